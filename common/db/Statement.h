@@ -1,0 +1,40 @@
+// Statement: one prepared SQL statement with bound parameters, stepped row by row. Reports and
+// running balances step through rows here instead of loading a whole Recordset.
+#pragma once
+
+#include "common/db/DbError.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kevra::db {
+
+class Connection;
+
+class Statement {
+public:
+    Statement(Connection &conn, const QString &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(int index, const QVariant &value); // 1-based
+    void bindAll(const QVariantList &values);
+    // Advances to the next row; false at the end. Throws DbError on failure.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+} // namespace kevra::db

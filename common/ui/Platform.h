@@ -1,0 +1,42 @@
+// Platform: the seams for effects outside the program, so tests can replace them: the clock,
+// file dialogs, starting another program and opening a web address.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kevra::ui {
+
+struct FileDialogRequest {
+    QString title;
+    QString folder;
+    QString fileName;  // suggested name
+    QString filter;    // "Back-Up Files (*.MDB);;All Files (*)"
+    bool save = false; // save dialog (ask before overwriting) or open dialog (file must exist)
+};
+
+struct PlatformHooks {
+    std::function<QDateTime()> now;
+    // Returns the chosen path, or an empty text when the user cancels.
+    std::function<QString(const FileDialogRequest &)> fileDialog;
+    // Starts a program by absolute path without arguments and without a shell; false when it
+    // cannot be started.
+    std::function<bool(const QString &program)> startProgram;
+    // Opens an http or https address in the web browser.
+    std::function<bool(const QString &url)> openUrl;
+};
+
+QDateTime Now();
+QDate Today();
+QString FileDialog(const FileDialogRequest &request, QWidget *parent = nullptr);
+bool StartProgram(const QString &absolutePath);
+// Refuses any address that is not http or https.
+bool OpenWebAddress(const QString &url);
+
+// Replaces the effects (an empty member means the production effect). Returns the old hooks.
+PlatformHooks setPlatformHooks(PlatformHooks hooks);
+
+} // namespace kevra::ui
