@@ -18,6 +18,7 @@
 #include <functional>
 
 class QWidget;
+class QMdiArea;
 
 namespace kevra {
 
@@ -78,6 +79,26 @@ public:
     // The operator column of a user ("Operator1" for user 2 ... "Operator9" for user 10), or
     // empty for the administrator and unknown ids.
     static QString operatorColumn(int userId);
+
+    // The main window's MDI area, where child screens are shown.
+    QPointer<QMdiArea> mdiArea;
+
+    // Hand-overs the main window installs, so a screen can open another subsystem's screen
+    // without depending on it:
+    // open a stored document by its type and TranNo (checks the type's right first);
+    std::function<void(int tranType, qint64 tranNo)> openVoucherByTranTypeHandler;
+    // open one account's ledger for the whole year (checks right 240 first).
+    std::function<void(const QString &accCode)> openLedgerByCodeHandler;
+    void OpenVoucherByTranType(int tranType, qint64 tranNo)
+    {
+        if (openVoucherByTranTypeHandler)
+            openVoucherByTranTypeHandler(tranType, tranNo);
+    }
+    void OpenLedgerByCode(const QString &accCode)
+    {
+        if (openLedgerByCodeHandler)
+            openLedgerByCodeHandler(accCode);
+    }
 
     // Asks for a fresh AccListRst one second from now; requests before the tick merge.
     void RequestAccountListReload() { AccTimer.setEnabled(true); }

@@ -2,9 +2,9 @@
 #include "support/Fixtures.h"
 
 using namespace kevra;
-using kevra::test::ParentTest;
+using kevra::test::SessionTest;
 
-TEST_F(ParentTest, AdministratorIsNeverRefusedAndCausesNoQuery)
+TEST_F(SessionTest, AdministratorIsNeverRefusedAndCausesNoQuery)
 {
     db().exec("UPDATE userrights SET Operator1 = 1, Operator2 = 1");
     const qint64 before = db().preparedCount();
@@ -15,7 +15,7 @@ TEST_F(ParentTest, AdministratorIsNeverRefusedAndCausesNoQuery)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(ParentTest, OperatorRefusalNamesTheRightAndFollowsEditsAtOnce)
+TEST_F(SessionTest, OperatorRefusalNamesTheRightAndFollowsEditsAtOnce)
 {
     loginAs(2);
     setRight(RightQuotationsNew, 2, true);
@@ -34,7 +34,7 @@ TEST_F(ParentTest, OperatorRefusalNamesTheRightAndFollowsEditsAtOnce)
     EXPECT_FALSE(session().IsRightDenied(RightQuotationsNew));
 }
 
-TEST_F(ParentTest, UnknownRightRefusesOperators)
+TEST_F(SessionTest, UnknownRightRefusesOperators)
 {
     loginAs(10);
     EXPECT_TRUE(session().IsRightDenied(9999));
@@ -42,7 +42,7 @@ TEST_F(ParentTest, UnknownRightRefusesOperators)
     EXPECT_EQ(boxes.count(), 1);
 }
 
-TEST_F(ParentTest, CheckAdministratorShowsTheGivenText)
+TEST_F(SessionTest, CheckAdministratorShowsTheGivenText)
 {
     EXPECT_TRUE(session().CheckAdministrator("You do not have access to edit logo."));
     loginAs(4);
@@ -51,7 +51,7 @@ TEST_F(ParentTest, CheckAdministratorShowsTheGivenText)
     EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Not Allowed"));
 }
 
-TEST_F(ParentTest, OperatorColumnsComeFromTheFixedTable)
+TEST_F(SessionTest, OperatorColumnsComeFromTheFixedTable)
 {
     EXPECT_EQ(Session::operatorColumn(2), QStringLiteral("Operator1"));
     EXPECT_EQ(Session::operatorColumn(10), QStringLiteral("Operator9"));
@@ -59,7 +59,7 @@ TEST_F(ParentTest, OperatorColumnsComeFromTheFixedTable)
         EXPECT_TRUE(Session::operatorColumn(bad).isEmpty()) << bad;
 }
 
-TEST_F(ParentTest, LoginRecordFromTheCompanyRow)
+TEST_F(SessionTest, LoginRecordFromTheCompanyRow)
 {
     db().exec("UPDATE businessinfo SET telephones = '111', fax = '', email = 'a@b.c'");
     session().fillLoginRecord(1, 1);
@@ -73,7 +73,7 @@ TEST_F(ParentTest, LoginRecordFromTheCompanyRow)
     EXPECT_EQ(session().BizTel, QStringLiteral("Tel: 111   Fax: 222"));
 }
 
-TEST_F(ParentTest, AccountListReloadsOncePerRequest)
+TEST_F(SessionTest, AccountListReloadsOncePerRequest)
 {
     int loads = 0;
     Session &s = session();
@@ -91,9 +91,9 @@ TEST_F(ParentTest, AccountListReloadsOncePerRequest)
     EXPECT_EQ(s.AccListRst.count(), 7);
 }
 
-TEST_F(ParentTest, ClosingBeforeTheListLoadsFailsNothing)
+TEST_F(SessionTest, ClosingBeforeTheListLoadsFailsNothing)
 {
-    parent->Form_Load();
-    parent.reset(); // within the first second: the list was never loaded
+    session().RequestAccountListReload();
+    sessionPtr.reset(); // within the first second: the list was never loaded
     SUCCEED();
 }

@@ -41,22 +41,22 @@ void DatabaseTest::SetUp()
     conn.open(fresh->path(), testPassword());
 }
 
-void ParentTest::SetUp()
+void SessionTest::SetUp()
 {
     fresh = std::make_unique<FreshDatabase>();
     loginAs(1);
 }
 
-void ParentTest::TearDown()
+void SessionTest::TearDown()
 {
-    parent.reset();
+    sessionPtr.reset();
 }
 
-void ParentTest::loginAs(int userId)
+void SessionTest::loginAs(int userId)
 {
-    parent.reset();
-    parent = std::make_unique<Parent>();
-    Session &s = parent->session;
+    sessionPtr.reset();
+    sessionPtr = std::make_unique<Session>();
+    Session &s = *sessionPtr;
     s.Kevraconn.open(fresh->path(), testPassword());
     if (userId != 1 && s.Kevraconn.scalar(QStringLiteral("SELECT count(*) FROM users WHERE UserID = ?"), {userId})
                                .toInt() == 0) {
@@ -66,7 +66,7 @@ void ParentTest::loginAs(int userId)
     s.fillLoginRecord(userId, 1);
 }
 
-void ParentTest::setRight(int rightId, int userId, bool denied)
+void SessionTest::setRight(int rightId, int userId, bool denied)
 {
     const QString column = Session::operatorColumn(userId);
     ASSERT_FALSE(column.isEmpty());

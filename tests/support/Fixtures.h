@@ -1,10 +1,10 @@
 // Test fixtures: every test that touches data works on its own fresh copy of the delivered
 // database (a template made once per test program by the code that ships it), and screen tests
-// get a Parent logged in as a chosen user.
+// get a Session (what the main window owns and hands every screen) logged in as a chosen user.
 #pragma once
 
 #include "common/db/Connection.h"
-#include "shell/Parent.h"
+#include "common/session/Session.h"
 #include "support/ScriptedMsgBox.h"
 
 #include <QTemporaryDir>
@@ -36,22 +36,23 @@ protected:
     db::Connection conn;
 };
 
-// A test with a fresh database, a Parent logged in as `user` in year 1, and scripted message
-// boxes. Operators (2 to 10) are created on demand with all rights allowed.
-class ParentTest : public ::testing::Test {
+// A test with a fresh database, a Session logged in as user 1 in year 1 (the shipped year
+// 2026-27), and scripted message boxes. Operators (2 to 10) are created on demand with every
+// right allowed and an empty plain password.
+class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Replaces the Parent by one logged in as another user.
+    // Replaces the session by one logged in as another user.
     void loginAs(int userId);
     // Sets the operator column of a right (true refuses it) for a user 2 to 10.
     void setRight(int rightId, int userId, bool denied);
-    db::Connection &db() { return parent->session.Kevraconn; }
-    Session &session() { return parent->session; }
+    db::Connection &db() { return sessionPtr->Kevraconn; }
+    Session &session() { return *sessionPtr; }
 
-    std::unique_ptr<FreshDatabase> fresh;
-    std::unique_ptr<Parent> parent;
     ScriptedMsgBox boxes;
+    std::unique_ptr<FreshDatabase> fresh;
+    std::unique_ptr<Session> sessionPtr;
 };
 
 } // namespace kevra::test
