@@ -1,0 +1,27 @@
+// DatabaseCopy: copies, checks and compacts encrypted Kevrabooks database files. Every copy is
+// made page by page through SQLite's online back-up on two keyed connections, so it is a
+// consistent encrypted database even while Kevradesk has the source open; a database file is
+// never copied as plain bytes.
+#pragma once
+
+#include <QString>
+
+namespace kevra::vault {
+
+// Copies the database at `source` into `destination`, a new or empty file, encrypted with the
+// same key. Throws db::DbError or VaultError.
+void copyDatabase(const QString &source, const QString &destination, const QString &key);
+
+enum class Check {
+    Opens, // opens with the key and holds the system's tables
+    Sound, // and PRAGMA integrity_check answers "ok"
+};
+
+// Throws VaultError (or db::DbError with the engine's words) unless the file is a Kevrabooks
+// database of this installation.
+void verifyDatabase(const QString &path, const QString &key, Check check);
+
+// Rebuilds the database file in place, dropping free pages.
+void compactDatabase(const QString &path, const QString &key);
+
+} // namespace kevra::vault

@@ -1,0 +1,201 @@
+#include "VaultFixture.h"
+
+#include "backup/DatabaseLock.h"
+#include "common/db/Connection.h"
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+using namespace kevra;
+using kevra::test::VaultTest;
+
+namespace {
+const char *const kSafetyName = "Kevra Accounting Data Back-Up (Date 17-12-26) (Time 02-05-09 pm).MDB";
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+} // namespace
+
+TEST_F(VaultTest, RestoreReplacesTheDataLeavesOneSafetyCopyAndEnds)
+{
+    markLiveData("back-up day");
+    const QString backUp = outPath("back-up.mdb");
+    platform.files << backUp;
+    vault::BackUp &w = window();
+    w.Op1[0]->click();
+    markLiveData("later work");
+    const QStringList before = dump(livePath());
+
+    platform.boxes.clear();
+    platform.answers << true;
+    platform.files << backUp;
+    w.Op1[1]->click();
+
+    ASSERT_EQ(platform.boxes.size(), 2);
+    EXPECT_EQ(platform.boxes[0].title, "Restore Back-Up");
+    EXPECT_TRUE(platform.boxes[0].question);
+    EXPECT_EQ(platform.lastText(), "Your selected back-up has been restored.");
+    EXPECT_EQ(platform.lastTitle(), "Back-Up Restored");
+    EXPECT_EQ(dump(livePath()), dump(backUp));
+    EXPECT_EQ(markIn(livePath()), "back-up day");
+    EXPECT_FALSE(bytes(livePath()).startsWith("SQLite format 3"));
+    ASSERT_EQ(safetyCopies(), QStringList{kSafetyName});
+    const QString safety = QDir(uninstallFolder()).filePath(kSafetyName);
+    EXPECT_FALSE(bytes(safety).startsWith("SQLite format 3"));
+    EXPECT_EQ(dump(safety), before);
+    EXPECT_EQ(filesIn(uninstallFolder()), (QStringList{kSafetyName, "Uninstall.MDB"}));
+    EXPECT_FALSE(w.isVisible()) << "a restore ends the program";
+}
+
+TEST_F(VaultTest, RestoreRefusesFilesThatAreNotThisInstallationsData)
+{
+    // A database of another installation (other password), one without the system's tables, and
+    // a back-up damaged on its way back from a disc.
+    const QString otherKey = outPath("other-key.mdb");
+    ASSERT_TRUE(QFile::copy(livePath(), otherKey));
+    {
+        db::Connection c;
+        c.open(otherKey, test::testPassword());
+        c.exec(QStringLiteral("PRAGMA rekey = 'another installation'"));
+    }
+    const QString foreign = outPath("foreign.mdb");
+    {
+        db::Connection c;
+        c.create(foreign, test::testPassword());
+        c.exec(QStringLiteral("CREATE TABLE notes (x TEXT)"));
+    }
+    const QString damaged = outPath("damaged.mdb");
+    ASSERT_TRUE(QFile::copy(livePath(), damaged));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 3 * 4096);
+        f.seek(f.size() - 3000);
+        f.write(QByteArray(64, '\x5a'));
+    }
+    writeFile(outPath("letter.mdb"), "Dear customer, please find attached...\n");
+    writeFile(outPath("empty.mdb"), {});
+
+    struct Case {
+        const char *name;
+        QString file;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"text file", outPath("letter.mdb"), "not a Kevrabooks database or its password is wrong"},
+        {"empty file", outPath("empty.mdb"), "not a Kevrabooks database"},
+        {"other password", otherKey, "password is wrong"},
+        {"other database", foreign, "not a Kevrabooks database"},
+        {"damaged back-up", damaged, "damaged"},
+        {"the live file itself", livePath(), "your current data itself"},
+        {"the live file by another spelling", QDir(uninstallFolder()).filePath("../Uninstall/Uninstall.MDB"),
+         "your current data itself"},
+    };
+    markLiveData("today's work");
+    const QByteArray liveBefore = bytes(livePath());
+    vault::BackUp &w = window();
+    for (const Case &c : cases) {
+        platform.boxes.clear();
+        platform.answers << true;
+        platform.files << c.file;
+        w.Op1[1]->click();
+        EXPECT_EQ(platform.lastTitle(), "Restore Back-Up") << c.name;
+        EXPECT_TRUE(platform.lastText().startsWith("Your back-up could not be restored. Your current "
+                                                   "data has not been changed."))
+            << c.name;
+        EXPECT_TRUE(platform.lastText().contains(QLatin1String(c.reason)))
+            << c.name << ": " << platform.lastText().toStdString();
+        EXPECT_EQ(bytes(livePath()), liveBefore) << c.name;
+        EXPECT_EQ(filesIn(uninstallFolder()), QStringList{"Uninstall.MDB"}) << c.name;
+        EXPECT_TRUE(w.isVisible()) << c.name;
+    }
+    EXPECT_EQ(markIn(livePath()), "today's work");
+}
+
+TEST_F(VaultTest, CompactKeepsEveryRowShrinksTheFileAndLeavesSafetyCopies)
+{
+    {
+        // Deleted rows leave free pages behind, which compaction gives back.
+        db::Connection c;
+        c.open(livePath(), test::testPassword());
+        for (int i = 0; i < 200; ++i)
+            c.exec(QStringLiteral("INSERT INTO helpindex (ID, Heading, Matter) VALUES (?, 'x', ?)"),
+                   {100000 + i, QString(4000, QChar(u'a' + i % 26))});
+        c.exec(QStringLiteral("DELETE FROM helpindex WHERE ID >= 100000"));
+    }
+    const QStringList before = dump(livePath());
+    const qint64 sizeBefore = QFileInfo(livePath()).size();
+
+    vault::BackUp &w = window();
+    platform.answers << true << true;
+    w.Op1[2]->click();
+
+    ASSERT_EQ(platform.boxes.size(), 2);
+    EXPECT_EQ(platform.boxes[0].title, "Compact and Repair Data");
+    EXPECT_TRUE(platform.boxes[0].question);
+    EXPECT_EQ(platform.lastText(), "Your data has been compacted and repaired.");
+    EXPECT_EQ(platform.lastTitle(), "Data Compacted");
+    EXPECT_EQ(dump(livePath()), before);
+    EXPECT_LT(QFileInfo(livePath()).size(), sizeBefore / 2);
+    EXPECT_FALSE(bytes(livePath()).startsWith("SQLite format 3"));
+    ASSERT_EQ(safetyCopies(), QStringList{kSafetyName});
+    EXPECT_EQ(dump(QDir(uninstallFolder()).filePath(kSafetyName)), before);
+    EXPECT_TRUE(w.isVisible());
+
+    // A second compact in the same second keeps the first safety copy and adds its own.
+    const QByteArray firstSafety = bytes(QDir(uninstallFolder()).filePath(kSafetyName));
+    w.Op1[2]->click();
+    EXPECT_EQ(platform.lastTitle(), "Data Compacted");
+    EXPECT_EQ(safetyCopies(),
+              (QStringList{"Kevra Accounting Data Back-Up (Date 17-12-26) (Time 02-05-09 pm) (2).MDB",
+                           kSafetyName}));
+    EXPECT_EQ(bytes(QDir(uninstallFolder()).filePath(kSafetyName)), firstSafety);
+    EXPECT_EQ(dump(livePath()), before);
+    EXPECT_EQ(filesIn(uninstallFolder()).size(), 3);
+}
+
+TEST_F(VaultTest, RestoreAndCompactRefuseWhileTheMainApplicationRuns)
+{
+    const QString backUp = outPath("b.mdb");
+    ASSERT_TRUE(QFile::copy(livePath(), backUp));
+    markLiveData("in use");
+    const QByteArray liveBefore = bytes(livePath());
+
+    QLockFile desk(vault::DatabaseLock::lockPathFor(livePath()));
+    ASSERT_TRUE(desk.tryLock(0));
+    vault::BackUp &w = window();
+    platform.answers << true << true;
+    platform.files << backUp;
+    w.Op1[1]->click();
+    EXPECT_EQ(platform.lastTitle(), "Restore Back-Up");
+    EXPECT_TRUE(platform.lastText().contains("main application is still using your data"));
+    w.Op1[2]->click();
+    EXPECT_EQ(platform.lastTitle(), "Compact and Repair Data");
+    EXPECT_TRUE(platform.lastText().contains("main application is still using your data"));
+    EXPECT_EQ(bytes(livePath()), liveBefore);
+    EXPECT_TRUE(safetyCopies().isEmpty());
+
+    // Once it has closed, the same restore goes through.
+    desk.unlock();
+    platform.answers << true;
+    platform.files << backUp;
+    w.Op1[1]->click();
+    EXPECT_EQ(platform.lastTitle(), "Back-Up Restored");
+    EXPECT_EQ(markIn(livePath()), "");
+}
+
+TEST_F(VaultTest, LockLeftByAProgramThatEndedIsTakenOver)
+{
+    // A lock file naming a process that no longer runs, as after a crash of the main application.
+    const QString lockPath = vault::DatabaseLock::lockPathFor(livePath());
+    writeFile(lockPath, "999999999\nKevradesk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    vault::DatabaseLock lock(livePath());
+    EXPECT_TRUE(lock.tryLock());
+}
