@@ -1,0 +1,55 @@
+// Layout: a report laid out into pages of placed items, in twips from the paper's top-left
+// corner, with every field formatted, every sum added and "%p", "%P" and "%d" resolved. The same
+// pages are painted on a printer, on a PDF file and in the preview, and tests read them.
+//
+// Paging: the report header opens page 1, the page header tops and the page footer closes
+// every page; a band that does not fit above the page footer moves to the next page whole, a
+// group header moves on with the first band below it, and a section with pageBreakAfter sends
+// the next band to a new page.
+#pragma once
+
+#include "common/report/Report.h"
+
+#include <QDate>
+#include <QRect>
+#include <QStringList>
+
+#include <vector>
+
+namespace kevra::report {
+
+struct PlacedItem {
+    Item::Kind kind = Item::Kind::Label; // Field and Sum are placed as their text
+    QString name;
+    QString section; // the section's name
+    QString text;
+    QRect rect;      // twips on the paper
+    double pointSize = 9;
+    bool bold = false, italic = false, wrap = false, border = true;
+    Align alignment = Align::Left;
+    int lineWidth = 15;
+    QColor fill;
+    QImage image;
+};
+
+struct Page {
+    std::vector<PlacedItem> items; // in the order they were placed: top to bottom by band
+    // The texts of the page's labels and fields in placing order, empty ones left out.
+    QStringList texts() const;
+    // The first placed item of that name, or nullptr.
+    const PlacedItem *find(const QString &name) const;
+};
+
+struct Layout {
+    PageSetup page;
+    QString caption;
+    bool maximised = false;
+    std::vector<Page> pages;
+    // Every page's texts, page after page.
+    QStringList texts() const;
+};
+
+// Lays the report out with its current data; printed is the date "%d" shows.
+Layout LayOut(const Report &report, const QDate &printed);
+
+} // namespace kevra::report

@@ -1,0 +1,17 @@
+// NumberToWords: an amount in English words with the cents as hundredths, the one routine behind
+// every amount-in-words label and stored WordsAmt ("one thousand, two hundred thirty-four and
+// 50/100"). Callers add the currency name in front and " only." after.
+//
+// It works on exact cents, so 1234.56 ends in "and 56/100". Amounts below zero or of 10^15 and
+// more cannot be written with the group words and give "#Error#".
+#pragma once
+
+#include "common/db/Money.h"
+
+#include <QString>
+
+namespace kevra::text {
+
+QString NumberToWords(Money amount);
+
+} // namespace kevra::text

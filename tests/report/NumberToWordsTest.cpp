@@ -1,0 +1,53 @@
+#include "common/text/NumberToWords.h"
+
+#include <gtest/gtest.h>
+
+using kevra::Money;
+using kevra::text::NumberToWords;
+
+TEST(NumberToWords, WritesEachAmountAsTheDigitWalkDoes)
+{
+    struct Case {
+        const char *amount;
+        const char *words;
+    } cases[] = {
+        {"0", "zero and 00/100"},
+        {"0.5", "zero and 50/100"},
+        {"10", "ten and 00/100"},
+        {"11", "eleven and 00/100"},
+        {"19", "nineteen and 00/100"},
+        {"40", "forty and 00/100"},
+        {"45", "forty-five and 00/100"},
+        {"100", "one hundred and 00/100"},
+        {"110", "one hundred ten and 00/100"},
+        {"100.25", "one hundred and 25/100"},
+        {"515", "five hundred fifteen and 00/100"},
+        {"1000", "one thousand and 00/100"},
+        {"1001", "one thousand, one and 00/100"},
+        {"1234.5", "one thousand, two hundred thirty-four and 50/100"},
+        {"1234.56", "one thousand, two hundred thirty-four and 56/100"},
+        {"15000", "fifteen thousand and 00/100"},
+        {"21000", "twenty-one thousand and 00/100"},
+        {"100000", "one hundred thousand and 00/100"},
+        {"1000000", "one million and 00/100"},
+        {"1000100", "one million, one hundred and 00/100"},
+        {"1234567.89",
+         "one million, two hundred thirty-four thousand, five hundred sixty-seven and 89/100"},
+        {"2000000005", "two billion, five and 00/100"},
+        {"12000013000", "twelve billion, thirteen thousand and 00/100"},
+        {"999999999999999.99",
+         "nine hundred ninety-nine trillion, nine hundred ninety-nine billion, nine hundred "
+         "ninety-nine million, nine hundred ninety-nine thousand, nine hundred ninety-nine and "
+         "99/100"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberToWords(*Money::parse(QString::fromLatin1(c.amount))),
+                  QString::fromLatin1(c.words))
+            << c.amount;
+}
+
+TEST(NumberToWords, AmountsItCannotWriteGiveError)
+{
+    EXPECT_EQ(NumberToWords(Money::fromCents(-1)), QStringLiteral("#Error#"));
+    EXPECT_EQ(NumberToWords(Money::fromCents(100'000'000'000'000'000)), QStringLiteral("#Error#"));
+}
