@@ -1,0 +1,132 @@
+#include "common/ui/InputFilters.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+namespace kevra::ui {
+
+namespace {
+
+constexpr double kNumericCeiling = 9999999.0;
+
+// Backspace, Enter, Tab, Esc and other control characters are keys, not characters to judge.
+bool isTypedCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    return c.unicode() >= 0x20 && c.unicode() != 0x7f;
+}
+
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QLineEdit *box, std::function<bool(const QString &, QChar)> passes)
+        : QObject(box), m_passes(std::move(passes))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!isTypedCharacter(key))
+            return false;
+        const auto *box = static_cast<QLineEdit *>(watched);
+        for (QChar c : key->text()) {
+            if (!m_passes(box->text(), c))
+                return true; // dropped
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QString &, QChar)> m_passes;
+};
+
+class SelectAllFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the event: a click places the cursor after the focus arrives, which would
+            // undo a selection made now.
+            QPointer<QLineEdit> box = static_cast<QLineEdit *>(watched);
+            QTimer::singleShot(0, box, [box] {
+                if (box && box->hasFocus())
+                    box->selectAll();
+            });
+            static_cast<QLineEdit *>(watched)->selectAll();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
+        ++end;
+    bool point = false;
+    while (end < t.size() && (t[end].isDigit() || (t[end] == u'.' && !point))) {
+        if (t[end] == u'.')
+            point = true;
+        ++end;
+    }
+    bool ok = false;
+    const double value = t.left(end).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool digitKeyPasses(const QString &text, QChar typed, int maxLength)
+{
+    if (typed.unicode() == 8)
+        return true;
+    if (text.size() >= maxLength)
+        return false;
+    return typed >= u'0' && typed <= u'9';
+}
+
+bool numericKeyPasses(const QString &text, QChar typed)
+{
+    if (typed.unicode() == 8)
+        return true;
+    if (leadingNumber(text) >= kNumericCeiling)
+        return false;
+    if (typed == u'.')
+        return !text.contains(u'.');
+    return typed >= u'0' && typed <= u'9';
+}
+
+void SelectAllOnFocus(QLineEdit *box)
+{
+    box->installEventFilter(new SelectAllFilter(box));
+}
+
+void FilterDigitKey(QLineEdit *box, int maxLength)
+{
+    box->installEventFilter(new KeyFilter(
+        box, [maxLength](const QString &text, QChar c) { return digitKeyPasses(text, c, maxLength); }));
+}
+
+void FilterNumericKey(QLineEdit *box)
+{
+    box->installEventFilter(new KeyFilter(box, numericKeyPasses));
+}
+
+} // namespace kevra::ui

@@ -1,0 +1,35 @@
+// Input filters: the small behaviours many text boxes share. A box selects its whole text when it
+// gets the focus; serial-number boxes take only digits up to a length; amount boxes take digits
+// and one decimal point below 9999999. The filters judge typed characters only: control keys
+// (Backspace, Enter, Tab, Esc, shortcuts) always pass, and pasted text is held by the box's own
+// maximum length, so the save checks remain the real guard.
+//
+// Usage:
+//     ui::SelectAllOnFocus(DocNo);
+//     ui::FilterDigitKey(DocNo, 9);    DocNo->setMaxLength(8);
+//     ui::FilterNumericKey(Advance);
+// The pure decisions (digitKeyPasses, numericKeyPasses) are what the attached filters apply.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class QLineEdit;
+
+namespace kevra::ui {
+
+// The box selects its whole text whenever it gets the focus (by Tab or by a click).
+void SelectAllOnFocus(QLineEdit *box);
+// Whole numbers: digits pass while the text is shorter than maxLength; at maxLength or more
+// nothing but Backspace does, even when the text is selected.
+void FilterDigitKey(QLineEdit *box, int maxLength);
+// Amounts: digits and one decimal point pass while the value of the text is below 9999999.
+void FilterNumericKey(QLineEdit *box);
+
+// Whether a typed character is let through into a box holding `text`.
+bool digitKeyPasses(const QString &text, QChar typed, int maxLength);
+bool numericKeyPasses(const QString &text, QChar typed);
+// The value of the leading numeric part of a text (empty or non-numeric text is 0).
+double leadingNumber(const QString &text);
+
+} // namespace kevra::ui
