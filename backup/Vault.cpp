@@ -1,7 +1,7 @@
 #include "backup/Vault.h"
 
 #include "backup/DatabaseCopy.h"
-#include "backup/DatabaseLock.h"
+#include "common/db/DatabaseLock.h"
 #include "backup/FileSwap.h"
 #include "backup/VaultError.h"
 #include "backup/VaultNames.h"

@@ -112,18 +112,19 @@ INSERT INTO userrights (RightID, RightType) VALUES
 
 INSERT INTO helpindex (ID, Heading, Matter) VALUES
   (1, 'Changing the date format',
-   'Dates are shown in the formats of the screens and reports (for example dd-mm-yyyy) whatever the machine''s regional settings are. Date boxes accept dates through their calendar drop-down.'),
+   'Kevrabooks shows dates in its own formats (for example 17-12-2026 in the date box of the start screen and Jul 1, 2026 in the status bar), whatever the regional settings of the computer are, so every user sees the same dates. The format cannot be changed. Pick a date from the calendar that drops down from a date box, or type the day, month and year into it.'),
   (2, 'Starting to work with Kevrabooks',
-   '1. Log in as Administrator and enter your company details (Administration > My Company) and currency (Administration > Currency).
-2. Create user logins and set their rights.
-3. Build your chart of accounts (Maintain > Chart of Accounts), customers and bank accounts.
-4. Enter the opening balances of the financial year.
-5. Start entering vouchers and invoices.'),
+   '1. Log in as Administrator. The first password is empty: choose one at once with Administration > Passwords.
+2. Enter your company details (Administration > My Company), your currency (Administration > Currency) and, if you like, your logo (Administration > My Logo).
+3. Create the logins of your staff (Administration > User Logins) and set what each may do (Administration > User Rights).
+4. Build your chart of accounts (Maintain > Chart of Accounts), then your customers and bank accounts.
+5. Enter the opening balances of the financial year (Maintain > Accounts Opening Balances).
+6. Start entering invoices, receipts and payments from the Vouchers menu or the links of the start screen.'),
   (3, 'Moving the focus within a form',
-   'Tab moves to the next box and Shift+Tab to the previous one. In the account lists, Up and Down move through the list, Enter picks an account and Esc closes the list. Ctrl+S saves a voucher.'),
+   'Tab moves to the next box and Shift+Tab to the previous one; Enter on a button presses it. In an account list, Up and Down move through the list, Enter picks the account and Esc closes the list. On voucher and invoice screens Ctrl+S saves the document.'),
   (4, 'Report width is larger than the paper width',
-   'Choose a paper size of A4 or Letter in the print dialog of the preview, with portrait orientation, and keep the default margins.'),
+   'The report is wider than the paper chosen for printing. In the print dialog of the preview choose A4 or Letter paper in portrait orientation and keep the default margins; wide reports are laid out for these papers.'),
   (5, 'Transaction date outside the financial year',
-   'A voucher must be dated within the financial year you logged in to. Log in to the year the voucher belongs to, or add that financial year first (Administration > Financial Years).'),
+   'Every document must be dated within the financial year you logged in to; the status bar shows its first and last day. Correct the date, or close Kevrabooks and log in to the year the document belongs to. If that year does not exist yet, the Administrator adds it with Administration > Financial Years.'),
   (6, 'Backing up your data',
-   'Answer Yes when the program asks "Do you want to save back-up of your data?" on closing, or choose Administration > Back-Up. Keep the back-up file on another disk. Take a back-up at the end of every working day.');
+   'Take a back-up at the end of every working day. When you close Kevrabooks it asks "Do you want to save back-up of your data?": answer Yes and Kevravault, the back-up program, opens, or choose Administration > Kevravault at any time. Save the back-up file on another disk or a removable drive, and keep more than one back-up.');

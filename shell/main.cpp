@@ -1,8 +1,10 @@
-// Kevradesk: the accounting program. It opens the delivered database of its program folder with
-// the installation's password and shows the main window; a database that cannot be opened is
-// reported and the program ends in an orderly way.
+// Kevradesk: the accounting program. It reads the installation settings of its program folder,
+// shows the login dialog and then the main window for the user and year chosen there. A
+// database that cannot be opened is reported and the program ends in an orderly way.
+#include "common/db/DatabaseLock.h"
 #include "common/db/InstallSettings.h"
 #include "common/ui/MsgBox.h"
+#include "shell/LoginForm.h"
 #include "shell/Parent.h"
 
 #include <QApplication>
@@ -12,17 +14,39 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kevradesk"));
     const kevra::InstallSettings settings = kevra::InstallSettings::forApplication();
-
-    kevra::Parent parent;
-    try {
-        parent.session.Kevraconn.open(settings.databasePath(), settings.databasePassword());
-        kevra::db::Recordset biz = parent.session.Kevraconn.query(QStringLiteral("SELECT name FROM businessinfo"));
-        parent.session.BizName = biz.text(QStringLiteral("name"));
-    } catch (const kevra::db::DbError &e) {
-        kevra::ui::MsgInfo(e.message(), QStringLiteral("Kevrabooks"));
+    if (!settings.exists()) {
+        kevra::ui::MsgBox({QStringLiteral("Kevrabooks cannot find its settings file %1. Please reinstall the program.")
+                               .arg(settings.settingsPath()),
+                           QStringLiteral("Kevrabooks"), kevra::ui::MsgButtons::Ok, kevra::ui::MsgIcon::Critical});
         return 1;
     }
-    parent.Form_Load();
+
+    // Held until the program ends, so Kevravault never replaces the data under it.
+    kevra::DatabaseLock inUse(settings.databasePath(), kevra::DatabaseLock::Mode::Shared);
+    if (!inUse.tryLock()) {
+        kevra::ui::MsgInfo(QStringLiteral("Kevravault is restoring or compacting your data. Start Kevrabooks "
+                                          "again when it has finished."),
+                           QStringLiteral("Kevrabooks"));
+        return 1;
+    }
+
+    int userId = 0;
+    int fyid = 0;
+    {
+        kevra::LoginForm login({settings.databasePath(), settings.databasePassword(), settings.makerDetails(),
+                                settings.makerWebAddress()});
+        if (!login.Form_Load())
+            return 1;
+        if (login.exec() != QDialog::Accepted)
+            return 0;
+        userId = login.chosenUserId();
+        fyid = login.chosenFYID();
+    }
+
+    kevra::Parent parent;
+    parent.setInstallation(settings);
+    if (!parent.logIn(settings.databasePath(), settings.databasePassword(), userId, fyid))
+        return 1;
     parent.showMaximized();
     return app.exec();
 }

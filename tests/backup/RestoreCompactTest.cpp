@@ -1,6 +1,6 @@
 #include "VaultFixture.h"
 
-#include "backup/DatabaseLock.h"
+#include "common/db/DatabaseLock.h"
 #include "common/db/Connection.h"
 #include "support/Fixtures.h"
 
@@ -168,8 +168,12 @@ TEST_F(VaultTest, RestoreAndCompactRefuseWhileTheMainApplicationRuns)
     markLiveData("in use");
     const QByteArray liveBefore = bytes(livePath());
 
-    QLockFile desk(vault::DatabaseLock::lockPathFor(livePath()));
-    ASSERT_TRUE(desk.tryLock(0));
+    // Two running Kevradesk windows share the lock; either one keeps the vault out.
+    DatabaseLock desk(livePath(), DatabaseLock::Mode::Shared);
+    DatabaseLock secondDesk(livePath(), DatabaseLock::Mode::Shared);
+    ASSERT_TRUE(desk.tryLock());
+    ASSERT_TRUE(secondDesk.tryLock());
+    secondDesk.unlock();
     vault::BackUp &w = window();
     platform.answers << true << true;
     platform.files << backUp;
@@ -191,11 +195,13 @@ TEST_F(VaultTest, RestoreAndCompactRefuseWhileTheMainApplicationRuns)
     EXPECT_EQ(markIn(livePath()), "");
 }
 
-TEST_F(VaultTest, LockLeftByAProgramThatEndedIsTakenOver)
+TEST_F(VaultTest, LockFileLeftByAProgramThatEndedIsTakenOver)
 {
-    // A lock file naming a process that no longer runs, as after a crash of the main application.
-    const QString lockPath = vault::DatabaseLock::lockPathFor(livePath());
-    writeFile(lockPath, "999999999\nKevradesk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    vault::DatabaseLock lock(livePath());
+    // The lock file stays behind after a crash of the main application, but its lock does not.
+    const QString lockPath = DatabaseLock::lockPathFor(livePath());
+    writeFile(lockPath, "left over\n");
+    DatabaseLock lock(livePath());
     EXPECT_TRUE(lock.tryLock());
+    DatabaseLock desk(livePath(), DatabaseLock::Mode::Shared);
+    EXPECT_FALSE(desk.tryLock()); // and Kevradesk waits for the restore or compact to end
 }

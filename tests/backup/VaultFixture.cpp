@@ -57,7 +57,10 @@ QStringList VaultTest::safetyCopies() const
 
 QStringList VaultTest::filesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // The lock file stays beside the database once made; it holds no data.
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(QStringLiteral("Uninstall.MDB.lock"));
+    return files;
 }
 
 QStringList VaultTest::dump(const QString &path)

@@ -1,0 +1,37 @@
+// DatabaseLock: tells the two programs the database is in use. Every running Kevradesk holds a
+// shared lock for as long as it runs; Kevravault takes an exclusive lock for the length of a
+// restore or a compact, so it refuses to start one while any Kevradesk runs (replacing the file
+// under a running program would lose whatever it writes afterwards), and Kevradesk refuses to
+// start while a restore or compact is under way. The lock lives in a file beside the database
+// ("Uninstall.MDB.lock"); the system releases it when its process ends, so a crash never leaves
+// a stale lock behind.
+#pragma once
+
+#include <QString>
+
+namespace kevra {
+
+class DatabaseLock {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    explicit DatabaseLock(const QString &databasePath, Mode mode = Mode::Exclusive);
+    ~DatabaseLock();
+    DatabaseLock(const DatabaseLock &) = delete;
+    DatabaseLock &operator=(const DatabaseLock &) = delete;
+
+    static QString lockPathFor(const QString &databasePath);
+
+    // Takes the lock without waiting; false while a conflicting holder has it.
+    bool tryLock();
+    bool isLocked() const { return m_locked; }
+    void unlock();
+
+private:
+    QString m_path;
+    Mode m_mode;
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
+} // namespace kevra

@@ -1,0 +1,48 @@
+#include "shell/About.h"
+
+#include "common/db/InstallSettings.h"
+#include "common/ui/Platform.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace kevra {
+
+About::About(Session &, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Kevrabooks"));
+    const InstallSettings settings = InstallSettings::forApplication();
+    m_webAddress = settings.makerWebAddress();
+
+    auto *picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    auto *title = new QLabel(QStringLiteral("Kevrabooks"), this);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    title->setFont(f);
+    MakerLbl = new QLabel(settings.makerDetails(), this);
+    MakerLbl->setObjectName(QStringLiteral("MakerLbl"));
+    MakerLbl->setWordWrap(true);
+    weblink = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(m_webAddress.toHtmlEscaped()), this);
+    weblink->setObjectName(QStringLiteral("weblink"));
+    weblink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(weblink, &QLabel::linkActivated, this, &About::weblink_Click);
+
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(picture);
+    v->addWidget(title);
+    v->addWidget(MakerLbl);
+    v->addWidget(weblink);
+    v->addStretch();
+    resize(420, 220);
+}
+
+void About::weblink_Click()
+{
+    ui::OpenWebAddress(m_webAddress);
+}
+
+} // namespace kevra

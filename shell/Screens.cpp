@@ -1,0 +1,30 @@
+// The screens of this build, by their system names. A finished screen is plugged into the
+// menus, the start-screen links and the document hand-overs with one line here:
+//     registry.add<BankPayments>(QStringLiteral("BankPayments"));
+// The names the menus and links ask for are those of MenuTable.cpp and Navigation.cpp.
+#include "shell/ScreenRegistry.h"
+
+#include "shell/About.h"
+#include "shell/Navigation.h"
+#include "shell/admin/CompanyInfo.h"
+#include "shell/admin/CurrencySettings.h"
+#include "shell/admin/LogoSetting.h"
+#include "shell/admin/Password.h"
+#include "shell/admin/UserLogins.h"
+#include "shell/admin/UserRights.h"
+
+namespace kevra {
+
+void registerScreens(ScreenRegistry &registry)
+{
+    registry.add<Navigation>(QStringLiteral("Navigation"));
+    registry.add<About>(QStringLiteral("About"));
+    registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
+    registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
+    registry.add<LogoSetting>(QStringLiteral("LogoSetting"));
+    registry.add<Password>(QStringLiteral("Password"));
+    registry.add<UserLogins>(QStringLiteral("UserLogins"));
+    registry.add<UserRights>(QStringLiteral("UserRights"));
+}
+
+} // namespace kevra

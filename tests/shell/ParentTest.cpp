@@ -1,0 +1,311 @@
+#include "ShellFixtures.h"
+
+#include "common/session/Codes.h"
+#include "shell/About.h"
+#include "shell/Navigation.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <QAction>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+using namespace kevra;
+using namespace kevra::test;
+
+namespace {
+
+TEST_F(ParentTest, CaptionAndStatusTextAfterLogin)
+{
+    EXPECT_EQ(parent->windowTitle(), QStringLiteral("Kevrabooks - My Company"));
+    EXPECT_EQ(parent->statusPanel(2)->text(),
+              QStringLiteral("Financial Year Starting From  Jul 1, 2026  To  Jun 30, 2027"));
+    EXPECT_EQ(parent->session.UName, QStringLiteral("Administrator"));
+    EXPECT_FALSE(parent->session.ExitOpt);
+    EXPECT_TRUE(parent->session.AccTimer.isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ParentTest, ScreenNarrowerThanMinimumIsWarnedOnce)
+{
+    const struct {
+        int pixels;
+        bool warned;
+    } cases[] = {{800, true}, {999, true}, {1000, false}, {1024, false}};
+    for (const auto &c : cases) {
+        boxes.clear();
+        Parent p;
+        p.screenWidthPixels = [&c] { return c.pixels; };
+        ASSERT_TRUE(p.logIn(fresh->path(), testPassword(), 1, 1));
+        EXPECT_EQ(boxes.count(), c.warned ? 1 : 0) << c.pixels;
+        if (c.warned) {
+            EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Screen Display Resolution"));
+            EXPECT_EQ(boxes.lastText(),
+                      QStringLiteral("It has been detected that your screen resolution has been set lesser than the "
+                                     "minimum requirement for Kevrabooks. The minimum screen display settings "
+                                     "requirement for this software is 1024 X 768 . Kindly reset your display settings "
+                                     "for proper visibility."));
+        }
+        p.session.ExitOpt = true;
+    }
+}
+
+TEST_F(ParentTest, MenuBarHoldsEveryItemWithItsCaption)
+{
+    QStringList bar;
+    for (QAction *a : parent->menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&Administration", "&Maintain", "&Vouchers", "&Reports", "A&bout"}));
+    int items = 0;
+    for (const MenuItemSpec &item : menuTable()) {
+        if (item.action == MenuAction::Separator)
+            continue;
+        QAction *a = parent->menuAction(item.group, item.index);
+        ASSERT_NE(a, nullptr) << item.caption.toStdString();
+        EXPECT_EQ(a->text(), item.caption);
+        ++items;
+    }
+    EXPECT_EQ(items, 46);
+    EXPECT_EQ(parent->menuAction(MenuGroup::Reports, 210)->text(), QStringLiteral("Cash && Bank Balances"));
+    EXPECT_EQ(parent->menuAction(MenuGroup::SalReports, 100)->text(), QStringLiteral("Accounts Recei&vable Aging"));
+    EXPECT_EQ(parent->menuAction(MenuGroup::Hlp, 10)->text(), QStringLiteral("&About Kevrabooks"));
+}
+
+TEST_F(ParentTest, ItemsWaitDisabledUntilTheirScreenIsRegistered)
+{
+    QAction *bank = parent->menuAction(MenuGroup::SalMod, 100);
+    EXPECT_FALSE(bank->isEnabled());
+    EXPECT_TRUE(parent->menuAction(MenuGroup::Gen, 10)->isEnabled());
+    EXPECT_TRUE(parent->menuAction(MenuGroup::Gen, 120)->isEnabled());
+    EXPECT_TRUE(parent->menuAction(MenuGroup::Hlp, 10)->isEnabled());
+    registerStandIn(QStringLiteral("BankPayments"));
+    EXPECT_TRUE(bank->isEnabled());
+    bank->trigger();
+    EXPECT_EQ(StandInScreen::created, 1);
+    EXPECT_NE(parent->childScreen(QStringLiteral("BankPayments")), nullptr);
+}
+
+TEST_F(ParentTest, OpenChildIsActivatedNotReloadedAndTheRightIsCheckedEveryClick)
+{
+    logInAs(2);
+    registerStandIn(QStringLiteral("BankPayments"));
+    parent->MenuItem_Click(MenuGroup::SalMod, 100);
+    parent->MenuItem_Click(MenuGroup::SalMod, 100);
+    EXPECT_EQ(StandInScreen::created, 1);
+    EXPECT_EQ(parent->mdiArea()->activeSubWindow()->widget(), parent->childScreen(QStringLiteral("BankPayments")));
+    EXPECT_EQ(boxes.count(), 0);
+
+    setRight(RightBankPaymentsNew, 2, true);
+    parent->MenuItem_Click(MenuGroup::SalMod, 100);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You do not have access to Bank Payments (New)"));
+    EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Not Allowed"));
+    EXPECT_EQ(StandInScreen::created, 1);
+}
+
+TEST_F(ParentTest, RefusedRightOpensNothing)
+{
+    logInAs(2);
+    registerStandIn(QStringLiteral("BankPayments"));
+    setRight(RightBankPaymentsNew, 2, true);
+    parent->MenuItem_Click(MenuGroup::SalMod, 100);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You do not have access to Bank Payments (New)"));
+    EXPECT_EQ(StandInScreen::created, 0);
+    EXPECT_EQ(parent->childScreen(QStringLiteral("BankPayments")), nullptr);
+}
+
+TEST_F(ParentTest, AdministratorItemsRefuseOperatorsWithTheirOwnTexts)
+{
+    const struct {
+        int index;
+        const char *screen;
+        const char *refusal;
+    } items[] = {
+        {20, "CompanyInfo", "You do not have access to edit business details."},
+        {25, "LogoSetting", "You do not have access to edit logo."},
+        {50, "UserLogins", "You do not have access to edit user logins."},
+        {60, "UserRights", "You do not have access to edit user rights."},
+        {90, "FinancialYears", "You do not have access to edit financial years."},
+        {95, "ClearTransactions", "You do not have access to clear transactions."},
+        {100, "CurrencySettings", "You do not have access to edit currency settings."},
+    };
+    QStringList opened;
+    auto registerAll = [&] {
+        for (const auto &item : items) {
+            const QString name = QString::fromLatin1(item.screen);
+            parent->screens.add(name, [&opened, name](Session &, QWidget *) -> QWidget * {
+                opened << name;
+                return nullptr;
+            });
+        }
+        parent->screens.add(QStringLiteral("Password"), [&opened](Session &, QWidget *) -> QWidget * {
+            opened << QStringLiteral("Password");
+            return nullptr;
+        });
+    };
+    logInAs(4);
+    registerAll();
+    for (const auto &item : items) {
+        parent->MenuItem_Click(MenuGroup::Gen, item.index);
+        EXPECT_EQ(boxes.lastText(), QString::fromUtf8(item.refusal));
+        EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Not Allowed"));
+    }
+    parent->MenuItem_Click(MenuGroup::Gen, 70);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Password")});
+
+    logInAs(1);
+    registerAll();
+    opened.clear();
+    boxes.clear();
+    for (const auto &item : items)
+        parent->MenuItem_Click(MenuGroup::Gen, item.index);
+    EXPECT_EQ(opened.size(), 7);
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(ParentTest, OperatorWithoutWelcomeRightNeverSeesTheStartScreen)
+{
+    {
+        db::Connection conn;
+        conn.open(fresh->path(), testPassword());
+        addUser(conn, 5);
+        conn.exec(QStringLiteral("UPDATE userrights SET Operator4 = 1 WHERE RightID = ?"), {RightWelcomeScreen});
+    }
+    logInAs(5);
+    EXPECT_FALSE(parent->session.KevraWelcome);
+    ASSERT_NE(parent->navigation(), nullptr); // loaded, hidden
+    EXPECT_TRUE(parent->mdiArea()->subWindowList().first()->isHidden());
+    parent->MenuItem_Click(MenuGroup::Gen, 10);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You do not have access to welcome screen."));
+    EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Not Allowed"));
+    EXPECT_TRUE(parent->mdiArea()->subWindowList().first()->isHidden());
+}
+
+TEST_F(ParentTest, WelcomeScreenItemReopensAClosedStartScreen)
+{
+    parent->show();
+    ASSERT_NE(parent->navigation(), nullptr);
+    EXPECT_EQ(parent->navigation()->windowTitle(), QStringLiteral("Welcome Administrator"));
+    parent->mdiArea()->subWindowList().first()->close();
+    processDeferredDeletes();
+    EXPECT_EQ(parent->navigation(), nullptr);
+    parent->MenuItem_Click(MenuGroup::Gen, 10);
+    ASSERT_NE(parent->navigation(), nullptr);
+    EXPECT_TRUE(parent->navigation()->isVisible());
+    EXPECT_EQ(parent->mdiArea()->subWindowList().first()->pos(), QPoint(0, 0));
+}
+
+TEST_F(ParentTest, ClosingAsksTheBackUpQuestion)
+{
+    const QString vault = QDir(parent->programFolder()).absoluteFilePath(QStringLiteral("Kevravault"));
+
+    boxes.answer(ui::MsgResult::Cancel);
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Back-Up Confirmation"));
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Do you want to save back-up of your data?"));
+    EXPECT_EQ(boxes.shown().last().buttons, ui::MsgButtons::YesNoCancel);
+    EXPECT_EQ(boxes.shown().last().icon, ui::MsgIcon::None);
+    EXPECT_TRUE(parent->session.Kevraconn.isOpen());
+    EXPECT_NE(parent->navigation(), nullptr);
+    EXPECT_TRUE(platform->started.isEmpty());
+
+    boxes.answer(ui::MsgResult::No);
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_TRUE(platform->started.isEmpty());
+    EXPECT_FALSE(parent->session.Kevraconn.isOpen());
+
+    logInAs(1);
+    boxes.answer(ui::MsgResult::Yes);
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_EQ(platform->started, QStringList{vault});
+    EXPECT_TRUE(QFileInfo(platform->started.first()).isAbsolute());
+}
+
+TEST_F(ParentTest, YesWithoutTheBackUpProgramSaysSoAndStaysOpen)
+{
+    platform->startSucceeds = false;
+    boxes.answer(ui::MsgResult::Yes);
+    EXPECT_FALSE(closeMainWindow());
+    EXPECT_EQ(boxes.lastText(), Parent::backUpFailureText());
+    EXPECT_EQ(boxes.shown().last().icon, ui::MsgIcon::Information);
+    EXPECT_TRUE(parent->session.Kevraconn.isOpen());
+}
+
+TEST_F(ParentTest, BackUpItemStartsTheProgramAndClosesWithoutAsking)
+{
+    parent->MenuItem_Click(MenuGroup::Gen, 120);
+    processDeferredDeletes();
+    EXPECT_EQ(platform->started.size(), 1);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(parent->session.Kevraconn.isOpen());
+}
+
+TEST_F(ParentTest, FailedBackUpItemReportsAndTheNextCloseStillAsks)
+{
+    platform->startSucceeds = false;
+    parent->MenuItem_Click(MenuGroup::Gen, 120);
+    EXPECT_EQ(boxes.lastText(), Parent::backUpFailureText());
+    EXPECT_FALSE(parent->session.ExitOpt);
+    EXPECT_TRUE(parent->session.Kevraconn.isOpen());
+    boxes.answer(ui::MsgResult::No);
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Back-Up Confirmation"));
+}
+
+TEST_F(ParentTest, StoredDocumentOpensOnItsEntryScreenUnderTheBrowseRight)
+{
+    logInAs(2);
+    registerStandIn(QStringLiteral("BankPayments"));
+    parent->session.OpenVoucherByTranType(TranTypeBankPayment, 42);
+    EXPECT_EQ(StandInScreen::created, 1);
+    EXPECT_TRUE(StandInScreen::loadSawLOpen);
+    EXPECT_EQ(parent->session.LedgerRef, 42);
+    EXPECT_EQ(StandInScreen::editingCalls, 0); // the Load shows it
+
+    parent->session.OpenVoucherByTranType(TranTypeBankPayment, 43);
+    EXPECT_EQ(StandInScreen::created, 1);
+    EXPECT_EQ(StandInScreen::editingCalls, 1);
+    EXPECT_EQ(parent->session.LedgerRef, 43);
+
+    setRight(RightBankPaymentsBrowse, 2, true);
+    parent->session.OpenVoucherByTranType(TranTypeBankPayment, 44);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You do not have access to Bank Payments (Browse)"));
+    EXPECT_EQ(parent->session.LedgerRef, 43);
+    EXPECT_EQ(StandInScreen::editingCalls, 1);
+}
+
+TEST_F(ParentTest, MenuOpensWithStaleHandOverFlagsCleared)
+{
+    registerStandIn(QStringLiteral("BankPayments"));
+    parent->session.LOpen = true; // left by an open that found nothing
+    parent->session.BOpen = true;
+    parent->MenuItem_Click(MenuGroup::SalMod, 100);
+    EXPECT_EQ(StandInScreen::created, 1);
+    EXPECT_FALSE(StandInScreen::loadSawLOpen);
+    EXPECT_FALSE(parent->session.BOpen);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParentTest, AboutOpensModallyOverTheMainWindow)
+{
+    QString title;
+    bool isAbout = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        title = modal->windowTitle();
+        isAbout = qobject_cast<About *>(modal) != nullptr;
+        modal->close();
+    });
+    parent->MenuItem_Click(MenuGroup::Hlp, 10);
+    EXPECT_TRUE(isAbout);
+    EXPECT_EQ(title, QStringLiteral("Kevrabooks"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+} // namespace
