@@ -4,6 +4,10 @@
 // The names the menus and links ask for are those of MenuTable.cpp and Navigation.cpp.
 #include "shell/ScreenRegistry.h"
 
+#include "accounts/Employees.h"
+#include "accounts/ModifyAccounts.h"
+#include "accounts/Regions.h"
+#include "accounts/Sectors.h"
 #include "shell/About.h"
 #include "shell/Navigation.h"
 #include "shell/admin/CompanyInfo.h"
@@ -19,6 +23,10 @@ void registerScreens(ScreenRegistry &registry)
 {
     registry.add<Navigation>(QStringLiteral("Navigation"));
     registry.add<About>(QStringLiteral("About"));
+    registry.add<accounts::ModifyAccounts>(QStringLiteral("ModifyAccounts"));
+    registry.add<accounts::Regions>(QStringLiteral("Regions"));
+    registry.add<accounts::Sectors>(QStringLiteral("Sectors"));
+    registry.add<accounts::Employees>(QStringLiteral("Employees"));
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

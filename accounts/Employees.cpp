@@ -1,0 +1,212 @@
+#include "accounts/Employees.h"
+
+#include "common/session/Session.h"
+#include "common/ui/BoundForm.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/Platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kevra::accounts {
+
+namespace {
+struct TextField {
+    int index;
+    const char *column;
+    const char *label;
+};
+const TextField kTextFields[] = {
+    {0, "EmpName", "Name"},     {1, "FatherName", "Father Name"}, {2, "Address", "Address"},
+    {3, "Telephone", "Telephone"}, {4, "EMail", "E-Mail"},       {5, "NICNo", "N.I.C. No."},
+    {7, "Designation", "Designation"}, {6, "Salary", "Salary"},  {9, "Remarks", "Remarks"},
+    {10, "Reference", "Reference"},
+};
+
+QDateEdit *makeDate(const QString &name, QWidget *parent)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("d-M-yyyy"));
+    return d;
+}
+} // namespace
+
+Employees::Employees(Session &session, QWidget *parent)
+    : MasterDialog(session, parent), m_form(new ui::BoundForm(this))
+{
+    setWindowTitle(QStringLiteral("Employees"));
+    EmpList = new QListWidget(this);
+    EmpList->setObjectName(QStringLiteral("EmpList"));
+    auto *fields = new QFormLayout;
+    for (const TextField &f : kTextFields) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("EmpTxt%1").arg(f.index));
+        box->setMaxLength(200);
+        ui::SelectAllOnFocus(box);
+        EmpTxt[f.index] = box;
+    }
+    EmpDeptt = new QComboBox(this);
+    EmpDeptt->setObjectName(QStringLiteral("EmpDeptt"));
+    EmpDeptt->setEditable(true);
+    EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
+    DoB = makeDate(QStringLiteral("DoB"), this);
+    JDt = makeDate(QStringLiteral("JDt"), this);
+    LDt = makeDate(QStringLiteral("LDt"), this);
+    StatusOpt = new QCheckBox(QStringLiteral("Job Left"), this);
+    StatusOpt->setObjectName(QStringLiteral("StatusOpt"));
+    EmpID = new QLineEdit(this);
+    EmpID->setObjectName(QStringLiteral("EmpID"));
+    EmpID->hide();
+    AddBttn = makeButton(QStringLiteral("AddBttn"), QStringLiteral("Add"), this);
+    SaveBttn = makeButton(QStringLiteral("SaveBttn"), QStringLiteral("Save"), this);
+    CancelBttn = makeButton(QStringLiteral("CancelBttn"), QStringLiteral("Cancel"), this);
+    DelBttn = makeButton(QStringLiteral("DelBttn"), QStringLiteral("Delete"), this);
+
+    for (int i : {0, 1, 2, 3, 4})
+        fields->addRow(QString::fromLatin1(kTextFields[i].label), EmpTxt[kTextFields[i].index]);
+    fields->addRow(QStringLiteral("Date of Birth"), DoB);
+    fields->addRow(QStringLiteral("N.I.C. No."), EmpTxt[5]);
+    fields->addRow(QStringLiteral("Department"), EmpDeptt);
+    fields->addRow(QStringLiteral("Designation"), EmpTxt[7]);
+    fields->addRow(QStringLiteral("Salary"), EmpTxt[6]);
+    fields->addRow(QStringLiteral("Joining Date"), JDt);
+    fields->addRow(StatusOpt);
+    fields->addRow(QStringLiteral("Leaving Date"), LDt);
+    fields->addRow(QStringLiteral("Remarks"), EmpTxt[9]);
+    fields->addRow(QStringLiteral("Reference"), EmpTxt[10]);
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(makeHeading(QStringLiteral("EMPLOYEES")), 0, 0, 1, 5);
+    g->addWidget(EmpList, 1, 0, 1, 1);
+    g->addLayout(fields, 1, 1, 1, 4);
+    int col = 1;
+    for (QPushButton *b : {AddBttn, SaveBttn, CancelBttn, DelBttn})
+        g->addWidget(b, 2, col++);
+
+    db::Connection &conn = session.Kevraconn;
+    m_form->setLoader([&conn] { return conn.query(QStringLiteral("SELECT * FROM Employees ORDER BY EmpName")); });
+    m_form->setKeyColumn(QStringLiteral("EmpID"));
+    m_form->bindList(EmpList, QStringLiteral("EmpName"));
+    for (const TextField &f : kTextFields)
+        m_form->bindText(EmpTxt[f.index], QString::fromLatin1(f.column));
+    m_form->bindComboText(EmpDeptt, QStringLiteral("Department"));
+    m_form->bindDate(DoB, QStringLiteral("DateofBirth"));
+    m_form->bindDate(JDt, QStringLiteral("DateJoin"));
+    m_form->bindDate(LDt, QStringLiteral("DateLeft"));
+    m_form->bindCheck(StatusOpt, QStringLiteral("Status"));
+    m_form->bindText(EmpID, QStringLiteral("EmpID"));
+    m_form->setLockedWhileEditing({AddBttn, DelBttn});
+    m_form->setLockOnFirstChange(true);
+
+    connect(StatusOpt, &QCheckBox::toggled, this, &Employees::StatusOpt_Click);
+    connect(AddBttn, &QPushButton::clicked, this, &Employees::AddBttn_Click);
+    connect(SaveBttn, &QPushButton::clicked, this, &Employees::SaveBttn_Click);
+    connect(CancelBttn, &QPushButton::clicked, this, &Employees::CancelBttn_Click);
+    connect(DelBttn, &QPushButton::clicked, this, &Employees::DelBttn_Click);
+    EmpDeptt->installEventFilter(this);
+    if (EmpDeptt->lineEdit())
+        EmpDeptt->lineEdit()->installEventFilter(this);
+    Form_Load();
+}
+
+void Employees::Form_Load()
+{
+    EmpDeptt_GotFocus();
+    m_form->requery();
+    StatusOpt_Click();
+}
+
+bool Employees::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == EmpDeptt || watched == EmpDeptt->lineEdit()))
+        EmpDeptt_GotFocus();
+    return MasterDialog::eventFilter(watched, event);
+}
+
+void Employees::EmpDeptt_GotFocus()
+{
+    // Departments saved meanwhile are offered; the text shown stays as it is.
+    m_form->programChange([this] {
+        const QString text = EmpDeptt->currentText();
+        EmpDeptt->clear();
+        EmpDeptt->addItems(departments(session().Kevraconn));
+        EmpDeptt->setEditText(text);
+    });
+}
+
+void Employees::StatusOpt_Click()
+{
+    LDt->setEnabled(StatusOpt->isChecked());
+}
+
+EmployeeInput Employees::input() const
+{
+    EmployeeInput in;
+    in.empId = m_form->isNew() ? QVariant() : m_form->key();
+    in.name = EmpTxt[0]->text();
+    in.fatherName = EmpTxt[1]->text();
+    in.address = EmpTxt[2]->text();
+    in.telephone = EmpTxt[3]->text();
+    in.email = EmpTxt[4]->text();
+    in.dateOfBirth = DoB->date();
+    in.nicNo = EmpTxt[5]->text();
+    in.department = EmpDeptt->currentText();
+    in.designation = EmpTxt[7]->text();
+    in.salary = EmpTxt[6]->text();
+    in.dateJoined = JDt->date();
+    in.dateLeft = LDt->date();
+    in.remarks = EmpTxt[9]->text();
+    in.reference = EmpTxt[10]->text();
+    in.hasLeft = StatusOpt->isChecked();
+    return in;
+}
+
+void Employees::AddBttn_Click()
+{
+    m_form->addNew();
+    m_form->programChange([this] {
+        const QDate today = ui::Today();
+        DoB->setDate(today);
+        JDt->setDate(today);
+        LDt->setDate(today);
+        StatusOpt->setChecked(false);
+    });
+}
+
+void Employees::SaveBttn_Click()
+{
+    // Nothing shown and nothing added: there is no row to write.
+    if (!m_form->isNew() && !m_form->hasCurrent())
+        return;
+    const EmployeeInput in = input();
+    saveRow(checkSaveEmployee(in), [&] { m_form->saved(saveEmployee(session().Kevraconn, in)); });
+}
+
+void Employees::CancelBttn_Click()
+{
+    m_form->requery();
+}
+
+void Employees::DelBttn_Click()
+{
+    // With nobody on file there is no employee to delete.
+    if (!m_form->hasCurrent())
+        return;
+    db::Connection &conn = session().Kevraconn;
+    const qint64 id = m_form->key().toLongLong();
+    if (deleteRow(checkDeleteEmployee(conn, m_form->rowCount(), id), confirmDeleteEmployee(),
+                  [&] { deleteEmployee(conn, id); }))
+        m_form->requery();
+}
+
+} // namespace kevra::accounts

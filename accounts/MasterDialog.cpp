@@ -1,0 +1,119 @@
+#include "accounts/MasterDialog.h"
+
+#include "common/db/DbError.h"
+#include "common/ui/MsgBox.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kevra::accounts {
+
+MasterDialog::MasterDialog(Session &session, QWidget *parent)
+    : QDialog(parent), m_session(session)
+{
+    setModal(true);
+}
+
+void MasterDialog::refuse(const Refusal &refusal)
+{
+    ui::MsgInfo(refusal.text, refusal.title, this);
+    if (refusal.focus.isEmpty())
+        return;
+    if (auto *w = findChild<QWidget *>(refusal.focus))
+        w->setFocus();
+}
+
+bool MasterDialog::confirm(const QString &text, const QString &title)
+{
+    return ui::MsgYesNo(text, title, this) == ui::MsgResult::Yes;
+}
+
+void MasterDialog::reportFailure(const QString &title, const QString &message)
+{
+    ui::MsgInfo(message, title, this);
+}
+
+bool MasterDialog::tryWrite(const QString &failureTitle, const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const db::DbError &e) {
+        reportFailure(failureTitle, e.message());
+        return false;
+    }
+}
+
+bool MasterDialog::saveRow(const Check &check, const std::function<void()> &write)
+{
+    if (check) {
+        refuse(*check);
+        return false;
+    }
+    return tryWrite(kCannotSave, write);
+}
+
+bool MasterDialog::deleteRow(const Check &check, const QString &question, const std::function<void()> &write)
+{
+    if (check) {
+        refuse(*check);
+        return false;
+    }
+    return confirm(question, kDeleteConfirmation) && tryWrite(kCannotDelete, write);
+}
+
+QPushButton *MasterDialog::makeButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLabel *MasterDialog::makeHeading(const QString &text)
+{
+    auto *l = new QLabel(text, this);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void MasterDialog::enableKeyPreview()
+{
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+bool MasterDialog::previewKey(QKeyEvent *)
+{
+    return false;
+}
+
+bool MasterDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        if (auto *w = qobject_cast<QWidget *>(watched); w && w->window() == this)
+            if (previewKey(static_cast<QKeyEvent *>(event)))
+                return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void MasterDialog::keyPressEvent(QKeyEvent *event)
+{
+    // The dialogs close by their window's close button only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace kevra::accounts
+

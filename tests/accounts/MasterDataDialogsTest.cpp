@@ -1,0 +1,337 @@
+#include "accounts/AccountsTestData.h"
+#include "accounts/EmployeeRules.h"
+#include "accounts/Employees.h"
+#include "accounts/Regions.h"
+#include "accounts/Sectors.h"
+#include "common/ui/Platform.h"
+#include "support/Fixtures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kevra;
+using namespace kevra::accounts;
+using kevra::test::entries;
+using kevra::test::pick;
+using ui::MsgResult;
+
+namespace {
+class MasterData : public kevra::test::SessionTest {
+protected:
+    qint64 count(const QString &sql, const QVariantList &params = {})
+    {
+        return db().scalar(sql, params).toLongLong();
+    }
+    QString focusedIn(QWidget *w) const
+    {
+        return w->focusWidget() ? w->focusWidget()->objectName() : QString();
+    }
+    void addCustomer(qint64 code, const QString &column, qint64 value)
+    {
+        db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, 'Cust', 120, 12001)", {code});
+        db().exec("UPDATE AccLevel3 SET " + column + " = ? WHERE AccCode = ?", {value, code});
+    }
+};
+} // namespace
+
+// ---- regions
+
+TEST_F(MasterData, RegionsNeverListTheBuiltInRegionAndFollowTheMainRegion)
+{
+    Regions dlg(session());
+    EXPECT_EQ(dlg.L1List->count(), 0);
+    EXPECT_FALSE(dlg.L2Frame->isEnabled());
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Click on Add Button before adding record.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "There is no region to be deleted.");
+    EXPECT_EQ(boxes.lastTitle(), "No Region");
+
+    dlg.AddBttn_Click();
+    EXPECT_TRUE(dlg.AddingRegion());
+    EXPECT_FALSE(dlg.L1List->isEnabled());
+    EXPECT_FALSE(dlg.AddBttn->isEnabled());
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Enter region name to save.");
+    QTest::keyClicks(dlg.CatCodeTxt, "South");
+    dlg.SaveBttn_Click();
+    dlg.AddBttn_Click();
+    QTest::keyClicks(dlg.CatCodeTxt, "north");
+    dlg.SaveBttn_Click();
+    EXPECT_FALSE(dlg.AddingRegion());
+    EXPECT_EQ(entries(dlg.L1List), (QStringList{"north", "South"})); // names sort without case
+    EXPECT_EQ(dlg.CatCodeTxt->text(), "north");
+    EXPECT_TRUE(dlg.L2Frame->isEnabled());
+    EXPECT_EQ(dlg.L2List->count(), 0);
+
+    dlg.AddBttn2_Click();
+    EXPECT_FALSE(dlg.L1Frame->isEnabled());
+    QTest::keyClicks(dlg.SubCatCodeTxt, "Hills");
+    dlg.SaveBttn2_Click();
+    EXPECT_TRUE(dlg.L1Frame->isEnabled());
+    const qint64 north = dlg.CatCode->text().toLongLong();
+    EXPECT_EQ(count("SELECT Region1ID FROM Regions2 WHERE Region2Name = 'Hills'"), north);
+    pick(dlg.L1List, "South");
+    EXPECT_EQ(dlg.L2List->count(), 0);
+    pick(dlg.L1List, "north");
+    EXPECT_EQ(entries(dlg.L2List), QStringList{"Hills"});
+    EXPECT_EQ(count("SELECT count(*) FROM Regions2 WHERE Region1ID = 1"), 1);
+}
+
+TEST_F(MasterData, RegionDeleteGuards)
+{
+    db().exec("INSERT INTO Regions1 (Region1ID, Region1Name) VALUES (5, 'North')");
+    db().exec("INSERT INTO Regions2 (Region2ID, Region2Name, Region1ID) VALUES (6, 'Hills', 5), (7, 'Plains', 5)");
+    addCustomer(12001002, "Region2ID", 6);
+    addCustomer(12001003, "Region1ID", 5); // a main region is deleted whatever accounts carry it
+    Regions dlg(session());
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "There have been sub regions present in this region. Delete them before deleting it.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Delete");
+
+    pick(dlg.L2List, "Hills");
+    dlg.DelBttn2_Click();
+    EXPECT_EQ(boxes.lastText(), "There have been customers recorded in this sub region, Hills.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Delete");
+
+    boxes.answer({MsgResult::No, MsgResult::Yes});
+    pick(dlg.L2List, "Plains");
+    dlg.DelBttn2_Click();
+    EXPECT_EQ(boxes.lastText(), "Are you sure, you want to delete this selected sub region, Plains?");
+    EXPECT_EQ(count("SELECT count(*) FROM Regions2 WHERE Region2ID = 7"), 1);
+    pick(dlg.L2List, "Plains");
+    dlg.DelBttn2_Click();
+    EXPECT_EQ(count("SELECT count(*) FROM Regions2 WHERE Region2ID = 7"), 0);
+
+    db().exec("UPDATE AccLevel3 SET Region2ID = 1 WHERE AccCode = 12001002");
+    boxes.answer(MsgResult::Yes);
+    dlg.DelBttn2_Click();
+    EXPECT_EQ(dlg.L2List->count(), 0);
+    boxes.answer(MsgResult::Yes);
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Are you sure, you want to delete this selected region?");
+    EXPECT_EQ(count("SELECT count(*) FROM Regions1 WHERE Region1ID = 5"), 0);
+    EXPECT_FALSE(dlg.L2Frame->isEnabled());
+    dlg.DelBttn2_Click();
+    EXPECT_EQ(boxes.lastText(), "There is no sub region to be deleted.");
+    EXPECT_EQ(boxes.lastTitle(), "No Sub Region Found");
+}
+
+TEST_F(MasterData, RegionCancelRestoresTheStoredNameOfTheSameRegion)
+{
+    db().exec("INSERT INTO Regions1 (Region1ID, Region1Name) VALUES (5, 'Alpha'), (6, 'Beta')");
+    Regions dlg(session());
+    pick(dlg.L1List, "Beta");
+    dlg.CatCodeTxt->setText("");
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Enter region name to save.");
+    dlg.CancelBttn_Click();
+    EXPECT_EQ(dlg.CatCodeTxt->text(), "Beta");
+    EXPECT_EQ(dlg.CatCode->text(), "6");
+    dlg.CatCodeTxt->setText("Gamma");
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(count("SELECT count(*) FROM Regions1 WHERE Region1ID = 6 AND Region1Name = 'Gamma'"), 1);
+}
+
+// ---- sectors
+
+TEST_F(MasterData, BuiltInSectorCannotBeChangedOrDeleted)
+{
+    Sectors dlg(session());
+    dlg.show();
+    // Neither Enter nor Esc in a box presses a button or closes the dialog.
+    QTest::keyClick(dlg.LocName, Qt::Key_Return);
+    QTest::keyClick(dlg.LocName, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.LocList->isEnabled());
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(entries(dlg.LocList), QStringList{"General"});
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "You cannot modify this sector.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "You cannot delete this sector.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Delete");
+    dlg.LocName->setText("Renamed");
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "You cannot modify this sector.");
+    EXPECT_FALSE(dlg.LocList->isEnabled());
+    dlg.CancelBttn_Click();
+    EXPECT_EQ(dlg.LocName->text(), "General");
+    EXPECT_TRUE(dlg.LocList->isEnabled());
+    EXPECT_EQ(db().scalar("SELECT SectorName FROM bizsectors WHERE SectorID = 1").toString(), "General");
+}
+
+TEST_F(MasterData, FirstTypedChangeLocksTheSectorListUntilSaveOrCancel)
+{
+    db().exec("INSERT INTO bizsectors (SectorID, SectorName) VALUES (2, 'retail'), (3, 'Banking')");
+    Sectors dlg(session());
+    EXPECT_EQ(entries(dlg.LocList), (QStringList{"Banking", "General", "retail"}));
+    // Moving between rows is not a change.
+    pick(dlg.LocList, "retail");
+    pick(dlg.LocList, "Banking");
+    EXPECT_TRUE(dlg.AddBttn->isEnabled());
+    EXPECT_TRUE(dlg.LocList->isEnabled());
+
+    QTest::keyClicks(dlg.LocName, "X");
+    EXPECT_FALSE(dlg.LocList->isEnabled());
+    EXPECT_FALSE(dlg.AddBttn->isEnabled());
+    EXPECT_FALSE(dlg.DelBttn->isEnabled());
+    dlg.SaveBttn_Click();
+    EXPECT_TRUE(dlg.LocList->isEnabled());
+    EXPECT_TRUE(dlg.DelBttn->isEnabled());
+    EXPECT_EQ(dlg.LocName->text(), "BankingX");
+    EXPECT_EQ(count("SELECT count(*) FROM bizsectors WHERE SectorName = 'BankingX'"), 1);
+
+    dlg.AddBttn_Click();
+    EXPECT_FALSE(dlg.LocList->isEnabled());
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Give sector name to save.");
+    EXPECT_FALSE(dlg.LocList->isEnabled());
+    QTest::keyClicks(dlg.LocName, "agri");
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(entries(dlg.LocList), (QStringList{"agri", "BankingX", "General", "retail"}));
+    EXPECT_EQ(dlg.LocName->text(), "agri");
+    EXPECT_TRUE(dlg.AddBttn->isEnabled());
+}
+
+TEST_F(MasterData, SectorUsedByAnAccountCannotBeDeleted)
+{
+    db().exec("INSERT INTO bizsectors (SectorID, SectorName) VALUES (2, 'Retail'), (3, 'Spare')");
+    addCustomer(12001002, "SectorID", 2);
+    Sectors dlg(session());
+    pick(dlg.LocList, "Retail");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "There have been customers recorded for the selected sector.");
+    boxes.answer(MsgResult::Yes);
+    pick(dlg.LocList, "Spare");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Are you sure, you want to delete this sector?");
+    EXPECT_EQ(boxes.lastTitle(), "Delete Confirmation");
+    EXPECT_EQ(count("SELECT count(*) FROM bizsectors"), 2);
+}
+
+// ---- employees
+
+TEST_F(MasterData, EmployeeSaveNeedsANameAndWritesEveryField)
+{
+    Employees dlg(session());
+    dlg.show();
+    EXPECT_EQ(dlg.EmpList->count(), 0);
+    dlg.DelBttn_Click(); // nothing on file: nothing to do
+    EXPECT_EQ(boxes.count(), 0);
+    // Typing without Add has no row to go to.
+    QTest::keyClicks(dlg.EmpTxt[0], "Nobody");
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(count("SELECT count(*) FROM Employees"), 0);
+    dlg.CancelBttn_Click();
+    EXPECT_EQ(dlg.EmpTxt[0]->text(), "");
+    EXPECT_TRUE(dlg.AddBttn->isEnabled());
+
+    dlg.AddBttn_Click();
+    EXPECT_FALSE(dlg.EmpList->isEnabled());
+    EXPECT_FALSE(dlg.LDt->isEnabled());
+    EXPECT_EQ(dlg.JDt->date(), ui::Today());
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Give employee name to save record.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(count("SELECT count(*) FROM Employees"), 0);
+
+    const char *texts[] = {"Zoe", "Father", "Addr", "Tel", "z@x", "NIC", "900", "Clerk", "", "Rem", "Ref"};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10})
+        QTest::keyClicks(dlg.EmpTxt[i], texts[i]);
+    dlg.EmpDeptt->setEditText("Sales");
+    dlg.DoB->setDate(QDate(1990, 2, 3));
+    dlg.SaveBttn_Click();
+    db::Recordset rs = db().query("SELECT * FROM Employees");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text("EmpName"), "Zoe");
+    EXPECT_EQ(rs.text("Salary"), "900");
+    EXPECT_EQ(rs.text("Designation"), "Clerk");
+    EXPECT_EQ(rs.text("NICNo"), "NIC");
+    EXPECT_EQ(rs.text("Department"), "Sales");
+    EXPECT_EQ(rs.text("DateofBirth"), "1990-02-03");
+    EXPECT_EQ(rs.text("DateLeft"), ui::Today().toString(Qt::ISODate));
+    EXPECT_EQ(rs.integer("Status"), 0);
+    EXPECT_TRUE(dlg.EmpList->isEnabled());
+    EXPECT_EQ(dlg.EmpTxt[0]->text(), "Zoe");
+
+    // Names sort without regard to case.
+    dlg.AddBttn_Click();
+    QTest::keyClicks(dlg.EmpTxt[0], "adam");
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(entries(dlg.EmpList), (QStringList{"adam", "Zoe"}));
+    // The department saved before is offered when the combo gets the focus.
+    dlg.EmpDeptt->setFocus();
+    dlg.EmpDeptt_GotFocus();
+    EXPECT_EQ(dlg.EmpDeptt->findText("Sales"), 0);
+    EXPECT_TRUE(dlg.EmpList->isEnabled()); // refilling the combo is not a change
+}
+
+TEST_F(MasterData, EmployeeEditingLockStartsAtTheFirstChangeOfAnyField)
+{
+    db().exec("INSERT INTO Employees (EmpName, Department, DateLeft) VALUES ('Ann', 'Sales', '2026-01-31'), "
+              "('Bob', 'Works', '2026-01-31')");
+    Employees dlg(session());
+    pick(dlg.EmpList, "Bob");
+    pick(dlg.EmpList, "Ann");
+    EXPECT_TRUE(dlg.AddBttn->isEnabled());
+    dlg.EmpDeptt->setEditText("Stores"); // only the department
+    EXPECT_FALSE(dlg.EmpList->isEnabled());
+    EXPECT_FALSE(dlg.AddBttn->isEnabled());
+    EXPECT_FALSE(dlg.DelBttn->isEnabled());
+    dlg.CancelBttn_Click();
+    EXPECT_TRUE(dlg.EmpList->isEnabled());
+    EXPECT_EQ(dlg.EmpDeptt->currentText(), "Sales");
+
+    // Ticking "Job Left" locks too, enables the leaving date, and takes the name off the
+    // document screens' lists while it stays here.
+    dlg.StatusOpt->setChecked(true);
+    EXPECT_TRUE(dlg.LDt->isEnabled());
+    EXPECT_FALSE(dlg.AddBttn->isEnabled());
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(entries(dlg.EmpList), (QStringList{"Ann", "Bob"}));
+    db::Recordset active = db().query(activeEmployeesSql());
+    ASSERT_EQ(active.recordCount(), 1);
+    EXPECT_EQ(active.text("EmpName"), "Bob");
+    // Clearing it keeps the stored leaving date.
+    dlg.StatusOpt->setChecked(false);
+    dlg.SaveBttn_Click();
+    EXPECT_EQ(db().scalar("SELECT DateLeft FROM Employees WHERE EmpName = 'Ann'").toString(), "2026-01-31");
+}
+
+TEST_F(MasterData, EmployeeDeleteGuards)
+{
+    db().exec("INSERT INTO Employees (EmpID, EmpName) VALUES (1, 'Only')");
+    {
+        Employees dlg(session());
+        dlg.show();
+        dlg.DelBttn_Click();
+        EXPECT_EQ(boxes.lastText(), "You cannot delete the last employee in record.");
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Delete");
+        EXPECT_EQ(focusedIn(&dlg), "EmpTxt0");
+    }
+    db().exec("INSERT INTO Employees (EmpID, EmpName) VALUES (2, 'Docs'), (3, 'Manager'), (4, 'Free')");
+    kevra::test::postLine(db(), 10001001, 2, true, 2); // a cancelled document of another year
+    addCustomer(12001002, "EmpID", 3);
+    Employees dlg(session());
+    pick(dlg.EmpList, "Docs");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "There have been transactions recorded for the selected employee.");
+    pick(dlg.EmpList, "Manager");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "There have been customers linked with the selected employee.");
+    boxes.answer(MsgResult::Yes);
+    pick(dlg.EmpList, "Free");
+    dlg.DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Are you sure, you want to delete this employee?");
+    EXPECT_EQ(boxes.lastTitle(), "Delete Confirmation");
+    EXPECT_EQ(count("SELECT count(*) FROM Employees"), 3);
+    EXPECT_EQ(dlg.EmpTxt[0]->text(), "Docs");
+}
