@@ -1,8 +1,11 @@
 #include "accounts/ModifyAccounts.h"
 
+#include "accounts/AccountFrameKeys.h"
 #include "accounts/ChartRules.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/CodeScheme.h"
+#include "accounts/ModifyBanks.h"
+#include "accounts/ModifyCustomers.h"
 #include "accounts/PrintChartOfAccounts.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
@@ -421,12 +424,9 @@ void ModifyAccounts::runPrint(int index)
     PrintChartOfAccounts(session(), this, typeId, level2Id);
 }
 
-bool ModifyAccounts::detailsScreenExists(int) const
+bool ModifyAccounts::detailsScreenExists(int type) const
 {
-    // The customer (120) and bank (110) screens open from here once they exist: each closes
-    // this screen while it loads and then shows itself modally. Until then the label is shown
-    // but cannot be clicked.
-    return false;
+    return type == MainTypeBank || type == MainTypeCustomers;
 }
 
 void ModifyAccounts::DetailLbl_Click()
@@ -434,27 +434,22 @@ void ModifyAccounts::DetailLbl_Click()
     const int type = MainCode->text().toInt();
     if (!detailsScreenExists(type))
         return;
+    // The details screen closes this one while it loads, so it is owned by our own parent.
+    QWidget *owner = parentWidget();
+    if (type == MainTypeCustomers) {
+        ModifyCustomers screen(session(), owner);
+        screen.exec();
+    } else {
+        ModifyBanks screen(session(), owner);
+        screen.exec();
+    }
 }
 
 bool ModifyAccounts::previewKey(QKeyEvent *event)
 {
-    if (!L3Frame->isEnabled())
-        return false;
-    const bool ctrlOnly = event->modifiers() == Qt::ControlModifier;
-    if (ctrlOnly && event->key() == Qt::Key_N) {
-        if (AddBttn3->isEnabled())
-            AddBttn3_Click();
-        return true;
-    }
-    if (ctrlOnly && event->key() == Qt::Key_S) {
-        SaveBttn3_Click();
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelBttn3_Click();
-        return true;
-    }
-    return false;
+    return accountFrameKey(event, L3Frame, AddBttn3,
+                           {[this] { AddBttn3_Click(); }, [this] { SaveBttn3_Click(); },
+                            [this] { CancelBttn3_Click(); }});
 }
 
 void ModifyAccounts::done(int result)

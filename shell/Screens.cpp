@@ -6,6 +6,8 @@
 
 #include "accounts/Employees.h"
 #include "accounts/ModifyAccounts.h"
+#include "accounts/ModifyBanks.h"
+#include "accounts/ModifyCustomers.h"
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
 #include "shell/About.h"
@@ -24,6 +26,8 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<Navigation>(QStringLiteral("Navigation"));
     registry.add<About>(QStringLiteral("About"));
     registry.add<accounts::ModifyAccounts>(QStringLiteral("ModifyAccounts"));
+    registry.add<accounts::ModifyCustomers>(QStringLiteral("ModifyCustomers"));
+    registry.add<accounts::ModifyBanks>(QStringLiteral("ModifyBanks"));
     registry.add<accounts::Regions>(QStringLiteral("Regions"));
     registry.add<accounts::Sectors>(QStringLiteral("Sectors"));
     registry.add<accounts::Employees>(QStringLiteral("Employees"));

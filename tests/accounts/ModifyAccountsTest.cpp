@@ -64,8 +64,7 @@ TEST_F(ChartScreen, LoadShowsTheFirstMainTypeWithItsFirstSubTypeAndAccount)
     EXPECT_EQ(entries(screen->L3List), QStringList{"Walk-in Customer"});
     EXPECT_TRUE(screen->DetailLbl->isVisible());
     EXPECT_EQ(screen->DetailLbl->text(), "Click Here to Record Details of Customers ....");
-    // The customer and bank screens are not part of the program yet.
-    EXPECT_FALSE(screen->DetailLbl->isEnabled());
+    EXPECT_TRUE(screen->DetailLbl->isEnabled());
     pick(screen->L1List, "Bank");
     EXPECT_EQ(screen->DetailLbl->text(), "Click Here to Record Details of Bank Accounts ....");
     pick(screen->L1List, "Suppliers");

@@ -1,0 +1,22 @@
+// AccountFrameKeys: the keys of the accounts frame that the chart, customer and bank screens
+// share. While the frame is enabled, Ctrl+N adds an account (nothing while Add is disabled, as
+// during an addition), Ctrl+S saves it and Esc cancels it; the screen sees these keys before
+// the control that has the focus.
+#pragma once
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace kevra::accounts {
+
+struct AccountFrameActions {
+    std::function<void()> add, save, cancel;
+};
+
+// True when the key was one of the frame's and has been acted on (the control must not see it).
+bool accountFrameKey(const QKeyEvent *event, const QWidget *frame, const QWidget *addButton,
+                     const AccountFrameActions &actions);
+
+} // namespace kevra::accounts
