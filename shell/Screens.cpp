@@ -5,11 +5,13 @@
 #include "shell/ScreenRegistry.h"
 
 #include "accounts/Employees.h"
+#include "accounts/Jobs.h"
 #include "accounts/ModifyAccounts.h"
 #include "accounts/ModifyBanks.h"
 #include "accounts/ModifyCustomers.h"
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
+#include "payments/BankPayments.h"
 #include "shell/About.h"
 #include "shell/Navigation.h"
 #include "shell/admin/CompanyInfo.h"
@@ -28,9 +30,11 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<accounts::ModifyAccounts>(QStringLiteral("ModifyAccounts"));
     registry.add<accounts::ModifyCustomers>(QStringLiteral("ModifyCustomers"));
     registry.add<accounts::ModifyBanks>(QStringLiteral("ModifyBanks"));
+    registry.add<accounts::Jobs>(QStringLiteral("Jobs"));
     registry.add<accounts::Regions>(QStringLiteral("Regions"));
     registry.add<accounts::Sectors>(QStringLiteral("Sectors"));
     registry.add<accounts::Employees>(QStringLiteral("Employees"));
+    registry.add<payments::BankPayments>(QStringLiteral("BankPayments"));
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

@@ -1,0 +1,19 @@
+#include "payments/BankPayments.h"
+
+#include "payments/FindBankPayments.h"
+
+namespace kevra::payments {
+
+BankPayments::BankPayments(Session &session, QWidget *parent)
+    : VoucherFrame(session, BankPaymentKind(), ui::PaymentLineColumns(), parent)
+{
+    Form_Load();
+}
+
+void BankPayments::openFindDialog()
+{
+    FindBankPayments dialog(session(), this);
+    dialog.exec();
+}
+
+} // namespace kevra::payments

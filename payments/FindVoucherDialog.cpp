@@ -1,0 +1,221 @@
+#include "payments/FindVoucherDialog.h"
+
+#include "common/session/Session.h"
+#include "common/ui/MsgBox.h"
+#include "common/ui/Platform.h"
+#include "common/ui/VoucherLineModel.h"
+#include "payments/VoucherFrame.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kevra::payments {
+
+FindVoucherDialog::FindVoucherDialog(Session &session, VoucherFrame *screen, QString caption, QString heading,
+                                     std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria,
+                                     QWidget *parent)
+    : QDialog(parent), m_session(session), m_screen(screen), m_columns(std::move(columns)),
+      m_criteria(std::move(criteria)), m_search(session.Kevraconn, screen->kind().tranType, session.FYID)
+{
+    setWindowTitle(caption);
+    setModal(true);
+    Heading = new QLabel(heading, this);
+    QFont f = Heading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    Heading->setFont(f);
+
+    ColList = new QComboBox(this);
+    for (const FindCriterion &c : m_criteria)
+        ColList->addItem(c.caption);
+    ValueBox = new QLineEdit(this);
+    ValueBox->setMaxLength(250);
+    TrDate = new QDateEdit(this);
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    FindBttn = new QPushButton(QStringLiteral("FInd"), this);
+    RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
+
+    TranGrid = new QTableWidget(this);
+    TranGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    TranGrid->verticalHeader()->hide();
+    TranGrid->setColumnCount(int(m_columns.size()));
+    for (int c = 0; c < int(m_columns.size()); ++c) {
+        TranGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(m_columns[size_t(c)].caption));
+        TranGrid->setColumnWidth(c, m_columns[size_t(c)].widthTwips / 15);
+    }
+
+    const auto readOnly = [this] {
+        auto *box = new QLineEdit(this);
+        box->setReadOnly(true);
+        return box;
+    };
+    AddedBy = readOnly();
+    AddedOn = readOnly();
+    EditedBy = readOnly();
+    EditedOn = readOnly();
+    TranNo = new QLineEdit(this);
+    TranNo->hide();
+
+    auto *criteriaRow = new QHBoxLayout;
+    criteriaRow->addWidget(new QLabel(QStringLiteral("Find"), this));
+    criteriaRow->addWidget(ColList);
+    criteriaRow->addWidget(new QLabel(QStringLiteral("Value"), this));
+    criteriaRow->addWidget(ValueBox, 1);
+    criteriaRow->addWidget(TrDate, 1);
+    criteriaRow->addWidget(FindBttn);
+    criteriaRow->addWidget(RefBttn);
+    auto *stamps = new QGridLayout;
+    stamps->addWidget(new QLabel(QStringLiteral("Added By User"), this), 0, 0);
+    stamps->addWidget(AddedBy, 0, 1);
+    stamps->addWidget(new QLabel(QStringLiteral("On "), this), 0, 2);
+    stamps->addWidget(AddedOn, 0, 3);
+    stamps->addWidget(new QLabel(QStringLiteral("Edited By User"), this), 1, 0);
+    stamps->addWidget(EditedBy, 1, 1);
+    stamps->addWidget(new QLabel(QStringLiteral("On "), this), 1, 2);
+    stamps->addWidget(EditedOn, 1, 3);
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(Heading);
+    page->addLayout(criteriaRow);
+    page->addWidget(new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this));
+    page->addWidget(TranGrid, 1);
+    page->addLayout(stamps);
+    resize(1000, 560);
+
+    connect(ColList, &QComboBox::currentIndexChanged, this, &FindVoucherDialog::ChooseFindColumn);
+    connect(FindBttn, &QPushButton::clicked, this, &FindVoucherDialog::ApplyFindCriterion);
+    connect(RefBttn, &QPushButton::clicked, this, &FindVoucherDialog::ResetFindList);
+    connect(TranGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FindVoucherDialog::SortFoundList);
+    connect(TranGrid, &QTableWidget::cellDoubleClicked, this, &FindVoucherDialog::OpenFoundVoucher);
+    connect(TranGrid, &QTableWidget::currentCellChanged, this, &FindVoucherDialog::showCurrentRow);
+    Form_Load();
+}
+
+void FindVoucherDialog::Form_Load()
+{
+    loadList({});
+    ColList->setCurrentIndex(0);
+    ChooseFindColumn();
+    const QDate today = ui::Today();
+    TrDate->setDate(today >= m_session.FYStart && today <= m_session.FYEnd ? today : m_session.FYStart);
+}
+
+SearchCriterion FindVoucherDialog::chosen() const
+{
+    const int i = ColList->currentIndex();
+    return i >= 0 && i < int(m_criteria.size()) ? m_criteria[size_t(i)].criterion : SearchCriterion::None;
+}
+
+void FindVoucherDialog::ChooseFindColumn()
+{
+    const bool date = chosen() == SearchCriterion::Date;
+    TrDate->setVisible(date);
+    ValueBox->setVisible(!date);
+}
+
+void FindVoucherDialog::ApplyFindCriterion()
+{
+    const SearchRequest request{chosen(), ValueBox->text(), TrDate->date()};
+    if (const std::optional<QString> refusal = VoucherSearch::refusal(request)) {
+        ui::MsgInfo(*refusal, kCannotFind, this);
+        ValueBox->setFocus();
+        return;
+    }
+    loadList(request);
+}
+
+void FindVoucherDialog::ResetFindList()
+{
+    loadList({});
+}
+
+void FindVoucherDialog::loadList(const SearchRequest &request)
+{
+    m_rows = m_search.find(request);
+    fillGrid();
+}
+
+void FindVoucherDialog::SortFoundList(int column)
+{
+    if (column == 0)
+        m_rows.sort(QStringLiteral("DocNo"));
+    else if (column == 1)
+        m_rows.sort(QStringLiteral("TranDate"));
+    else
+        return;
+    fillGrid();
+}
+
+void FindVoucherDialog::fillGrid()
+{
+    TranGrid->setRowCount(0);
+    TranGrid->setRowCount(m_rows.recordCount());
+    for (int r = 0; r < m_rows.recordCount(); ++r) {
+        for (int c = 0; c < int(m_columns.size()); ++c) {
+            const FoundColumn &col = m_columns[size_t(c)];
+            const QVariant v = m_rows.valueAt(r, col.field);
+            QString shown;
+            switch (col.format) {
+            case FoundColumn::Format::Text: shown = v.toString(); break;
+            case FoundColumn::Format::Date:
+                shown = QDate::fromString(v.toString(), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd-MM-yyyy"));
+                break;
+            case FoundColumn::Format::Amount: shown = ui::formatAmount(Money::fromDb(v)); break;
+            case FoundColumn::Format::Cancelled: shown = v.toInt() != 0 ? QStringLiteral("Cancelled") : QString(); break;
+            }
+            auto *item = new QTableWidgetItem(shown);
+            item->setTextAlignment(col.alignment | Qt::AlignVCenter);
+            TranGrid->setItem(r, c, item);
+        }
+    }
+    if (m_rows.recordCount() > 0)
+        TranGrid->setCurrentCell(0, 0);
+    showCurrentRow();
+}
+
+void FindVoucherDialog::showCurrentRow()
+{
+    const int r = TranGrid->currentRow();
+    const bool valid = r >= 0 && r < m_rows.recordCount();
+    const auto text = [&](const char *column) { return valid ? m_rows.valueAt(r, column).toString() : QString(); };
+    TranNo->setText(text("TranNo"));
+    AddedBy->setText(text("AddedBy"));
+    AddedOn->setText(text("TimeAdded"));
+    EditedBy->setText(text("EditedBy"));
+    EditedOn->setText(text("TimeEdited"));
+}
+
+void FindVoucherDialog::OpenFoundVoucher()
+{
+    if (TranNo->text().isEmpty() || !m_screen)
+        return;
+    if (!m_session.CheckUserRight(m_screen->kind().browseRight))
+        return;
+    m_session.LedgerRef = TranNo->text().toLongLong();
+    m_session.LOpen = true;
+    m_screen->EditingRecord();
+    accept();
+}
+
+void FindVoucherDialog::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && TranGrid->hasFocus()) {
+        OpenFoundVoucher();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace kevra::payments

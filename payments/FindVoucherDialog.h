@@ -1,0 +1,88 @@
+// FindVoucherDialog: the modal search list of a voucher entry screen. It lists the logged-in
+// year's documents of the screen's type (cancelled ones marked in the status column), narrows
+// the list by one criterion, sorts the loaded rows by serial or date from the headings, and
+// opens the chosen document in its entry screen through EditingRecord, under the type's browse
+// right. Each screen's dialog gives its caption, heading, columns and criteria.
+#pragma once
+
+#include "common/db/Recordset.h"
+#include "payments/VoucherSearch.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::payments {
+
+class VoucherFrame;
+
+struct FoundColumn {
+    QString caption;
+    QString field;
+    int widthTwips = 1000;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    enum class Format { Text, Date, Amount, Cancelled } format = Format::Text;
+};
+
+struct FindCriterion {
+    QString caption;
+    SearchCriterion criterion;
+};
+
+class FindVoucherDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `screen` is the entry screen that shows the chosen voucher.
+    FindVoucherDialog(Session &session, VoucherFrame *screen, QString caption, QString heading,
+                      std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria, QWidget *parent = nullptr);
+
+    QLabel *Heading;
+    QComboBox *ColList;
+    QLineEdit *ValueBox;
+    QDateEdit *TrDate;
+    QPushButton *FindBttn;
+    QPushButton *RefBttn;
+    QTableWidget *TranGrid;
+    QLineEdit *AddedBy, *AddedOn, *EditedBy, *EditedOn;
+    QLineEdit *TranNo; // hidden: the current row's TranNo
+
+    const db::Recordset &TranRst() const { return m_rows; }
+
+public slots:
+    void ChooseFindColumn();
+    void ApplyFindCriterion();
+    void ResetFindList();
+    void SortFoundList(int column);
+    void OpenFoundVoucher();
+
+protected:
+    // Load: the full list, the first criterion, the picker's date.
+    void Form_Load();
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void loadList(const SearchRequest &request);
+    void fillGrid();
+    void showCurrentRow();
+    SearchCriterion chosen() const;
+
+    Session &m_session;
+    QPointer<VoucherFrame> m_screen;
+    std::vector<FoundColumn> m_columns;
+    std::vector<FindCriterion> m_criteria;
+    VoucherSearch m_search;
+    db::Recordset m_rows;
+};
+
+} // namespace kevra::payments

@@ -1,0 +1,585 @@
+#include "payments/VoucherFrame.h"
+
+#include "accounts/ModifyAccounts.h"
+#include "common/db/DbError.h"
+#include "common/session/Session.h"
+#include "common/text/NumberToWords.h"
+#include "common/ui/AccountPicker.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/MsgBox.h"
+#include "common/ui/Platform.h"
+#include "common/ui/VoucherLineGrid.h"
+#include "payments/CashBankBalance.h"
+#include "payments/VoucherRules.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kevra::payments {
+
+namespace {
+const QString kRecordNotFound = QStringLiteral("Record Not Found");
+const QString kNoRecordFound = QStringLiteral("No Record Found");
+
+QLineEdit *textBox(QWidget *parent, int maxLength)
+{
+    auto *box = new QLineEdit(parent);
+    box->setMaxLength(maxLength);
+    ui::SelectAllOnFocus(box);
+    return box;
+}
+
+QLineEdit *readOnlyBox(QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QComboBox *referenceList(QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
+}
+} // namespace
+
+VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QList<ui::LineColumn> &columns,
+                           QWidget *parent)
+    : QWidget(parent), PrintTimer(1000, [this] { afterPrint(); }, this), m_session(session), m_kind(kind),
+      m_store(session, kind)
+{
+    setWindowTitle(kind.screenCaption);
+    Heading = new QLabel(kind.heading, this);
+    QFont headingFont = Heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(headingFont.pointSize() + 4);
+    Heading->setFont(headingFont);
+
+    DocNo = textBox(this, 8);
+    ui::FilterDigitKey(DocNo, 9);
+    TrDate = new QDateEdit(this);
+    TrDate->setCalendarPopup(true);
+    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    JobList = referenceList(this);
+    EmpList = referenceList(this);
+    Desc = textBox(this, 250);
+    CancelOption = new QCheckBox(QStringLiteral("Cancel "), this);
+    TranNo = new QLineEdit(this);
+    TranNo->hide();
+
+    Grid = new ui::VoucherLineGrid(this);
+    Lines = new ui::VoucherLineModel(session.AccListRst, columns, this);
+    Grid->setLineModel(Lines);
+    TAmt = readOnlyBox(this);
+    TAmt->setAlignment(Qt::AlignRight);
+    AmtWords = new QLabel(this);
+    AmtWords->setWordWrap(true);
+
+    AddBttn = new QPushButton(QStringLiteral("Add"), this);
+    SaveBttn = new QPushButton(QStringLiteral("Save (Ctrl+S)"), this);
+    CancelBttn = new QPushButton(QStringLiteral("Cancel"), this);
+    DelBttn = new QPushButton(QStringLiteral("Delete"), this);
+    EditBttn = new QPushButton(QStringLiteral("Find"), this);
+    RetBttn = new QPushButton(QStringLiteral("Retrieve Last Saved"), this);
+    PrevBttn = new QPushButton(QStringLiteral("Previous Record"), this);
+    NextBttn = new QPushButton(QStringLiteral("Next Record"), this);
+    PrintBill[0] = new QPushButton(QStringLiteral("Print"), this);
+    PrintBill[1] = new QPushButton(QStringLiteral("Voucher"), this);
+    CA = new QPushButton(QStringLiteral("New Account"), this);
+
+    auto *head = new QGridLayout;
+    int row = 0;
+    head->addWidget(new QLabel(QStringLiteral("Serial No"), this), row, 0);
+    head->addWidget(DocNo, row, 1);
+    head->addWidget(new QLabel(QStringLiteral("Date"), this), row, 2);
+    head->addWidget(TrDate, row, 3);
+    head->addWidget(CancelOption, row, 5);
+    ++row;
+    Picker = new ui::AccountPicker(session, this);
+    if (kind.balancing != BalancingSide::None) {
+        BankCode = textBox(this, 8);
+        BankAcc = readOnlyBox(this);
+        BalLbl = new QLabel(QStringLiteral("Balance "), this);
+        CBBalance = readOnlyBox(this);
+        const QString accountLabel = kind.accountMainType == MainTypeCash ? QStringLiteral("Cash Account")
+                                                                          : QStringLiteral("Bank Account");
+        head->addWidget(new QLabel(accountLabel, this), row, 0);
+        head->addWidget(BankCode, row, 1);
+        head->addWidget(BankAcc, row, 2, 1, 2);
+        head->addWidget(BalLbl, row, 4);
+        head->addWidget(CBBalance, row, 5);
+        ++row;
+        Picker->attachCodeBox(BankCode, BankAcc, static_cast<ui::AccountScope>(kind.accountMainType));
+        connect(Picker, &ui::AccountPicker::codeChanged, this, [this](QLineEdit *box) {
+            if (box == BankCode)
+                ShowCashBankBalance();
+        });
+    }
+    if (kind.storesCheque) {
+        ChqNo = textBox(this, 20);
+        ChqDt = textBox(this, 20);
+        head->addWidget(new QLabel(QStringLiteral("Cheque No. "), this), row, 0);
+        head->addWidget(ChqNo, row, 1);
+        head->addWidget(new QLabel(QStringLiteral("Cheque Date "), this), row, 2);
+        head->addWidget(ChqDt, row, 3);
+        ++row;
+    }
+    head->addWidget(new QLabel(QStringLiteral("Job No & Description"), this), row, 0);
+    head->addWidget(JobList, row, 1, 1, 2);
+    head->addWidget(new QLabel(QStringLiteral("Employee Reference"), this), row, 3);
+    head->addWidget(EmpList, row, 4, 1, 2);
+    ++row;
+    head->addWidget(new QLabel(QStringLiteral("Remarks"), this), row, 0);
+    head->addWidget(Desc, row, 1, 1, 5);
+
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Amount in Words:"), this));
+    totals->addWidget(AmtWords, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Totals"), this));
+    totals->addWidget(TAmt);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrevBttn, NextBttn,
+                           PrintBill[0], PrintBill[1], CA})
+        buttons->addWidget(b);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(Heading);
+    page->addLayout(head);
+    page->addWidget(Grid, 1);
+    page->addLayout(totals);
+    page->addLayout(buttons);
+
+    Picker->attachGrid(Grid);
+    connect(Grid, &ui::VoucherLineGrid::totalNeeded, this, &VoucherFrame::TotalGridValue);
+    connect(Lines, &ui::VoucherLineModel::amountEdited, this, &VoucherFrame::TotalGridValue);
+    connect(AddBttn, &QPushButton::clicked, this, &VoucherFrame::AddBttn_Click);
+    connect(SaveBttn, &QPushButton::clicked, this, &VoucherFrame::SaveBttn_Click);
+    connect(CancelBttn, &QPushButton::clicked, this, &VoucherFrame::CancelBttn_Click);
+    connect(DelBttn, &QPushButton::clicked, this, &VoucherFrame::DelBttn_Click);
+    connect(EditBttn, &QPushButton::clicked, this, &VoucherFrame::EditBttn_Click);
+    connect(RetBttn, &QPushButton::clicked, this, &VoucherFrame::RetBttn_Click);
+    connect(PrevBttn, &QPushButton::clicked, this, &VoucherFrame::PrevBttn_Click);
+    connect(NextBttn, &QPushButton::clicked, this, &VoucherFrame::NextBttn_Click);
+    connect(PrintBill[0], &QPushButton::clicked, this, [this] { PrintBill_Click(0); });
+    connect(PrintBill[1], &QPushButton::clicked, this, [this] { PrintBill_Click(1); });
+    connect(CA, &QPushButton::clicked, this, &VoucherFrame::CA_Click);
+    connect(CancelOption, &QCheckBox::toggled, this, &VoucherFrame::CancelOption_Click);
+    // The screen sees Ctrl+S before any of its controls.
+    qApp->installEventFilter(this);
+}
+
+VoucherFrame::~VoucherFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+void VoucherFrame::Form_Load()
+{
+    if (BalLbl) {
+        const bool hidden = m_session.IsRightDenied(RightCashBankBalances);
+        BalLbl->setVisible(!hidden);
+        CBBalance->setVisible(!hidden);
+    }
+    m_jobs = openJobs(m_session.Kevraconn);
+    m_employees = currentEmployees(m_session.Kevraconn);
+    fillList(JobList, m_jobs);
+    fillList(EmpList, m_employees);
+    NewVoucher();
+    if (m_session.LOpen) {
+        LastSavedTranNo = m_session.LedgerRef;
+        EditingRecord();
+    }
+}
+
+void VoucherFrame::fillList(QComboBox *list, const std::vector<ReferenceEntry> &entries)
+{
+    list->clear();
+    for (const ReferenceEntry &e : entries)
+        list->addItem(e.text, e.id);
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+}
+
+void VoucherFrame::reloadHeaderSet()
+{
+    m_headers = m_store.headerSet();
+}
+
+void VoucherFrame::setRecordButtonsEnabled(bool enabled)
+{
+    for (QPushButton *b : {CA, AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrintBill[0], PrintBill[1]})
+        b->setEnabled(enabled);
+}
+
+void VoucherFrame::NewVoucher()
+{
+    NewRecord = true;
+    Lines->clear();
+    Grid->PadGridRows(m_kind.gridCapacity);
+    reloadHeaderSet();
+    m_position = int(m_headers.size()) - 1;
+    DocNo->setText(QString::number(m_store.proposeSerial()));
+    TranNo->setText(m_position >= 0 ? QString::number(m_headers[size_t(m_position)].tranNo) : QString());
+    m_shownDocNo = 0;
+    TrDate->setDate(ui::Today());
+    if (BankCode) {
+        BankCode->clear();
+        BankAcc->clear();
+        CBBalance->setText(QStringLiteral("0.00"));
+    }
+    if (ChqNo) {
+        ChqNo->clear();
+        ChqDt->clear();
+    }
+    JobList->setCurrentIndex(-1);
+    JobList->setEditText(QString());
+    EmpList->setCurrentIndex(-1);
+    EmpList->setEditText(QString());
+    Desc->clear();
+    CancelOption->setChecked(false);
+    CancelOption_Click();
+    TotalGridValue();
+    setRecordButtonsEnabled(true);
+}
+
+VoucherInput VoucherFrame::readInput() const
+{
+    VoucherInput in;
+    in.newRecord = NewRecord;
+    in.tranNo = NewRecord ? 0 : TranNo->text().toLongLong();
+    in.storedDocNo = m_shownDocNo;
+    in.docNo = DocNo->text();
+    in.date = TrDate->date();
+    if (BankCode) {
+        in.accountCode = BankCode->text().toLongLong();
+        in.accountName = BankAcc->text();
+    }
+    if (ChqNo) {
+        in.chequeNo = ChqNo->text();
+        in.chequeDate = ChqDt->text();
+    }
+    in.jobText = JobList->currentText();
+    in.jobId = matchReference(m_jobs, in.jobText);
+    in.empText = EmpList->currentText();
+    in.empId = matchReference(m_employees, in.empText);
+    in.desc = Desc->text();
+    in.cancel = CancelOption->isChecked();
+    in.lines = Lines->linesToSave();
+    return in;
+}
+
+void VoucherFrame::SaveBttn_Click()
+{
+    PrintMode = 0;
+    SaveVoucher();
+}
+
+void VoucherFrame::PrintBill_Click(int index)
+{
+    PrintMode = index + 1;
+    SaveVoucher();
+}
+
+void VoucherFrame::commitGridEdit()
+{
+    // Ctrl+S or a button while a cell is still being typed in saves what the cell shows.
+    const QModelIndex current = Grid->currentIndex();
+    if (QWidget *editor = current.isValid() ? Grid->indexWidget(current) : nullptr) {
+        QMetaObject::invokeMethod(Grid, "commitData", Q_ARG(QWidget *, editor));
+        TotalGridValue();
+    }
+}
+
+void VoucherFrame::SaveVoucher()
+{
+    commitGridEdit();
+    const VoucherInput in = readInput();
+    if (const std::optional<SaveRefusal> refusal = validateVoucher(m_session, m_kind, in)) {
+        ui::MsgInfo(refusal->text, kCannotSave, this);
+        if (refusal->focusSerial)
+            DocNo->setFocus();
+        return;
+    }
+    if (!PostVoucher(in))
+        return;
+    if (PrintMode == 0)
+        NewVoucher();
+    else
+        PrintTimer.setEnabled(true);
+}
+
+bool VoucherFrame::PostVoucher(const VoucherInput &in)
+{
+    CancelFlag = in.cancel ? 1 : 0;
+    qint64 saved = 0;
+    try {
+        saved = m_store.post(in);
+    } catch (const db::DbError &e) {
+        // Nothing of the voucher was stored; the user's entries stay on the screen.
+        ui::MsgInfo(QStringLiteral("The voucher could not be saved. ") + e.message(), kCannotSave, this);
+        return false;
+    }
+    setRecordButtonsEnabled(false);
+    TranNo->setText(QString::number(saved));
+    LastSavedTranNo = saved;
+    PrintTranNo = saved;
+    return true;
+}
+
+void VoucherFrame::afterPrint()
+{
+    // A Save pressed while the print was pending has set PrintMode to 0: nothing is printed.
+    PrintVoucher(PrintTranNo, PrintMode);
+    NewVoucher();
+}
+
+void VoucherFrame::PrintVoucher(qint64 tranNo, int printMode)
+{
+    if (printAfterSave)
+        printAfterSave(tranNo, printMode);
+}
+
+void VoucherFrame::EditingRecord()
+{
+    const qint64 wanted = m_session.LedgerRef;
+    // The hand-over is spent whatever is found, so no later screen reads it again.
+    m_session.LOpen = false;
+    reloadHeaderSet();
+    int found = -1;
+    for (int i = 0; i < int(m_headers.size()); ++i) {
+        if (m_headers[size_t(i)].tranNo == wanted)
+            found = i;
+    }
+    std::optional<StoredVoucher> v;
+    if (found >= 0) {
+        try {
+            v = m_store.load(wanted);
+        } catch (const db::DbError &e) {
+            ui::MsgInfo(e.message(), kRecordNotFound, this);
+            return;
+        }
+    }
+    if (!v) {
+        ui::MsgInfo(QStringLiteral("Last saved record not found. You may have deleted it or you may not have saved "
+                                   "any record yet."),
+                    kRecordNotFound, this);
+        return;
+    }
+    m_position = found;
+    NewRecord = false;
+    m_shownDocNo = v->docNo;
+    TranNo->setText(QString::number(v->tranNo));
+    showStored(*v);
+    Lines->load(v->lines);
+    Grid->PadGridRows(m_kind.gridCapacity);
+    ShowCashBankBalance();
+    TotalGridValue();
+    setRecordButtonsEnabled(true);
+}
+
+void VoucherFrame::showStored(const StoredVoucher &v)
+{
+    DocNo->setText(QString::number(v.docNo));
+    TrDate->setDate(v.date);
+    if (BankCode) {
+        BankCode->setText(QString::number(v.accountCode));
+        BankAcc->setText(m_session.AccListRst.nameOf(v.accountCode));
+    }
+    if (ChqNo) {
+        ChqNo->setText(v.chequeNo);
+        ChqDt->setText(v.chequeDate);
+    }
+    const auto select = [](QComboBox *list, qint64 id) {
+        const int index = id == 0 ? -1 : list->findData(id);
+        list->setCurrentIndex(index);
+        if (index < 0)
+            list->setEditText(QString());
+    };
+    select(JobList, v.jobId);
+    select(EmpList, v.empId);
+    Desc->setText(v.desc);
+    CancelOption->setChecked(v.cancel);
+    CancelOption_Click();
+}
+
+void VoucherFrame::TotalGridValue()
+{
+    const Money total = voucherTotal(m_kind, Lines->linesToSave());
+    TAmt->setText(total.toString());
+    AmtWords->setText(m_session.CurrencyName + QLatin1Char(' ') + text::NumberToWords(total) +
+                      QStringLiteral(" only."));
+}
+
+void VoucherFrame::ShowCashBankBalance()
+{
+    if (!CBBalance)
+        return;
+    if (BankAcc->text().isEmpty()) {
+        CBBalance->setText(QStringLiteral("0.00"));
+        return;
+    }
+    CBBalance->setText(cashBankBalanceText(m_session.Kevraconn, BankCode->text().toLongLong(), m_session.FYID));
+}
+
+void VoucherFrame::openRow(int position)
+{
+    m_session.LedgerRef = m_headers[size_t(position)].tranNo;
+    m_session.LOpen = true;
+    EditingRecord();
+}
+
+void VoucherFrame::PrevBttn_Click()
+{
+    reloadHeaderSet();
+    if (m_headers.empty() || !m_session.CheckUserRight(m_kind.browseRight))
+        return;
+    int position = int(m_headers.size()) - 1; // a new voucher: the highest serial
+    if (!NewRecord) {
+        const qint64 shown = TranNo->text().toLongLong();
+        for (int i = 0; i < int(m_headers.size()); ++i) {
+            if (m_headers[size_t(i)].tranNo == shown)
+                position = qMax(i - 1, 0);
+        }
+    }
+    openRow(position);
+}
+
+void VoucherFrame::NextBttn_Click()
+{
+    reloadHeaderSet();
+    if (m_headers.empty() || !m_session.CheckUserRight(m_kind.browseRight))
+        return;
+    if (NewRecord) {
+        ui::MsgInfo(QStringLiteral("You have aleady been on the last record."), QStringLiteral("Last Record"), this);
+        return;
+    }
+    int position = int(m_headers.size()) - 1;
+    const qint64 shown = TranNo->text().toLongLong();
+    for (int i = 0; i < int(m_headers.size()); ++i) {
+        if (m_headers[size_t(i)].tranNo == shown)
+            position = qMin(i + 1, int(m_headers.size()) - 1);
+    }
+    openRow(position);
+}
+
+void VoucherFrame::RetBttn_Click()
+{
+    reloadHeaderSet();
+    if (m_headers.empty())
+        return;
+    m_session.LedgerRef = LastSavedTranNo;
+    EditingRecord();
+}
+
+void VoucherFrame::AddBttn_Click()
+{
+    if (NewRecord) {
+        ui::MsgInfo(QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL "
+                                   "button."),
+                    QStringLiteral("Cannot Add"), this);
+        return;
+    }
+    NewVoucher();
+}
+
+void VoucherFrame::CancelBttn_Click()
+{
+    if (NewRecord) {
+        NewVoucher();
+        return;
+    }
+    // Read back the voucher on the screen, whatever another screen put into the hand-over since.
+    m_session.LedgerRef = TranNo->text().toLongLong();
+    EditingRecord();
+}
+
+void VoucherFrame::CancelOption_Click()
+{
+    QFont f = CancelOption->font();
+    f.setBold(CancelOption->isChecked());
+    CancelOption->setFont(f);
+    QPalette p = CancelOption->palette();
+    p.setColor(QPalette::WindowText, CancelOption->isChecked() ? QColor(255, 0, 0) : QColor(64, 64, 64));
+    CancelOption->setPalette(p);
+}
+
+void VoucherFrame::DelBttn_Click()
+{
+    if (NewRecord) {
+        ui::MsgInfo(QStringLiteral("Select a record to be deleted."), kNoRecordFound, this);
+        return;
+    }
+    reloadHeaderSet();
+    if (m_headers.empty()) {
+        ui::MsgInfo(QStringLiteral("There is no record to be deleted."), kNoRecordFound, this);
+        return;
+    }
+    const QString question =
+        QStringLiteral("Are you sure, you want to delete this transaction, Serial No. ") + QString::number(m_shownDocNo) +
+        QStringLiteral("? Deleting this transaction will remove all the ledger entries in accounts relating to this "
+                       "transaction.");
+    if (ui::MsgYesNo(question, QStringLiteral("Delete Confirmation"), this) != ui::MsgResult::Yes)
+        return;
+    try {
+        m_store.remove(TranNo->text().toLongLong());
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The voucher could not be deleted. ") + e.message(), QStringLiteral("Cannot Delete"),
+                    this);
+        return;
+    }
+    NewVoucher();
+}
+
+void VoucherFrame::EditBttn_Click()
+{
+    openFindDialog();
+}
+
+void VoucherFrame::CA_Click()
+{
+    if (!m_session.CheckUserRight(RightChartOfAccounts))
+        return;
+    accounts::ModifyAccounts dialog(m_session, this);
+    dialog.exec();
+}
+
+bool VoucherFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *w = static_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier && w->window() == window() && (w == this || isAncestorOf(w)) &&
+            !key->isAutoRepeat()) {
+            SaveBttn_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VoucherFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        m_session.LedgerRef = 0;
+        m_session.RequestDailySummary();
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace kevra::payments

@@ -1,0 +1,65 @@
+#include "payments/VoucherKind.h"
+
+namespace kevra::payments {
+
+using C = VoucherCheck;
+
+const VoucherKind &BankPaymentKind()
+{
+    static const VoucherKind kind = [] {
+        VoucherKind k;
+        k.tranType = TranTypeBankPayment;
+        k.screenCaption = QStringLiteral("Bank Payments");
+        k.heading = QStringLiteral("BANK PAYMENTS");
+        k.checks = {C::SerialNumeric, C::SerialUnique,    C::DateNotBefore,   C::DateNotAfter,
+                    C::AccountChosen, C::JobMatches,      C::EmployeeMatches, C::TotalPositive};
+        k.balancing = BalancingSide::Credit;
+        k.accountRefusal = QStringLiteral("Select correct bank account.");
+        k.text3 = QStringLiteral("Cheque");
+        k.storesCheque = true;
+        k.browseRight = RightBankPaymentsBrowse;
+        k.accountMainType = MainTypeBank;
+        k.gridCapacity = 100;
+        return k;
+    }();
+    return kind;
+}
+
+const VoucherKind &CashPaymentKind()
+{
+    // The bank payment's frame on a cash account: no cheque, the date checks before the serial's.
+    static const VoucherKind kind = [] {
+        VoucherKind k = BankPaymentKind();
+        k.tranType = TranTypeCashPayment;
+        k.screenCaption = QStringLiteral("Cash Payments");
+        k.heading = QStringLiteral("CASH PAYMENTS");
+        k.checks = {C::SerialUnique,  C::DateNotBefore, C::DateNotAfter,    C::SerialNumeric,
+                    C::AccountChosen, C::JobMatches,    C::EmployeeMatches, C::TotalPositive};
+        k.accountRefusal = QStringLiteral("Select correct cash account.");
+        k.text3 = QStringLiteral("Cash");
+        k.storesCheque = false;
+        k.browseRight = RightCashPaymentsBrowse;
+        k.accountMainType = MainTypeCash;
+        return k;
+    }();
+    return kind;
+}
+
+const VoucherKind &GeneralJournalKind()
+{
+    static const VoucherKind kind = [] {
+        VoucherKind k;
+        k.tranType = TranTypeGeneralJournal;
+        k.screenCaption = QStringLiteral("General Journal");
+        k.heading = QStringLiteral("GENERAL JOURNAL");
+        k.checks = {C::SerialUnique,  C::DateNotBefore,   C::DateNotAfter, C::SerialNumeric,
+                    C::JobMatches,    C::EmployeeMatches, C::TotalsBalance};
+        k.balancing = BalancingSide::None;
+        k.browseRight = RightGeneralJournalBrowse;
+        k.gridCapacity = 200;
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace kevra::payments

@@ -1,0 +1,53 @@
+// VoucherKind: what sets one voucher type apart from another on the shared voucher frame: its
+// document type, the order of its save checks, the account that balances the lines (bank or
+// cash account, credited on payments and debited on receipts; none on the journal) and the
+// texts it stores. The bank payment, cash payment and general journal kinds are given here;
+// receipts add theirs the same way.
+#pragma once
+
+#include "common/session/Codes.h"
+
+#include <QString>
+#include <vector>
+
+namespace kevra::payments {
+
+// The save checks a voucher type runs, each refusing with its own text (VoucherRules.h).
+enum class VoucherCheck {
+    SerialNumeric,  // the serial is a whole number (an empty serial is not)
+    SerialUnique,   // no other document of the type and year has it (numeric serials only)
+    DateNotBefore,  // not before the first day of the logged-in year
+    DateNotAfter,   // not after its last day
+    AccountChosen,  // the balancing account's name is shown
+    JobMatches,     // the job box is empty or names a listed job
+    EmployeeMatches,// the employee box is empty or names a listed employee
+    TotalPositive,  // the lines add up to more than 0
+    TotalsBalance,  // debits equal credits (journal)
+};
+
+// Which side the balancing posting on the voucher's own account takes.
+enum class BalancingSide { None, Credit, Debit };
+
+struct VoucherKind {
+    int tranType = 0;
+    QString screenCaption;  // "Bank Payments"
+    QString heading;        // "BANK PAYMENTS"
+    std::vector<VoucherCheck> checks;
+    BalancingSide balancing = BalancingSide::None;
+    QString accountRefusal; // check AccountChosen's text
+    QString text3;          // Transactions.Text3 ("Cheque", "Cash")
+    bool storesCheque = false; // D1 and D1Date carry the cheque number and date
+    int browseRight = 0;    // guards stored documents (Previous, Next, search)
+    int accountMainType = 0; // what the account picker offers (MainTypeBank, MainTypeCash)
+    int gridCapacity = 100;
+
+    // The column of a line's amount: the side opposite the balancing posting.
+    QString lineAmountColumn() const { return balancing == BalancingSide::Debit ? "Credit" : "Debit"; }
+    QString balancingColumn() const { return balancing == BalancingSide::Debit ? "Debit" : "Credit"; }
+};
+
+const VoucherKind &BankPaymentKind();
+const VoucherKind &CashPaymentKind();
+const VoucherKind &GeneralJournalKind();
+
+} // namespace kevra::payments

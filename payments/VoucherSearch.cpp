@@ -1,0 +1,79 @@
+#include "payments/VoucherSearch.h"
+
+#include "common/db/Connection.h"
+#include "common/db/Money.h"
+
+namespace kevra::payments {
+
+namespace {
+std::optional<double> numberOf(const QString &text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+} // namespace
+
+std::optional<QString> VoucherSearch::refusal(const SearchRequest &r)
+{
+    switch (r.criterion) {
+    case SearchCriterion::SerialNo:
+        if (!numberOf(r.value))
+            return QStringLiteral("Give serial no. to find.");
+        break;
+    case SearchCriterion::Account:
+        if (r.value.isEmpty())
+            return QStringLiteral("Give cash or bank name to find.");
+        break;
+    case SearchCriterion::ChequeNo:
+        if (r.value.isEmpty())
+            return QStringLiteral("Give cheque no. to find.");
+        break;
+    case SearchCriterion::Amount:
+        if (!Money::parse(r.value))
+            return QStringLiteral("Give amount paid to find.");
+        break;
+    case SearchCriterion::Date:
+    case SearchCriterion::None: break;
+    }
+    return std::nullopt;
+}
+
+db::Recordset VoucherSearch::find(const SearchRequest &r) const
+{
+    QString sql = QStringLiteral(
+        "SELECT t.TranNo, t.DocNo, t.TranDate, t.Text1, t.Text2, t.D1, t.D1Date, t.\"Desc\", t.TranType, t.Received, "
+        "t.Carriage, t.Tax1, t.Tax2, t.Discount, t.AdditionalTax, t.TrAmount, t.FYID, e.EmpName, "
+        "u.UserName AS AddedBy, t.TimeAdded, u1.UserName AS EditedBy, t.TimeEdited, t.Cancel "
+        "FROM Transactions t LEFT JOIN Employees e ON t.EmpID = e.EmpID "
+        "INNER JOIN users u ON t.UserAdded = u.UserID INNER JOIN users u1 ON t.UserEdited = u1.UserID "
+        "WHERE t.TranType = ? AND t.FYID = ?");
+    QVariantList params = {m_tranType, m_fyid};
+    switch (r.criterion) {
+    case SearchCriterion::SerialNo:
+        sql += QStringLiteral(" AND t.DocNo = ?");
+        params << numberOf(r.value).value_or(0);
+        break;
+    case SearchCriterion::Date:
+        sql += QStringLiteral(" AND t.TranDate = ?");
+        params << r.date.toString(QStringLiteral("yyyy-MM-dd"));
+        break;
+    case SearchCriterion::Account:
+        sql += QStringLiteral(" AND t.Text2 LIKE ? ESCAPE '\\'");
+        params << db::Connection::likeContains(r.value);
+        break;
+    case SearchCriterion::ChequeNo:
+        sql += QStringLiteral(" AND t.D1 LIKE ? ESCAPE '\\'");
+        params << db::Connection::likeContains(r.value);
+        break;
+    case SearchCriterion::Amount:
+        sql += QStringLiteral(" AND t.Received = ?");
+        params << Money::parse(r.value).value_or(Money()).toDb();
+        break;
+    case SearchCriterion::None: break;
+    }
+    sql += QStringLiteral(" ORDER BY t.DocNo");
+    return m_conn.query(sql, params);
+}
+
+} // namespace kevra::payments

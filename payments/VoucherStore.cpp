@@ -1,0 +1,200 @@
+#include "payments/VoucherStore.h"
+
+#include "common/db/Connection.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "common/text/NumberToWords.h"
+#include "common/ui/Platform.h"
+#include "payments/VoucherRules.h"
+
+namespace kevra::payments {
+
+namespace {
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kMomentFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QVariant amountOrNull(const std::optional<Money> &m)
+{
+    return m ? m->toDb() : QVariant();
+}
+} // namespace
+
+const QStringList &headerInsertColumns()
+{
+    static const QStringList columns = {
+        "DocNo",    "DocNo2",    "TranDate", "Nature",   "EmpID",      "JobIDFrom",     "JobIDTo", "Desc",
+        "TranType", "D1",        "D1Date",   "D2",       "D2Date",     "PartyCode",     "PartyCode2",
+        "Text1",    "Text2",     "Text3",    "Text4",    "Text5",      "Text6",         "Text7",   "Text8",
+        "Text9",    "Text10",    "Text11",   "Text12",   "Numeric1",   "Numeric2",      "Discount",
+        "Tax1",     "Tax2",      "AdditionalTax",        "Carriage",   "TrAmount",      "Received",
+        "Balance",  "WordsAmt",  "FYID",     "UserAdded", "TimeAdded", "UserEdited",    "TimeEdited",
+        "Cancel"};
+    return columns;
+}
+
+QStringList headerUpdateColumns()
+{
+    QStringList columns = headerInsertColumns();
+    columns.removeAll(QStringLiteral("UserAdded"));
+    columns.removeAll(QStringLiteral("TimeAdded"));
+    return columns;
+}
+
+VoucherStore::VoucherStore(Session &session, const VoucherKind &kind) : m_session(session), m_kind(kind) {}
+
+std::vector<HeaderKey> VoucherStore::headerSet() const
+{
+    const db::Recordset rs = m_session.Kevraconn.query(
+        QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ? AND FYID = ? ORDER BY DocNo, TranNo"),
+        {m_kind.tranType, m_session.FYID});
+    std::vector<HeaderKey> keys;
+    keys.reserve(size_t(rs.recordCount()));
+    for (int r = 0; r < rs.recordCount(); ++r)
+        keys.push_back({rs.valueAt(r, 0).toLongLong(), rs.valueAt(r, 1).toLongLong()});
+    return keys;
+}
+
+qint64 VoucherStore::proposeSerial() const
+{
+    return payments::proposeSerial(m_session.Kevraconn, m_kind.tranType, m_session.FYID);
+}
+
+QString VoucherStore::linesCondition() const
+{
+    // The grid never shows the balancing posting.
+    switch (m_kind.balancing) {
+    case BalancingSide::Credit: return QStringLiteral(" AND Credit IS NULL");
+    case BalancingSide::Debit: return QStringLiteral(" AND Debit IS NULL");
+    case BalancingSide::None: break;
+    }
+    return {};
+}
+
+std::optional<StoredVoucher> VoucherStore::load(qint64 tranNo) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    db::Recordset h = conn.query(QStringLiteral("SELECT TranNo, DocNo, TranDate, PartyCode2, D1, D1Date, JobIDFrom, EmpID, "
+                                                "\"Desc\", Cancel FROM Transactions "
+                                                "WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
+                                 {tranNo, m_kind.tranType, m_session.FYID});
+    if (h.recordCount() == 0)
+        return std::nullopt;
+    StoredVoucher v;
+    v.tranNo = h.integer("TranNo");
+    v.docNo = h.integer("DocNo");
+    v.date = QDate::fromString(h.text("TranDate"), kDateFormat);
+    v.accountCode = h.integer("PartyCode2");
+    v.chequeNo = h.text("D1");
+    v.chequeDate = h.text("D1Date");
+    v.jobId = h.integer("JobIDFrom");
+    v.empId = h.integer("EmpID");
+    v.desc = h.text("Desc");
+    v.cancel = h.flag("Cancel");
+    v.lines = conn.query(QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = ?") + linesCondition() +
+                             QStringLiteral(" ORDER BY Serial"),
+                         {tranNo});
+    const QString side = m_kind.balancing == BalancingSide::Debit ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    for (int r = 0; r < v.lines.recordCount(); ++r)
+        v.total += Money::fromDb(v.lines.valueAt(r, side));
+    return v;
+}
+
+QVariantList VoucherStore::headerValues(const VoucherInput &in, const QDateTime &now) const
+{
+    const qint64 serial = serialValue(in.docNo).value_or(0);
+    const Money total = voucherTotal(m_kind, in.lines);
+    const bool balanced = m_kind.balancing != BalancingSide::None;
+    const qint64 job = in.jobId.value_or(0);
+    const QString moment = now.toString(kMomentFormat);
+    const QString empty;
+    QVariantList v;
+    v << serial << serial << in.date.toString(kDateFormat) << empty << in.empId.value_or(0) << job << job << in.desc
+      << m_kind.tranType << (m_kind.storesCheque ? in.chequeNo : empty) << (m_kind.storesCheque ? in.chequeDate : empty)
+      << empty << empty << 0 << (balanced ? in.accountCode : 0) << empty << (balanced ? in.accountName : empty)
+      << m_kind.text3;
+    for (int i = 4; i <= 12; ++i)
+        v << empty;
+    v << 0.0 << 0.0;                   // Numeric1, Numeric2
+    for (int i = 0; i < 5; ++i)        // Discount, Tax1, Tax2, AdditionalTax, Carriage
+        v << qlonglong(0);
+    v << total.toDb() << (balanced ? total.toDb() : QVariant(qlonglong(0))) << qlonglong(0)
+      << text::NumberToWords(total) + QStringLiteral(" only.") << m_session.FYID << m_session.KevraUser << moment
+      << m_session.KevraUser << moment << int(in.cancel ? 1 : 0);
+    return v;
+}
+
+qint64 VoucherStore::post(const VoucherInput &in) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    const QDateTime now = ui::Now();
+    QVariantList values = headerValues(in, now);
+    db::Transaction tx(conn);
+    qint64 tranNo = in.tranNo;
+    if (in.newRecord) {
+        tranNo = conn.insert(QStringLiteral("Transactions"), headerInsertColumns(), values);
+    } else {
+        const QStringList all = headerInsertColumns();
+        values.removeAt(all.indexOf(QStringLiteral("TimeAdded")));
+        values.removeAt(all.indexOf(QStringLiteral("UserAdded")));
+        const int changed = conn.update(QStringLiteral("Transactions"), headerUpdateColumns(), values,
+                                        QStringLiteral("TranNo = ? AND TranType = ? AND FYID = ?"),
+                                        {tranNo, m_kind.tranType, m_session.FYID});
+        if (changed != 1)
+            throw db::DbError(0, QStringLiteral("The voucher being saved no longer exists. It may have been deleted."));
+    }
+    writeLines(tranNo, in);
+    if (m_kind.balancing != BalancingSide::None)
+        writeBalancing(tranNo, in, voucherTotal(m_kind, in.lines));
+    tx.commit();
+    return tranNo;
+}
+
+void VoucherStore::writeLines(qint64 tranNo, const VoucherInput &in) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    const db::Recordset stored = conn.query(
+        QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = ?") + linesCondition() +
+            QStringLiteral(" ORDER BY Serial"),
+        {tranNo});
+    const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
+    int reused = 0;
+    for (const PostingLine &l : in.lines) {
+        if (l.accCode == 0)
+            continue;
+        const QVariantList values = {tranNo, l.accCode, l.accName, l.desc.isEmpty() ? in.desc : l.desc,
+                                     amountOrNull(l.debit), amountOrNull(l.credit)};
+        if (reused < stored.recordCount()) {
+            conn.update(QStringLiteral("SubTransactions"), columns, values, QStringLiteral("Serial = ?"),
+                        {stored.valueAt(reused, 0)});
+            ++reused;
+        } else {
+            conn.insert(QStringLiteral("SubTransactions"), columns, values);
+        }
+    }
+    for (int r = reused; r < stored.recordCount(); ++r)
+        conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE Serial = ?"), {stored.valueAt(r, 0)});
+}
+
+void VoucherStore::writeBalancing(qint64 tranNo, const VoucherInput &in, Money total) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    const QString side = m_kind.balancingColumn();
+    conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ? AND %1 IS NOT NULL").arg(side), {tranNo});
+    conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", side},
+                {tranNo, in.accountCode, in.accountName, in.desc, total.toDb()});
+}
+
+void VoucherStore::remove(qint64 tranNo) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    db::Transaction tx(conn);
+    // The children go by their foreign keys' cascade too; deleting the postings by name keeps
+    // the rule visible where the delete happens.
+    conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
+    conn.exec(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
+              {tranNo, m_kind.tranType, m_session.FYID});
+    tx.commit();
+}
+
+} // namespace kevra::payments

@@ -1,0 +1,135 @@
+#include "PaymentsFixture.h"
+
+#include "payments/CashBankBalance.h"
+#include "payments/ReferenceLists.h"
+#include "payments/VoucherSearch.h"
+
+using namespace kevra;
+using namespace kevra::payments;
+using namespace kevra::test;
+
+namespace {
+
+class BalanceTest : public PaymentsTest {
+protected:
+    QString balance(qint64 code = kBank) { return cashBankBalanceText(db(), code, 1); }
+};
+
+TEST_F(BalanceTest, BankBalanceReadsAmountAndSide)
+{
+    EXPECT_EQ(balance(), "0.00");
+    saveVoucher(1, "1500.50");
+    EXPECT_EQ(balance(), "1500.50 Cr");
+    EXPECT_EQ(balance(kExpense), "1500.50 Dr");
+
+    // Cancelled vouchers and other years do not count.
+    saveVoucher(2, "99", /*cancelled=*/true);
+    db().exec("UPDATE Transactions SET FYID = 2 WHERE TranNo = ?", {saveVoucher(3, "77")});
+    EXPECT_EQ(balance(), "1500.50 Cr");
+
+    // Postings that balance exactly read as credit.
+    VoucherInput in = input("4", {"1500.50"});
+    in.accountCode = kBank2;
+    in.accountName = "National Bank";
+    in.lines[0].accCode = kBank;
+    in.lines[0].accName = kBankName;
+    VoucherStore(session(), BankPaymentKind()).post(in);
+    EXPECT_EQ(balance(), "0.00 Cr");
+    EXPECT_EQ(balance(kBank2), "1500.50 Cr");
+}
+
+class SearchTest : public PaymentsTest {
+protected:
+    void SetUp() override
+    {
+        PaymentsTest::SetUp();
+        first = add(3, "Main Bank 100%", "Q'7", "10.00", QDate(2026, 8, 2), true);
+        second = add(1, "Other Bank", "C-1", "25.50", QDate(2026, 7, 5), false);
+        third = add(2, "Main Bank 100", "C_2", "10.00", QDate(2026, 9, 9), false);
+        saveVoucher(9, "10", false, CashPaymentKind());
+    }
+    qint64 add(int serial, const QString &bank, const QString &cheque, const QString &amount, QDate date, bool cancel)
+    {
+        VoucherInput in = input(QString::number(serial), {amount});
+        in.accountName = bank;
+        in.chequeNo = cheque;
+        in.date = date;
+        in.cancel = cancel;
+        return VoucherStore(session(), BankPaymentKind()).post(in);
+    }
+    std::vector<qint64> found(SearchCriterion c, const QString &value, QDate date = {})
+    {
+        const SearchRequest r{c, value, date};
+        EXPECT_FALSE(VoucherSearch::refusal(r).has_value());
+        const db::Recordset rs = VoucherSearch(db(), TranTypeBankPayment, 1).find(r);
+        std::vector<qint64> keys;
+        for (int i = 0; i < rs.recordCount(); ++i)
+            keys.push_back(rs.valueAt(i, "TranNo").toLongLong());
+        return keys;
+    }
+    qint64 first = 0, second = 0, third = 0;
+};
+
+TEST_F(SearchTest, CriteriaNarrowTheYearsBankPaymentsInSerialOrder)
+{
+    using V = std::vector<qint64>;
+    EXPECT_EQ(found(SearchCriterion::None, ""), (V{second, third, first}));
+    EXPECT_EQ(found(SearchCriterion::SerialNo, "2"), (V{third}));
+    EXPECT_EQ(found(SearchCriterion::SerialNo, "9"), (V{}));
+    EXPECT_EQ(found(SearchCriterion::Date, "", QDate(2026, 7, 5)), (V{second}));
+    EXPECT_EQ(found(SearchCriterion::Date, "", QDate(2026, 7, 6)), (V{}));
+    EXPECT_EQ(found(SearchCriterion::Account, "main bank"), (V{third, first}));
+    EXPECT_EQ(found(SearchCriterion::Amount, "10"), (V{third, first}));
+    EXPECT_EQ(found(SearchCriterion::Amount, "25.5"), (V{second}));
+    // Typed text is literal: wildcards and quotes stand for themselves.
+    EXPECT_EQ(found(SearchCriterion::Account, "100%"), (V{first}));
+    EXPECT_EQ(found(SearchCriterion::ChequeNo, "C_"), (V{third}));
+    EXPECT_EQ(found(SearchCriterion::ChequeNo, "Q'"), (V{first}));
+    EXPECT_EQ(found(SearchCriterion::ChequeNo, "%"), (V{}));
+}
+
+TEST_F(SearchTest, ListCarriesUsersAndCancelFlag)
+{
+    const db::Recordset rs = VoucherSearch(db(), TranTypeBankPayment, 1).find({});
+    ASSERT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.valueAt(2, "Cancel").toInt(), 1);
+    EXPECT_EQ(rs.valueAt(0, "Cancel").toInt(), 0);
+    EXPECT_EQ(rs.valueAt(0, "AddedBy"), db().scalar("SELECT UserName FROM users WHERE UserID = 1"));
+    EXPECT_EQ(rs.valueAt(0, "TimeAdded").toString(), "2026-09-15 10:30:00");
+    // A voucher whose user has no row is not listed.
+    db().exec("UPDATE Transactions SET UserEdited = 9 WHERE TranNo = ?", {third});
+    EXPECT_EQ(VoucherSearch(db(), TranTypeBankPayment, 1).find({}).recordCount(), 2);
+}
+
+TEST_F(SearchTest, UnusableValuesAreRefusedWithTheirTexts)
+{
+    struct Case {
+        SearchCriterion c;
+        QString value;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {SearchCriterion::SerialNo, "", "Give serial no. to find."},
+        {SearchCriterion::SerialNo, "abc", "Give serial no. to find."},
+        {SearchCriterion::Account, "", "Give cash or bank name to find."},
+        {SearchCriterion::ChequeNo, "", "Give cheque no. to find."},
+        {SearchCriterion::Amount, "ten", "Give amount paid to find."},
+        {SearchCriterion::Amount, "", "Give amount paid to find."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(VoucherSearch::refusal({c.c, c.value, {}}).value_or("passed"), c.text) << c.value.toStdString();
+    EXPECT_FALSE(VoucherSearch::refusal({SearchCriterion::Date, "", QDate(2026, 7, 1)}).has_value());
+}
+
+TEST_F(PaymentsTest, ReferenceListsOfferOpenJobsAndCurrentEmployees)
+{
+    const std::vector<ReferenceEntry> jobs = openJobs(db());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].text, "7 (Painting)");
+    EXPECT_EQ(matchReference(jobs, "7 (PAINTING)"), jobId);
+    EXPECT_FALSE(matchReference(jobs, "7 (Paint").has_value());
+    EXPECT_FALSE(matchReference(jobs, "").has_value());
+    EXPECT_EQ(referenceText(currentEmployees(db()), empId), "Sara Khan");
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "PaymentsFixture.h"
+
+#include "payments/VoucherRules.h"
+
+#include <functional>
+
+using namespace kevra;
+using namespace kevra::payments;
+using namespace kevra::test;
+
+namespace {
+
+class VoucherRulesTest : public PaymentsTest {};
+
+TEST_F(VoucherRulesTest, ProposedSerialIsHighestOfTypeAndYearPlusOneCancelledCounted)
+{
+    VoucherStore store(session(), BankPaymentKind());
+    EXPECT_EQ(store.proposeSerial(), 1);
+
+    saveVoucher(4, "10", /*cancelled=*/true);
+    EXPECT_EQ(store.proposeSerial(), 5);
+
+    VoucherInput in = input("007", {"10"});
+    const qint64 tranNo = store.post(in);
+    EXPECT_EQ(count("SELECT DocNo FROM Transactions WHERE TranNo = ?", {tranNo}), 7);
+    EXPECT_EQ(count("SELECT DocNo2 FROM Transactions WHERE TranNo = ?", {tranNo}), 7);
+    EXPECT_EQ(store.proposeSerial(), 8);
+
+    // Other types and other years do not count.
+    saveVoucher(50, "10", false, CashPaymentKind());
+    db().exec("UPDATE Transactions SET FYID = 2 WHERE TranNo = ?", {saveVoucher(60, "10")});
+    EXPECT_EQ(store.proposeSerial(), 8);
+}
+
+TEST_F(VoucherRulesTest, EachBankPaymentCheckRefusesWithItsText)
+{
+    saveVoucher(3, "10");
+    saveVoucher(4, "10", /*cancelled=*/true);
+    const VoucherKind &kind = BankPaymentKind();
+    struct Case {
+        const char *name;
+        std::function<void(VoucherInput &)> change;
+        VoucherCheck check;
+        QString text;
+    };
+    const QString numeric = "Serial number must be a numeric figure.";
+    const QString duplicate = "This Serial No. already exists. Saving this would create duplicate values.";
+    const QString before = "Transaction date cannot be before starting date of financial year.";
+    const QString after = "Transaction date cannot be after ending date of financial year.";
+    const QString bank = "Select correct bank account.";
+    const QString job = "Select a correct job or leave it blank if you do not want to save a job reference.";
+    const QString emp = "Select a correct employee or leave it blank if you do not want to save an employee reference.";
+    const QString zero = "Transaction must have some value greater than 0.";
+    const std::vector<Case> cases = {
+        {"empty serial", [](VoucherInput &in) { in.docNo = ""; }, VoucherCheck::SerialNumeric, numeric},
+        {"letters", [](VoucherInput &in) { in.docNo = "12a"; }, VoucherCheck::SerialNumeric, numeric},
+        {"duplicate", [](VoucherInput &in) { in.docNo = "3"; }, VoucherCheck::SerialUnique, duplicate},
+        {"duplicate of cancelled", [](VoucherInput &in) { in.docNo = "004"; }, VoucherCheck::SerialUnique, duplicate},
+        {"day before year", [](VoucherInput &in) { in.date = QDate(2026, 6, 30); }, VoucherCheck::DateNotBefore, before},
+        {"day after year", [](VoucherInput &in) { in.date = QDate(2027, 7, 1); }, VoucherCheck::DateNotAfter, after},
+        {"no bank", [](VoucherInput &in) { in.accountName.clear(); }, VoucherCheck::AccountChosen, bank},
+        {"unknown job", [](VoucherInput &in) { in.jobText = "9 (Nothing)"; }, VoucherCheck::JobMatches, job},
+        {"unknown employee", [](VoucherInput &in) { in.empText = "Nobody"; }, VoucherCheck::EmployeeMatches, emp},
+        {"zero total", [](VoucherInput &in) { in.lines[0].debit = Money(); }, VoucherCheck::TotalPositive, zero},
+        {"negative total", [](VoucherInput &in) { in.lines[0].debit = Money::parse("-5"); },
+         VoucherCheck::TotalPositive, zero},
+        {"amount without account", [](VoucherInput &in) { in.lines[0].accCode = 0; }, VoucherCheck::TotalPositive, zero},
+        // The first failing check alone is reported.
+        {"serial before date", [](VoucherInput &in) { in.docNo = "x"; in.date = QDate(2020, 1, 1); },
+         VoucherCheck::SerialNumeric, numeric},
+    };
+    for (const Case &c : cases) {
+        VoucherInput in = input("10", {"25.50"});
+        c.change(in);
+        const std::optional<SaveRefusal> r = validateVoucher(session(), kind, in);
+        ASSERT_TRUE(r.has_value()) << c.name;
+        EXPECT_EQ(r->check, c.check) << c.name;
+        EXPECT_EQ(r->text, c.text) << c.name;
+        EXPECT_EQ(r->focusSerial, c.check == VoucherCheck::SerialUnique) << c.name;
+    }
+}
+
+TEST_F(VoucherRulesTest, AcceptedVouchersPassEveryCheck)
+{
+    const qint64 stored = saveVoucher(3, "10");
+    saveVoucher(5, "10");
+    struct Case {
+        const char *name;
+        std::function<void(VoucherInput &)> change;
+    };
+    const std::vector<Case> cases = {
+        {"first day", [](VoucherInput &in) { in.date = QDate(2026, 7, 1); }},
+        {"last day", [](VoucherInput &in) { in.date = QDate(2027, 6, 30); }},
+        {"listed job and employee", [this](VoucherInput &in) {
+             in.jobText = "7 (painting)";
+             in.jobId = jobId;
+             in.empText = "Sara Khan";
+             in.empId = empId;
+         }},
+        {"stored with its own serial", [stored](VoucherInput &in) {
+             in.newRecord = false;
+             in.tranNo = stored;
+             in.storedDocNo = 3;
+             in.docNo = "3";
+         }},
+        {"stored moved to a free serial", [stored](VoucherInput &in) {
+             in.newRecord = false;
+             in.tranNo = stored;
+             in.storedDocNo = 3;
+             in.docNo = "4";
+         }},
+        {"another account type's complete code", [](VoucherInput &in) {
+             in.accountCode = AccCashInHand;
+             in.accountName = "Cash in Hand";
+         }},
+    };
+    for (const Case &c : cases) {
+        VoucherInput in = input("10", {"25.50"});
+        c.change(in);
+        EXPECT_FALSE(validateVoucher(session(), BankPaymentKind(), in).has_value()) << c.name;
+    }
+
+    VoucherInput moved = input("5", {"1"});
+    moved.newRecord = false;
+    moved.tranNo = stored;
+    moved.storedDocNo = 3;
+    ASSERT_TRUE(validateVoucher(session(), BankPaymentKind(), moved).has_value());
+    EXPECT_EQ(validateVoucher(session(), BankPaymentKind(), moved)->check, VoucherCheck::SerialUnique);
+}
+
+TEST_F(VoucherRulesTest, KindsRunTheirChecksInTheirOwnOrder)
+{
+    VoucherInput in = input("", {"10"});
+    in.date = QDate(2020, 1, 1);
+    EXPECT_EQ(validateVoucher(session(), BankPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->check, VoucherCheck::DateNotBefore);
+
+    in.date = QDate(2026, 8, 1);
+    in.accountName.clear();
+    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    in.docNo = "1";
+    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->text, "Select correct cash account.");
+
+    // The journal has no balancing account and asks for equal sides instead of a positive total.
+    VoucherInput journal = input("1", {"10"});
+    journal.accountCode = 0;
+    journal.accountName.clear();
+    EXPECT_EQ(validateVoucher(session(), GeneralJournalKind(), journal)->text,
+              "Totals of debits and credits must be equal.");
+    PostingLine credit = journal.lines[0];
+    credit.debit.reset();
+    credit.credit = Money::parse("10");
+    journal.lines.push_back(credit);
+    EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journal).has_value());
+}
+
+TEST_F(VoucherRulesTest, SerialThatIsNotANumberIsNeverLookedUp)
+{
+    VoucherInput in = input("1 OR 1=1", {"10"});
+    const qint64 before = db().preparedCount();
+    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(db().preparedCount(), before);
+}
+
+TEST_F(VoucherRulesTest, SerialValueReadsDigitsOnly)
+{
+    EXPECT_EQ(serialValue("007"), 7);
+    EXPECT_EQ(serialValue("12345678"), 12345678);
+    for (const char *bad : {"", " ", "1.5", "-3", "1e3", "12a", "99999999999999999999"})
+        EXPECT_FALSE(serialValue(bad).has_value()) << bad;
+}
+
+} // namespace
