@@ -75,16 +75,19 @@ TEST_F(ParentTest, MenuBarHoldsEveryItemWithItsCaption)
 
 TEST_F(ParentTest, ItemsWaitDisabledUntilTheirScreenIsRegistered)
 {
-    QAction *bank = parent->menuAction(MenuGroup::SalMod, 100);
-    EXPECT_FALSE(bank->isEnabled());
+    // A screen name no build registers stands for any screen still to come.
+    QAction *cash = parent->menuAction(MenuGroup::SalMod, 70);
+    parent->screens.remove(QStringLiteral("CashPayments"));
+    parent->refreshMenuAvailability();
+    EXPECT_FALSE(cash->isEnabled());
     EXPECT_TRUE(parent->menuAction(MenuGroup::Gen, 10)->isEnabled());
     EXPECT_TRUE(parent->menuAction(MenuGroup::Gen, 120)->isEnabled());
     EXPECT_TRUE(parent->menuAction(MenuGroup::Hlp, 10)->isEnabled());
-    registerStandIn(QStringLiteral("BankPayments"));
-    EXPECT_TRUE(bank->isEnabled());
-    bank->trigger();
+    registerStandIn(QStringLiteral("CashPayments"));
+    EXPECT_TRUE(cash->isEnabled());
+    cash->trigger();
     EXPECT_EQ(StandInScreen::created, 1);
-    EXPECT_NE(parent->childScreen(QStringLiteral("BankPayments")), nullptr);
+    EXPECT_NE(parent->childScreen(QStringLiteral("CashPayments")), nullptr);
 }
 
 TEST_F(ParentTest, OpenChildIsActivatedNotReloadedAndTheRightIsCheckedEveryClick)
