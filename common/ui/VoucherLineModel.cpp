@@ -7,8 +7,6 @@
 
 namespace kevra::ui {
 
-constexpr int kTwipsPerPixel = 15;
-
 namespace {
 LineColumn makeColumn(const QString &caption, const QString &field, int widthTwips, Qt::Alignment alignment,
                       LineColumnKind kind, int maxLength = 0, const QString &noAccountMessage = {})
@@ -142,10 +140,9 @@ QVariant VoucherLineModel::data(const QModelIndex &index, int role) const
 QVariant VoucherLineModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && section >= 0 && section < m_columns.size()) {
+        // Widths are set on the grid; a size hint here would also fix the header's height.
         if (role == Qt::DisplayRole)
             return m_columns[section].caption;
-        if (role == Qt::SizeHintRole)
-            return QSize(m_columns[section].widthTwips / kTwipsPerPixel, 0);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
