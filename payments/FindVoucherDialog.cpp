@@ -20,11 +20,30 @@
 
 namespace kevra::payments {
 
+namespace {
+FindTarget targetOf(VoucherFrame *screen)
+{
+    return {screen, screen->kind().tranType, screen->kind().browseRight,
+            [s = QPointer<VoucherFrame>(screen)] {
+                if (s)
+                    s->EditingRecord();
+            }};
+}
+} // namespace
+
 FindVoucherDialog::FindVoucherDialog(Session &session, VoucherFrame *screen, QString caption, QString heading,
                                      std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria,
                                      QWidget *parent)
-    : QDialog(parent), m_session(session), m_screen(screen), m_columns(std::move(columns)),
-      m_criteria(std::move(criteria)), m_search(session.Kevraconn, screen->kind().tranType, session.FYID)
+    : FindVoucherDialog(session, targetOf(screen), std::move(caption), std::move(heading), std::move(columns),
+                        std::move(criteria), parent)
+{
+}
+
+FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QString caption, QString heading,
+                                     std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria,
+                                     QWidget *parent)
+    : QDialog(parent), m_session(session), m_target(std::move(target)), m_columns(std::move(columns)),
+      m_criteria(std::move(criteria)), m_search(session.Kevraconn, m_target.tranType, session.FYID)
 {
     setWindowTitle(caption);
     setModal(true);
@@ -112,10 +131,16 @@ void FindVoucherDialog::Form_Load()
     TrDate->setDate(today >= m_session.FYStart && today <= m_session.FYEnd ? today : m_session.FYStart);
 }
 
-SearchCriterion FindVoucherDialog::chosen() const
+const FindCriterion *FindVoucherDialog::chosenEntry() const
 {
     const int i = ColList->currentIndex();
-    return i >= 0 && i < int(m_criteria.size()) ? m_criteria[size_t(i)].criterion : SearchCriterion::None;
+    return i >= 0 && i < int(m_criteria.size()) ? &m_criteria[size_t(i)] : nullptr;
+}
+
+SearchCriterion FindVoucherDialog::chosen() const
+{
+    const FindCriterion *entry = chosenEntry();
+    return entry ? entry->criterion : SearchCriterion::None;
 }
 
 void FindVoucherDialog::ChooseFindColumn()
@@ -127,9 +152,12 @@ void FindVoucherDialog::ChooseFindColumn()
 
 void FindVoucherDialog::ApplyFindCriterion()
 {
-    const SearchRequest request{chosen(), ValueBox->text(), TrDate->date()};
+    SearchRequest request{chosen(), ValueBox->text(), TrDate->date()};
+    if (const FindCriterion *entry = chosenEntry())
+        request.column = entry->column;
     if (const std::optional<QString> refusal = VoucherSearch::refusal(request)) {
-        ui::MsgInfo(*refusal, kCannotFind, this);
+        const FindCriterion *entry = chosenEntry();
+        ui::MsgInfo(entry && !entry->refusalText.isEmpty() ? entry->refusalText : *refusal, kCannotFind, this);
         ValueBox->setFocus();
         return;
     }
@@ -199,13 +227,14 @@ void FindVoucherDialog::showCurrentRow()
 
 void FindVoucherDialog::OpenFoundVoucher()
 {
-    if (TranNo->text().isEmpty() || !m_screen)
+    if (TranNo->text().isEmpty() || !m_target.screen)
         return;
-    if (!m_session.CheckUserRight(m_screen->kind().browseRight))
+    if (!m_session.CheckUserRight(m_target.browseRight))
         return;
     m_session.LedgerRef = TranNo->text().toLongLong();
     m_session.LOpen = true;
-    m_screen->EditingRecord();
+    if (m_target.editingRecord)
+        m_target.editingRecord();
     accept();
 }
 

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -38,6 +40,19 @@ struct FoundColumn {
 struct FindCriterion {
     QString caption;
     SearchCriterion criterion;
+    // The dialog's own refusal of an unusable value, where it words it differently.
+    QString refusalText = {};
+    // A criterion on a column of its own (the sale documents' references); replaces `criterion`.
+    std::optional<ColumnCriterion> column = {};
+};
+
+// The entry screen a dialog opens the chosen document in, when it is not a VoucherFrame (the
+// sale documents): its type, the right that guards opening, and its EditingRecord.
+struct FindTarget {
+    QPointer<QWidget> screen;
+    int tranType = 0;
+    int browseRight = 0;
+    std::function<void()> editingRecord;
 };
 
 class FindVoucherDialog : public QDialog {
@@ -45,6 +60,8 @@ class FindVoucherDialog : public QDialog {
 public:
     // `screen` is the entry screen that shows the chosen voucher.
     FindVoucherDialog(Session &session, VoucherFrame *screen, QString caption, QString heading,
+                      std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria, QWidget *parent = nullptr);
+    FindVoucherDialog(Session &session, FindTarget target, QString caption, QString heading,
                       std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria, QWidget *parent = nullptr);
 
     QLabel *Heading;
@@ -76,9 +93,10 @@ private:
     void fillGrid();
     void showCurrentRow();
     SearchCriterion chosen() const;
+    const FindCriterion *chosenEntry() const;
 
     Session &m_session;
-    QPointer<VoucherFrame> m_screen;
+    FindTarget m_target;
     std::vector<FoundColumn> m_columns;
     std::vector<FindCriterion> m_criteria;
     VoucherSearch m_search;

@@ -97,6 +97,12 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     RetBttn = new QPushButton(QStringLiteral("Retrieve Last Saved"), this);
     PrevBttn = new QPushButton(QStringLiteral("Previous Record"), this);
     NextBttn = new QPushButton(QStringLiteral("Next Record"), this);
+    if (kind.arrowBrowseCaptions) {
+        PrevBttn->setText(QStringLiteral("<<"));
+        PrevBttn->setToolTip(QStringLiteral("Previous Record"));
+        NextBttn->setText(QStringLiteral(">>"));
+        NextBttn->setToolTip(QStringLiteral("Next Record"));
+    }
     PrintBill[0] = new QPushButton(QStringLiteral("Print"), this);
     PrintBill[1] = new QPushButton(QStringLiteral("Voucher"), this);
     CA = new QPushButton(QStringLiteral("New Account"), this);
@@ -143,7 +149,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     head->addWidget(new QLabel(QStringLiteral("Employee Reference"), this), row, 3);
     head->addWidget(EmpList, row, 4, 1, 2);
     ++row;
-    head->addWidget(new QLabel(QStringLiteral("Remarks"), this), row, 0);
+    head->addWidget(new QLabel(kind.descLabel, this), row, 0);
     head->addWidget(Desc, row, 1, 1, 5);
 
     auto *totals = new QHBoxLayout;
@@ -151,6 +157,16 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     totals->addWidget(AmtWords, 1);
     totals->addWidget(new QLabel(QStringLiteral("Totals"), this));
     totals->addWidget(TAmt);
+    if (kind.twoSidedTotals) {
+        DTot = TAmt;
+        CTot = readOnlyBox(this);
+        CTot->setAlignment(Qt::AlignRight);
+        totals->addWidget(CTot);
+        DiffLbl = new QLabel(this);
+        QPalette p = DiffLbl->palette();
+        p.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        DiffLbl->setPalette(p);
+    }
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {AddBttn, SaveBttn, CancelBttn, DelBttn, EditBttn, RetBttn, PrevBttn, NextBttn,
@@ -162,9 +178,15 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     page->addLayout(head);
     page->addWidget(Grid, 1);
     page->addLayout(totals);
+    if (DiffLbl)
+        page->addWidget(DiffLbl);
     page->addLayout(buttons);
 
-    Picker->attachGrid(Grid);
+    Picker->attachGrid(Grid, ui::AccountScope::All, kind.pickListAboveFromRow);
+    if (kind.pickListWidthTwips > 0)
+        Picker->setListSize(QSize(kind.pickListWidthTwips / 15, kind.pickListHeightTwips / 15));
+    if (!kind.printsNote)
+        PrintBill[0]->hide();
     connect(Grid, &ui::VoucherLineGrid::totalNeeded, this, &VoucherFrame::TotalGridValue);
     connect(Lines, &ui::VoucherLineModel::amountEdited, this, &VoucherFrame::TotalGridValue);
     connect(AddBttn, &QPushButton::clicked, this, &VoucherFrame::AddBttn_Click);
@@ -291,7 +313,7 @@ void VoucherFrame::SaveBttn_Click()
 
 void VoucherFrame::PrintBill_Click(int index)
 {
-    PrintMode = index + 1;
+    PrintMode = index == 0 ? 1 : m_kind.voucherPrintMode;
     SaveVoucher();
 }
 
@@ -305,11 +327,21 @@ void VoucherFrame::commitGridEdit()
     }
 }
 
+std::optional<SaveRefusal> VoucherFrame::checkVoucher(const VoucherInput &in)
+{
+    return validateVoucher(m_session, m_kind, in);
+}
+
+qint64 VoucherFrame::writeVoucher(const VoucherInput &in)
+{
+    return m_store.post(in);
+}
+
 void VoucherFrame::SaveVoucher()
 {
     commitGridEdit();
     const VoucherInput in = readInput();
-    if (const std::optional<SaveRefusal> refusal = validateVoucher(m_session, m_kind, in)) {
+    if (const std::optional<SaveRefusal> refusal = checkVoucher(in)) {
         ui::MsgInfo(refusal->text, kCannotSave, this);
         if (refusal->focusSerial)
             DocNo->setFocus();
@@ -328,7 +360,7 @@ bool VoucherFrame::PostVoucher(const VoucherInput &in)
     CancelFlag = in.cancel ? 1 : 0;
     qint64 saved = 0;
     try {
-        saved = m_store.post(in);
+        saved = writeVoucher(in);
     } catch (const db::DbError &e) {
         // Nothing of the voucher was stored; the user's entries stay on the screen.
         ui::MsgInfo(QStringLiteral("The voucher could not be saved. ") + e.message(), kCannotSave, this);
@@ -419,10 +451,20 @@ void VoucherFrame::showStored(const StoredVoucher &v)
 
 void VoucherFrame::TotalGridValue()
 {
-    const Money total = voucherTotal(m_kind, Lines->linesToSave());
+    const std::vector<PostingLine> lines = Lines->linesToSave();
+    const Money total = voucherTotal(m_kind, lines);
     TAmt->setText(total.toString());
     AmtWords->setText(m_session.CurrencyName + QLatin1Char(' ') + text::NumberToWords(total) +
                       QStringLiteral(" only."));
+    if (CTot) {
+        const LineTotals sides = lineTotals(lines);
+        CTot->setText(sides.credit.toString());
+        // The message has always named the rupee, whatever the currency setting.
+        DiffLbl->setText(sides.debit == sides.credit
+                             ? QString()
+                             : QStringLiteral("There is a difference of Rs. ") +
+                                   (sides.debit - sides.credit).abs().toString() + QStringLiteral(" in totals."));
+    }
 }
 
 void VoucherFrame::ShowCashBankBalance()

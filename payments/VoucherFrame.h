@@ -8,7 +8,8 @@
 // A screen is the frame with a VoucherKind, its grid columns and its caption; it builds its
 // layout from the frame's controls and calls Form_Load() at the end of its constructor. The
 // account box (BankCode, BankAcc, the balance) exists when the kind has a balancing account,
-// the cheque boxes when it stores a cheque. Screens with more fields extend readInput and
+// the cheque boxes when it stores a cheque, the debit and credit totals with their difference
+// when it keeps two-sided totals (the journal). Screens with more fields extend readInput and
 // showStored; printing plugs in through printAfterSave or by overriding PrintVoucher.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "common/ui/VoucherLineModel.h"
 #include "payments/ReferenceLists.h"
 #include "payments/VoucherKind.h"
+#include "payments/VoucherRules.h"
 #include "payments/VoucherStore.h"
 
 #include <QWidget>
@@ -65,7 +67,12 @@ public:
     QCheckBox *CancelOption;
     ui::VoucherLineGrid *Grid;
     ui::VoucherLineModel *Lines;
-    QLineEdit *TAmt;
+    QLineEdit *TAmt; // the voucher's total: the lines' sum, or the debit total (DTot)
+    // Kinds with two-sided totals (the journal): the debit and credit totals and the message
+    // naming their difference; null otherwise. DTot is TAmt.
+    QLineEdit *DTot = nullptr;
+    QLineEdit *CTot = nullptr;
+    QLabel *DiffLbl = nullptr;
     QLabel *AmtWords;
     QLineEdit *TranNo; // hidden: the header the screen is positioned on
     QPushButton *AddBttn, *SaveBttn, *CancelBttn, *DelBttn, *EditBttn, *RetBttn, *PrevBttn, *NextBttn, *CA;
@@ -94,7 +101,7 @@ public:
 public slots:
     // Shows the voucher whose TranNo is in Session::LedgerRef and clears Session::LOpen.
     void EditingRecord();
-    void NewVoucher();
+    virtual void NewVoucher();
     void SaveVoucher();
     virtual void TotalGridValue();
     void ShowCashBankBalance();
@@ -119,6 +126,10 @@ protected:
     // Fills the screen's own fields from a stored voucher.
     virtual void showStored(const StoredVoucher &v);
     virtual void PrintVoucher(qint64 tranNo, int printMode);
+    // The save checks (first refusal) and the whole write of the voucher on the screen, returning
+    // its TranNo; screens whose vouchers carry more than lines (receipts) replace both.
+    virtual std::optional<SaveRefusal> checkVoucher(const VoucherInput &in);
+    virtual qint64 writeVoucher(const VoucherInput &in);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

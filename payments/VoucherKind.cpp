@@ -40,6 +40,9 @@ const VoucherKind &CashPaymentKind()
         k.storesCheque = false;
         k.browseRight = RightCashPaymentsBrowse;
         k.accountMainType = MainTypeCash;
+        k.pickListWidthTwips = 7680;
+        k.pickListHeightTwips = 2985;
+        k.arrowBrowseCaptions = true;
         return k;
     }();
     return kind;
@@ -50,13 +53,21 @@ const VoucherKind &GeneralJournalKind()
     static const VoucherKind kind = [] {
         VoucherKind k;
         k.tranType = TranTypeGeneralJournal;
-        k.screenCaption = QStringLiteral("General Journal");
-        k.heading = QStringLiteral("GENERAL JOURNAL");
+        k.screenCaption = QStringLiteral("General Journal Voucher");
+        k.heading = QStringLiteral("GENERAL JOURNAL VOUCHER");
         k.checks = {C::SerialUnique,  C::DateNotBefore,   C::DateNotAfter, C::SerialNumeric,
                     C::JobMatches,    C::EmployeeMatches, C::TotalsBalance};
         k.balancing = BalancingSide::None;
         k.browseRight = RightGeneralJournalBrowse;
         k.gridCapacity = 200;
+        k.descLabel = QStringLiteral("Description");
+        k.printsNote = false;
+        k.voucherPrintMode = 1;
+        k.pickListAboveFromRow = 6;
+        k.pickListWidthTwips = 7680;
+        k.pickListHeightTwips = 3660;
+        k.twoSidedTotals = true;
+        k.arrowBrowseCaptions = true;
         return k;
     }();
     return kind;

@@ -40,6 +40,22 @@ struct VoucherKind {
     int browseRight = 0;    // guards stored documents (Previous, Next, search)
     int accountMainType = 0; // what the account picker offers (MainTypeBank, MainTypeCash)
     int gridCapacity = 100;
+    QString descLabel = QStringLiteral("Remarks"); // the caption of the Desc box
+    // The print-out buttons: "Print" (mode 1, the document's note) exists when the kind has a
+    // note; "Voucher" prints the accounting voucher with this mode (the journal's only print-out
+    // is its mode 1).
+    bool printsNote = true;
+    int voucherPrintMode = 2;
+    // The grid's account list opens over the rows above from this visible row on; its size in
+    // twips (0: the picker's own).
+    int pickListAboveFromRow = 5;
+    int pickListWidthTwips = 0;
+    int pickListHeightTwips = 0;
+    // Debit and credit totals side by side with their difference (the journal), instead of
+    // the one total of the lines.
+    bool twoSidedTotals = false;
+    // Previous and Next read "<<" and ">>", their names in tool tips.
+    bool arrowBrowseCaptions = false;
 
     // The column of a line's amount: the side opposite the balancing posting.
     QString lineAmountColumn() const { return balancing == BalancingSide::Debit ? "Credit" : "Debit"; }

@@ -16,6 +16,15 @@ std::optional<double> numberOf(const QString &text)
 
 std::optional<QString> VoucherSearch::refusal(const SearchRequest &r)
 {
+    if (r.column) {
+        bool usable = false;
+        switch (r.column->match) {
+        case ColumnCriterion::Match::Number: usable = numberOf(r.value).has_value(); break;
+        case ColumnCriterion::Match::Amount: usable = Money::parse(r.value).has_value(); break;
+        case ColumnCriterion::Match::Text: usable = !r.value.isEmpty(); break;
+        }
+        return usable ? std::nullopt : std::optional<QString>(r.column->refusal);
+    }
     switch (r.criterion) {
     case SearchCriterion::SerialNo:
         if (!numberOf(r.value))
@@ -30,8 +39,13 @@ std::optional<QString> VoucherSearch::refusal(const SearchRequest &r)
             return QStringLiteral("Give cheque no. to find.");
         break;
     case SearchCriterion::Amount:
+    case SearchCriterion::Total:
         if (!Money::parse(r.value))
             return QStringLiteral("Give amount paid to find.");
+        break;
+    case SearchCriterion::Description:
+        if (r.value.isEmpty())
+            return QStringLiteral("Give remarks / description to find.");
         break;
     case SearchCriterion::Date:
     case SearchCriterion::None: break;
@@ -44,12 +58,29 @@ db::Recordset VoucherSearch::find(const SearchRequest &r) const
     QString sql = QStringLiteral(
         "SELECT t.TranNo, t.DocNo, t.TranDate, t.Text1, t.Text2, t.D1, t.D1Date, t.\"Desc\", t.TranType, t.Received, "
         "t.Carriage, t.Tax1, t.Tax2, t.Discount, t.AdditionalTax, t.TrAmount, t.FYID, e.EmpName, "
-        "u.UserName AS AddedBy, t.TimeAdded, u1.UserName AS EditedBy, t.TimeEdited, t.Cancel "
+        "u.UserName AS AddedBy, t.TimeAdded, u1.UserName AS EditedBy, t.TimeEdited, t.Cancel, t.Nature, t.D2, t.D2Date "
         "FROM Transactions t LEFT JOIN Employees e ON t.EmpID = e.EmpID "
         "INNER JOIN users u ON t.UserAdded = u.UserID INNER JOIN users u1 ON t.UserEdited = u1.UserID "
         "WHERE t.TranType = ? AND t.FYID = ?");
     QVariantList params = {m_tranType, m_fyid};
-    switch (r.criterion) {
+    if (r.column) {
+        const QString column = QStringLiteral(" AND t.\"%1\"").arg(r.column->column);
+        switch (r.column->match) {
+        case ColumnCriterion::Match::Number:
+            sql += column + QStringLiteral(" = ?");
+            params << numberOf(r.value).value_or(0);
+            break;
+        case ColumnCriterion::Match::Amount:
+            sql += column + QStringLiteral(" = ?");
+            params << Money::parse(r.value).value_or(Money()).toDb();
+            break;
+        case ColumnCriterion::Match::Text:
+            sql += column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            params << db::Connection::likeContains(r.value);
+            break;
+        }
+    }
+    switch (r.column ? SearchCriterion::None : r.criterion) {
     case SearchCriterion::SerialNo:
         sql += QStringLiteral(" AND t.DocNo = ?");
         params << numberOf(r.value).value_or(0);
@@ -68,6 +99,14 @@ db::Recordset VoucherSearch::find(const SearchRequest &r) const
         break;
     case SearchCriterion::Amount:
         sql += QStringLiteral(" AND t.Received = ?");
+        params << Money::parse(r.value).value_or(Money()).toDb();
+        break;
+    case SearchCriterion::Description:
+        sql += QStringLiteral(" AND t.\"Desc\" LIKE ? ESCAPE '\\'");
+        params << db::Connection::likeContains(r.value);
+        break;
+    case SearchCriterion::Total:
+        sql += QStringLiteral(" AND t.TrAmount = ?");
         params << Money::parse(r.value).value_or(Money()).toDb();
         break;
     case SearchCriterion::None: break;

@@ -17,12 +17,25 @@ namespace kevra::db { class Connection; }
 
 namespace kevra::payments {
 
-enum class SearchCriterion { None, SerialNo, Date, Account, ChequeNo, Amount };
+// Account: the bank or cash account's name (Text2) contains the text; Amount: the amount paid
+// or received (Received); Description: the remarks (Desc) contain the text; Total: the
+// document's total (TrAmount, the journal's debit total).
+enum class SearchCriterion { None, SerialNo, Date, Account, ChequeNo, Amount, Description, Total };
+
+// A criterion on one column of the list, for screens whose criteria the ones above do not cover
+// (the sale documents). The column comes from the screen's fixed table, never from what is typed;
+// numbers and amounts match by equality, text as a literal substring.
+struct ColumnCriterion {
+    enum class Match { Number, Amount, Text } match = Match::Text;
+    QString column;  // a column of Transactions: "Nature", "D1", "TrAmount" ...
+    QString refusal; // shown when the value cannot be searched
+};
 
 struct SearchRequest {
     SearchCriterion criterion = SearchCriterion::None;
     QString value; // the value box's text
     QDate date;    // the date picker's date
+    std::optional<ColumnCriterion> column; // replaces `criterion` when set
 };
 
 inline const QString kCannotFind = QStringLiteral("Cannot Find");
@@ -36,7 +49,7 @@ public:
 
     // Columns: TranNo, DocNo, TranDate, Text1, Text2, D1, D1Date, Desc, TranType, Received,
     // Carriage, Tax1, Tax2, Discount, AdditionalTax, TrAmount, FYID, EmpName, AddedBy,
-    // TimeAdded, EditedBy, TimeEdited, Cancel. Run only with a request refusal() accepts.
+    // TimeAdded, EditedBy, TimeEdited, Cancel, Nature, D2, D2Date. Run only with a request refusal() accepts.
     db::Recordset find(const SearchRequest &request) const;
 
 private:

@@ -8,6 +8,8 @@
 #include "common/ui/Platform.h"
 #include "payments/VoucherRules.h"
 
+#include <algorithm>
+
 namespace kevra::payments {
 
 namespace {
@@ -157,23 +159,43 @@ void VoucherStore::writeLines(qint64 tranNo, const VoucherInput &in) const
         QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = ?") + linesCondition() +
             QStringLiteral(" ORDER BY Serial"),
         {tranNo});
+    std::vector<qint64> storedSerials;
+    for (int r = 0; r < stored.recordCount(); ++r)
+        storedSerials.push_back(stored.valueAt(r, 0).toLongLong());
+    const auto isStored = [&](qint64 serial) {
+        return serial != 0 && std::find(storedSerials.begin(), storedSerials.end(), serial) != storedSerials.end();
+    };
+    // Lines read from the grid carry the Serial they were loaded with: each keeps its row, typed
+    // lines are added after them, and the rows of lines removed in the grid are deleted. Lines
+    // that carry none (a voucher built elsewhere) take the stored rows in order.
+    const bool tracked = std::any_of(in.lines.begin(), in.lines.end(),
+                                     [&](const PostingLine &l) { return l.accCode != 0 && isStored(l.serial); });
+    std::vector<qint64> kept;
+    size_t reused = 0;
     const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
-    int reused = 0;
     for (const PostingLine &l : in.lines) {
         if (l.accCode == 0)
             continue;
         const QVariantList values = {tranNo, l.accCode, l.accName, l.desc.isEmpty() ? in.desc : l.desc,
                                      amountOrNull(l.debit), amountOrNull(l.credit)};
-        if (reused < stored.recordCount()) {
-            conn.update(QStringLiteral("SubTransactions"), columns, values, QStringLiteral("Serial = ?"),
-                        {stored.valueAt(reused, 0)});
-            ++reused;
+        qint64 serial = 0;
+        if (tracked) {
+            if (isStored(l.serial) && std::find(kept.begin(), kept.end(), l.serial) == kept.end())
+                serial = l.serial;
+        } else if (reused < storedSerials.size()) {
+            serial = storedSerials[reused++];
+        }
+        if (serial != 0) {
+            conn.update(QStringLiteral("SubTransactions"), columns, values, QStringLiteral("Serial = ?"), {serial});
+            kept.push_back(serial);
         } else {
             conn.insert(QStringLiteral("SubTransactions"), columns, values);
         }
     }
-    for (int r = reused; r < stored.recordCount(); ++r)
-        conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE Serial = ?"), {stored.valueAt(r, 0)});
+    for (const qint64 serial : storedSerials) {
+        if (std::find(kept.begin(), kept.end(), serial) == kept.end())
+            conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE Serial = ?"), {serial});
+    }
 }
 
 void VoucherStore::writeBalancing(qint64 tranNo, const VoucherInput &in, Money total) const

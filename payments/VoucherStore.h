@@ -4,8 +4,9 @@
 // deleting one with every row that carries its TranNo.
 //
 // Posting writes the header (44 columns on insert, 42 on update, the new key read from the
-// insert), the grid lines in place (stored rows are reused in grid order and keep their Serial,
-// surplus stored rows are deleted, further lines are inserted), and then replaces the single
+// insert), the grid lines in place (a line loaded from a stored row keeps that row and its
+// Serial, typed lines are inserted, rows of lines removed in the grid are deleted), and then
+// replaces the single
 // balancing posting on the voucher's account, so it is always the voucher's last posting and
 // equals the exact sum of the posted lines.
 #pragma once

@@ -12,6 +12,9 @@
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
 #include "payments/BankPayments.h"
+#include "payments/CashPayments.h"
+#include "payments/GeneralJournal.h"
+#include "payments/PrintVouchers.h"
 #include "shell/About.h"
 #include "shell/Navigation.h"
 #include "shell/admin/CompanyInfo.h"
@@ -35,6 +38,9 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<accounts::Sectors>(QStringLiteral("Sectors"));
     registry.add<accounts::Employees>(QStringLiteral("Employees"));
     registry.add<payments::BankPayments>(QStringLiteral("BankPayments"));
+    registry.add<payments::CashPayments>(QStringLiteral("CashPayments"));
+    registry.add<payments::GeneralJournal>(QStringLiteral("GeneralJournal"));
+    registry.add<payments::PrintVouchers>(QStringLiteral("PrintVouchers"));
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

@@ -256,8 +256,11 @@ void VoucherLineModel::load(const db::Recordset &lines)
 {
     beginResetModel();
     m_rows.clear();
+    m_serials.clear();
     m_rows.reserve(size_t(qMax(lines.recordCount(), m_capacity)));
+    const int serialColumn = lines.columnIndex(QStringLiteral("Serial"));
     for (int r = 0; r < lines.recordCount(); ++r) {
+        m_serials.push_back(serialColumn >= 0 ? lines.valueAt(r, serialColumn).toLongLong() : 0);
         QVariantList row = blankRow();
         for (int c = 0; c < m_columns.size(); ++c) {
             const QVariant v = lines.valueAt(r, m_columns[c].field);
@@ -281,6 +284,7 @@ void VoucherLineModel::clear()
 {
     beginResetModel();
     m_rows.clear();
+    m_serials.clear();
     endResetModel();
 }
 
@@ -291,8 +295,10 @@ void VoucherLineModel::PadGridRows(int capacity)
     if (have >= capacity)
         return;
     beginInsertRows({}, have, capacity - 1);
-    while (int(m_rows.size()) < capacity)
+    while (int(m_rows.size()) < capacity) {
         m_rows.push_back(blankRow());
+        m_serials.push_back(0);
+    }
     endInsertRows();
 }
 
@@ -302,6 +308,7 @@ bool VoucherLineModel::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     beginRemoveRows(parent, row, row + count - 1);
     m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    m_serials.erase(m_serials.begin() + row, m_serials.begin() + row + count);
     endRemoveRows();
     // The grid keeps its capacity: a deleted line leaves a blank one at the end.
     PadGridRows(m_capacity);
@@ -358,6 +365,7 @@ std::vector<VoucherLine> VoucherLineModel::linesToSave() const
             continue;
         VoucherLine l;
         l.row = r;
+        l.serial = r < int(m_serials.size()) ? m_serials[size_t(r)] : 0;
         l.accCode = accCode(r);
         l.accName = text(r, name);
         l.desc = text(r, desc);

@@ -73,6 +73,7 @@ struct VoucherLine {
     QString desc;
     std::optional<Money> debit;
     std::optional<Money> credit;
+    qint64 serial = 0; // the stored posting's Serial when the line was loaded; 0 for a typed line
 };
 
 // Why an edit may not start on a cell: refused, with the message to show (empty = silent).
@@ -104,7 +105,8 @@ public:
     int columnOf(const QString &field) const; // -1 when absent
     int codeColumn() const { return columnOf(QStringLiteral("AccCode")); }
 
-    // Replaces the rows by a recordset's rows (columns matched by field name), no padding.
+    // Replaces the rows by a recordset's rows (columns matched by field name), no padding; each
+    // row remembers its Serial, when the recordset has one, so a save can keep it.
     void load(const db::Recordset &lines);
     void clear();
     // Appends blank rows until the model holds `capacity` rows; remembers the capacity so a
@@ -135,6 +137,7 @@ private:
     const AccountList &m_accounts;
     QList<LineColumn> m_columns;
     std::vector<QVariantList> m_rows; // per column: code qlonglong, texts QString, amounts cents
+    std::vector<qint64> m_serials;    // per row: the Serial it was loaded with, 0 for none
     int m_capacity = 0;
 };
 
