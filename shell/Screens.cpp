@@ -16,6 +16,9 @@
 #include "payments/GeneralJournal.h"
 #include "payments/PrintVouchers.h"
 #include "shell/About.h"
+#include "years/ClearTransactions.h"
+#include "years/FinancialYears.h"
+#include "years/OpeningBalancesAcc.h"
 #include "shell/Navigation.h"
 #include "shell/admin/CompanyInfo.h"
 #include "shell/admin/CurrencySettings.h"
@@ -41,6 +44,9 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<payments::CashPayments>(QStringLiteral("CashPayments"));
     registry.add<payments::GeneralJournal>(QStringLiteral("GeneralJournal"));
     registry.add<payments::PrintVouchers>(QStringLiteral("PrintVouchers"));
+    registry.add<years::FinancialYears>(QStringLiteral("FinancialYears"));
+    registry.add<years::ClearTransactions>(QStringLiteral("ClearTransactions"));
+    registry.add<years::OpeningBalancesAcc>(QStringLiteral("OpeningBalancesAcc"));
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

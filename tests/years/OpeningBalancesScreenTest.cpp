@@ -1,0 +1,308 @@
+#include "YearsFixture.h"
+
+#include "common/report/Layout.h"
+#include "common/report/Preview.h"
+#include "common/session/Codes.h"
+#include "common/ui/VoucherLineGrid.h"
+#include "common/ui/VoucherLineModel.h"
+#include "years/InvoiceEntryGrid.h"
+#include "years/OBInvoices.h"
+#include "years/OpeningBalancesAcc.h"
+#include "years/OpeningFYAcc.h"
+#include "years/OpeningInvoiceModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace kevra;
+using namespace kevra::years;
+using namespace kevra::test;
+
+namespace {
+
+// Runs `step` on the modal dialog of type D once it is shown, then closes it if still open.
+template <class D>
+void whenShown(std::function<void(D &)> step)
+{
+    QTimer::singleShot(0, [step] {
+        auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        step(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+class OpeningBalancesScreenTest : public YearsTest {
+protected:
+    std::unique_ptr<OpeningBalancesAcc> open()
+    {
+        auto s = std::make_unique<OpeningBalancesAcc>(session());
+        s->show();
+        return s;
+    }
+    void enter(OpeningBalancesAcc &s, int row, qint64 code, int column, const QString &amount)
+    {
+        ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, 0), QString::number(code)));
+        ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, column), amount));
+    }
+    qint64 storedLines() { return count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {header(1)}); }
+};
+
+TEST_F(OpeningBalancesScreenTest, AYearWithoutLinesOpensWithTheAccountsPlusFiveHundredBlankRows)
+{
+    auto s = open();
+    EXPECT_EQ(s->windowTitle(), "Accounts Opening Balances");
+    EXPECT_EQ(s->TranNo->text().toLongLong(), header(1));
+    EXPECT_EQ(s->AccountCount, 12);
+    EXPECT_EQ(s->Lines->rowCount(), 512);
+    EXPECT_EQ(s->DTot->text(), "0.00");
+    EXPECT_EQ(s->CTot->text(), "0.00");
+    EXPECT_TRUE(s->DiffLbl->text().isEmpty());
+    EXPECT_EQ(s->Lines->headerData(0, Qt::Horizontal).toString(), "       Account Code");
+}
+
+TEST_F(OpeningBalancesScreenTest, TotalsShowTheDifferenceAndCtrlSStoresTheLines)
+{
+    auto s = open();
+    enter(*s, 0, kCash, 3, "1000");
+    enter(*s, 1, kCapital, 4, "600");
+    ASSERT_TRUE(s->Lines->setData(s->Lines->index(1, 2), "my own words"));
+    EXPECT_EQ(s->DTot->text(), "1000.00");
+    EXPECT_EQ(s->CTot->text(), "600.00");
+    EXPECT_EQ(s->DiffLbl->text(), "There is a difference of Rs. 400.00 in totals.");
+    // One side per line: a debit is refused while the credit holds a value, then taken.
+    EXPECT_FALSE(s->Lines->setData(s->Lines->index(1, 3), "5"));
+    ASSERT_TRUE(s->Lines->setData(s->Lines->index(1, 4), ""));
+    EXPECT_TRUE(s->Lines->setData(s->Lines->index(1, 3), "5"));
+    ASSERT_TRUE(s->Lines->setData(s->Lines->index(1, 3), ""));
+    ASSERT_TRUE(s->Lines->setData(s->Lines->index(1, 4), "600"));
+    // An account that is not in the chart is refused; the row keeps its account.
+    EXPECT_FALSE(s->Lines->setData(s->Lines->index(1, 0), "99999999"));
+    EXPECT_EQ(s->Lines->accCode(1), kCapital);
+
+    QTest::keyClick(s->SearchBox, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    ASSERT_EQ(storedLines(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE \"Desc\" = 'Balance Brought Forward'"), 2);
+    EXPECT_EQ(s->Lines->rowCount(), 512);
+    EXPECT_EQ(s->Lines->text(1, 2), "Balance Brought Forward");
+    EXPECT_TRUE(s->SaveBttn->isEnabled());
+
+    // Cancel drops unsaved changes and reads the stored lines again.
+    enter(*s, 2, kBank, 3, "50");
+    s->CancelBttn_Click();
+    EXPECT_TRUE(s->Lines->isBlank(2));
+    EXPECT_EQ(s->DTot->text(), "1000.00");
+}
+
+TEST_F(OpeningBalancesScreenTest, AFailedSaveIsReportedAndKeepsTheLines)
+{
+    auto s = open();
+    enter(*s, 0, kCash, 3, "1000");
+    db().exec("CREATE TEMP TRIGGER full BEFORE INSERT ON SubTransactions BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_TRUE(boxes.lastText().contains("disk full"));
+    EXPECT_EQ(storedLines(), 0);
+    EXPECT_EQ(s->Lines->accCode(0), kCash);
+    EXPECT_TRUE(s->SaveBttn->isEnabled());
+    EXPECT_TRUE(s->PrintBill->isEnabled());
+}
+
+TEST_F(OpeningBalancesScreenTest, StoredLinesBeyondTheCapacityGetNoBlankRows)
+{
+    std::vector<Posting> many(515, Posting{kCash, 1, {}});
+    addPostings(header(1), many);
+    auto s = open();
+    EXPECT_EQ(s->Lines->rowCount(), 515);
+    EXPECT_EQ(s->DTot->text(), "5.15");
+}
+
+TEST_F(OpeningBalancesScreenTest, SearchFindsLinesByNameAndFindNextRunsOnAndStartsAgain)
+{
+    addPostings(header(1), {{kCash, 100, {}}, {kBank, 200, {}}, {kCustomer, 300, {}}, {kBank, 400, {}}});
+    auto s = open();
+    QTest::keyClicks(s->SearchBox, "BANK");
+    EXPECT_EQ(s->Grid->currentIndex().row(), 1);
+    s->FindBttn_Click();
+    EXPECT_EQ(s->Grid->currentIndex().row(), 3);
+    s->FindBttn_Click();
+    EXPECT_FALSE(s->Grid->currentIndex().isValid());
+    s->FindBttn_Click();
+    EXPECT_EQ(s->Grid->currentIndex().row(), 1);
+    // Emptying the box keeps the unsaved lines.
+    enter(*s, 4, kAdvance, 3, "9");
+    s->SearchBox->clear();
+    QTest::keyClick(s->SearchBox, Qt::Key_Backspace);
+    EXPECT_EQ(s->Lines->accCode(4), kAdvance);
+    EXPECT_EQ(s->Lines->rowCount(), 512);
+    // Search text is literal: a pattern character matches only itself.
+    s->SearchBox->setText("%");
+    s->SearchBox_KeyUp();
+    EXPECT_FALSE(s->Grid->currentIndex().isValid());
+}
+
+TEST_F(OpeningBalancesScreenTest, PendingInvoicesAreOnlyForCustomers)
+{
+    auto s = open();
+    enter(*s, 0, kCash, 3, "10");
+    s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+    s->PInvoices_Click();
+    EXPECT_EQ(boxes.lastText(), "You can only give pending sale invoices for a customer.");
+    EXPECT_EQ(boxes.lastTitle(), "Select a Customer");
+    boxes.clear();
+    s->Grid->setCurrentIndex(s->Lines->index(1, 0));
+    s->PInvoices_Click();
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
+{
+    auto s = open();
+    enter(*s, 0, kCustomer, 4, "75");
+    s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+    whenShown<OBInvoices>([this](OBInvoices &d) {
+        EXPECT_EQ(d.windowTitle(), "Detail of Sale Invoices");
+        EXPECT_EQ(d.PartyTxt->text(), "Zafar Traders");
+        EXPECT_EQ(d.Invoices->rowCount(), 100);
+        EXPECT_EQ(d.Tot->text(), "0.00");
+        // A date before a number is refused with its message.
+        d.InvoicesGrid->setCurrentIndex(d.Invoices->index(0, 2));
+        static_cast<QAbstractItemView *>(d.InvoicesGrid)->edit(d.Invoices->index(0, 2));
+        EXPECT_EQ(d.InvoicesGrid->indexWidget(d.Invoices->index(0, 2)), nullptr);
+        EXPECT_EQ(boxes.texts(), (QStringList{"Select invoice no. before entering invoice balance amount.",
+                                              "Select invoice date before entering invoice balance amount."}));
+        EXPECT_EQ(boxes.lastTitle(), "Select Invoice No.");
+        const auto type = [&](int row, int column, const QString &text) {
+            ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(row, column), text));
+        };
+        type(0, 0, "101");
+        type(0, 1, "01-05-2026");
+        type(0, 2, "500");
+        type(1, 0, "102");
+        type(1, 1, "03-05-2026");
+        type(1, 2, "250");
+        type(2, 0, "103"); // no date: not stored
+        EXPECT_EQ(d.Tot->text(), "750.00");
+        d.SaveBttn->click();
+    });
+    s->PInvoices_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ? AND PartyCode = ? AND TranType = 11", {header(1), kCustomer}),
+              2);
+    EXPECT_EQ(s->Lines->text(0, 3), "750.00");
+    EXPECT_FALSE(s->Lines->amount(0, 4).has_value());
+    EXPECT_EQ(s->DTot->text(), "750.00");
+    // The line itself is stored only with the screen's own save.
+    EXPECT_EQ(storedLines(), 0);
+
+    // Cancel in the dialog stores nothing and leaves the cell.
+    whenShown<OBInvoices>([](OBInvoices &d) {
+        EXPECT_EQ(d.Tot->text(), "750.00");
+        ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 2), "1"));
+        d.CancelBttn->click();
+    });
+    s->PInvoices_Click();
+    EXPECT_EQ(s->Lines->text(0, 3), "750.00");
+    EXPECT_EQ(count("SELECT SUM(TrAmount) FROM AgingDr WHERE TranNo = ?", {header(1)}), 75000);
+}
+
+TEST_F(OpeningBalancesScreenTest, ImportAppendsTheCarriedLinesAndKeepsUnsavedEdits)
+{
+    const qint64 y2 = addSecondYear();
+    document(2, TranTypeGeneralJournal, 1, "2027-08-01", {{kCash, 12345, {}}, {kCapital, {}, 12345}});
+    auto s = open();
+    enter(*s, 0, kBank, 3, "10");
+
+    whenShown<OpeningFYAcc>([this](OpeningFYAcc &d) {
+        EXPECT_EQ(d.windowTitle(), "Import Opening Balances");
+        d.FinYearList->setEditText("1999-00");
+        d.ImportBttn_Click();
+        EXPECT_EQ(boxes.lastText(), "Select correct financial year.");
+        d.FinYearList->setEditText("2026-27");
+        d.ImportBttn_Click();
+        EXPECT_EQ(boxes.lastText(), "Opening balances cannot be imported to the same financial year.");
+        EXPECT_EQ(boxes.lastTitle(), "Financial Year");
+        boxes.answer(ui::MsgResult::Yes);
+        d.FinYearList->setEditText("2027-28");
+        d.ImportBttn_Click();
+        EXPECT_EQ(boxes.lastText(), "Are you sure, you want to import accounts balances?");
+        EXPECT_EQ(boxes.lastTitle(), "Import Confirmation");
+    });
+    s->ImportBal_Click();
+    EXPECT_EQ(s->Lines->accCode(0), kBank);
+    EXPECT_EQ(s->Lines->accCode(1), kCash);
+    EXPECT_EQ(s->Lines->accCode(2), kCapital);
+    EXPECT_EQ(s->Lines->accCode(3), kProfitLoss);
+    EXPECT_EQ(s->Lines->rowCount(), 512);
+    EXPECT_EQ(s->DTot->text(), "133.45");
+    EXPECT_EQ(s->CTot->text(), "123.45");
+    EXPECT_EQ(storedLines(), 3);
+    s->SaveBttn_Click();
+    EXPECT_EQ(storedLines(), 4);
+    EXPECT_EQ(sumOf(header(1), "Debit"), 13345);
+    Q_UNUSED(y2);
+}
+
+TEST_F(OpeningBalancesScreenTest, ADeclinedImportWritesNothing)
+{
+    addSecondYear();
+    auto s = open();
+    whenShown<OpeningFYAcc>([this](OpeningFYAcc &d) {
+        boxes.answer(ui::MsgResult::No);
+        d.FinYearList->setEditText("2027-28");
+        d.ImportBttn_Click();
+    });
+    s->ImportBal_Click();
+    EXPECT_EQ(storedLines(), 0);
+}
+
+TEST_F(OpeningBalancesScreenTest, WithoutItsHeaderTheScreenSaysSoAndStoresNothing)
+{
+    db().exec("DELETE FROM Transactions WHERE FYID = 1");
+    auto s = open();
+    EXPECT_TRUE(s->headerMissing());
+    EXPECT_EQ(boxes.lastTitle(), "Opening Balances");
+    EXPECT_FALSE(s->SaveBttn->isEnabled());
+    EXPECT_FALSE(s->SaveOpeningBalances());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions"), 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(s->isVisible());
+}
+
+TEST_F(OpeningBalancesScreenTest, PrintSavesFirstAndPreviewsTheOpeningBalances)
+{
+    std::vector<report::Layout> previews;
+    const report::PreviewHook previous =
+        report::SetPreviewHook([&previews](const report::Layout &l) { previews.push_back(l); });
+    auto s = open();
+    enter(*s, 0, kCash, 3, "1500");
+    enter(*s, 1, kCapital, 4, "1500");
+    s->PrintBill_Click();
+    EXPECT_EQ(storedLines(), 2);
+    EXPECT_TRUE(s->PrintTimer.isEnabled());
+    s->PrintTimer.fire();
+    report::SetPreviewHook(previous);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(previews[0].texts().contains("Owner's Capital"));
+    EXPECT_FALSE(s->PrintTimer.isEnabled());
+}
+
+TEST_F(OpeningBalancesScreenTest, ClosingAsksForTheDailySummary)
+{
+    int requests = 0;
+    session().requestDailySummaryHandler = [&requests] { ++requests; };
+    auto s = open();
+    s->EditingRecord();
+    s->close();
+    EXPECT_EQ(requests, 1);
+}
+
+} // namespace

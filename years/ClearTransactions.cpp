@@ -1,0 +1,68 @@
+#include "years/ClearTransactions.h"
+
+#include "common/db/DbError.h"
+#include "common/session/Session.h"
+#include "common/ui/MsgBox.h"
+#include "years/YearClearing.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kevra::years {
+
+ClearTransactions::ClearTransactions(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setWindowTitle(QStringLiteral("Clear Transactions"));
+    Label1 = new QLabel(QStringLiteral("Clear Transactions"), this);
+    QFont headingFont = Label1->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(headingFont.pointSize() + 4);
+    Label1->setFont(headingFont);
+    Label2 = new QLabel(QStringLiteral("You can use this utility to clear all the transactions in your software. This "
+                                       "will let you start you software from scratch."),
+                        this);
+    Label3 = new QLabel(QStringLiteral("It is strongly advised that you take back-up of your latest data, to save "
+                                       "yourself from any mis-happenning."),
+                        this);
+    Label4 = new QLabel(QStringLiteral("To speed-up your database, this is recommended that you use \"Compact & Repair "
+                                       "Data\" from your Kevravault."),
+                        this);
+    for (QLabel *l : {Label2, Label3, Label4}) {
+        l->setWordWrap(true);
+        l->setTextFormat(Qt::PlainText);
+    }
+    ClearBttn = new QPushButton(QStringLiteral("Clear Transactions"), this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ClearBttn);
+    auto *page = new QVBoxLayout(this);
+    for (QLabel *l : {Label1, Label2, Label3, Label4})
+        page->addWidget(l);
+    page->addLayout(buttons);
+    setMinimumWidth(480);
+
+    connect(ClearBttn, &QPushButton::clicked, this, &ClearTransactions::ClearBttn_Click);
+}
+
+void ClearTransactions::ClearBttn_Click()
+{
+    const QString question = QStringLiteral(
+        "Are you sure, you want to clear your transactions? This is an irreversible process and you would not be able "
+        "to recover your transactions once cleared.");
+    if (ui::MsgYesNo(question, QStringLiteral("Confirmation"), this) != ui::MsgResult::Yes)
+        return;
+    try {
+        clearYear(m_session);
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The transactions could not be cleared; nothing has been changed. ") + e.message(),
+                    QStringLiteral("Cannot Clear"), this);
+        return;
+    }
+    m_session.RequestDailySummary();
+    accept();
+}
+
+} // namespace kevra::years

@@ -1,0 +1,33 @@
+// ClearTransactions: the administrator's dialog ("Clear Transactions") that empties the
+// logged-in financial year after a confirmation: every document and receivable row of the year
+// goes and a fresh opening-balance header is written, all in one transaction. The start screen
+// then recomputes its figures and the dialog closes; a failure is reported and changes nothing.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::years {
+
+class ClearTransactions : public QDialog {
+    Q_OBJECT
+public:
+    explicit ClearTransactions(Session &session, QWidget *parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QPushButton *ClearBttn;
+
+public slots:
+    void ClearBttn_Click();
+
+private:
+    Session &m_session;
+};
+
+} // namespace kevra::years

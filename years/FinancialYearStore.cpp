@@ -1,0 +1,73 @@
+#include "years/FinancialYearStore.h"
+
+#include "common/db/Connection.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "common/ui/Platform.h"
+#include "years/OpeningHeader.h"
+
+namespace kevra::years {
+
+namespace {
+const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
+}
+
+QString yearAbbreviation(const QDate &start, const QDate &end)
+{
+    return start.toString(QStringLiteral("yyyy")) + QLatin1Char('-') + end.toString(QStringLiteral("yy"));
+}
+
+std::optional<YearRefusal> validateYear(const YearInput &in)
+{
+    if (!in.start.isValid() || !in.end.isValid() || in.end <= in.start)
+        return YearRefusal{QStringLiteral("The ending date should be greater than the beginning date."),
+                           QStringLiteral("Invalid Date")};
+    if (in.fyid < 1 || in.fyid > MaxFinancialYearId)
+        return YearRefusal{QStringLiteral("The financial year number must lie between 1 and 255."),
+                           QStringLiteral("Financial Years")};
+    return std::nullopt;
+}
+
+std::variant<int, YearRefusal> nextYearId(db::Connection &conn)
+{
+    const qint64 highest = conn.scalar(QStringLiteral("SELECT MAX(FYID) FROM FinancialYear")).toLongLong();
+    if (highest >= MaxFinancialYearId)
+        return YearRefusal{QStringLiteral("No more financial years can be added: the last year number, 255, is "
+                                          "already in use."),
+                           QStringLiteral("Cannot Add")};
+    return int(highest + 1);
+}
+
+std::vector<FinancialYearRow> financialYears(db::Connection &conn)
+{
+    const db::Recordset rs = conn.query(QStringLiteral(
+        "SELECT FYID, FinancialYearStart, FinancialYearEnd, Abbreviation FROM FinancialYear ORDER BY Abbreviation, FYID"));
+    std::vector<FinancialYearRow> rows;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        rows.push_back({int(rs.valueAt(r, 0).toLongLong()), QDate::fromString(rs.valueAt(r, 1).toString(), kIsoDate),
+                        QDate::fromString(rs.valueAt(r, 2).toString(), kIsoDate), rs.valueAt(r, 3).toString()});
+    }
+    return rows;
+}
+
+void saveYear(Session &session, const YearInput &in)
+{
+    db::Connection &conn = session.Kevraconn;
+    const QDateTime now = ui::Now();
+    const QStringList columns = {"FYID", "FinancialYearStart", "FinancialYearEnd", "Abbreviation"};
+    const QVariantList values = {in.fyid, in.start.toString(kIsoDate), in.end.toString(kIsoDate),
+                                 yearAbbreviation(in.start, in.end)};
+    db::Transaction tx(conn);
+    if (in.newYear) {
+        conn.insert(QStringLiteral("FinancialYear"), columns, values);
+        insertOpeningHeader(conn, in.fyid, in.start, session.KevraUser, now);
+    } else {
+        if (conn.update(QStringLiteral("FinancialYear"), columns, values, QStringLiteral("FYID = ?"), {in.fyid}) != 1)
+            throw db::DbError(0, QStringLiteral("The financial year being saved no longer exists."));
+        rewriteOpeningHeader(conn, in.fyid, in.start, session.KevraUser, now);
+    }
+    tx.commit();
+}
+
+} // namespace kevra::years

@@ -1,0 +1,93 @@
+#include "years/OBInvoices.h"
+
+#include "common/db/DbError.h"
+#include "common/session/Session.h"
+#include "common/text/Format.h"
+#include "common/ui/MsgBox.h"
+#include "years/InvoiceEntryGrid.h"
+#include "years/OpeningInvoiceModel.h"
+#include "years/OpeningInvoiceStore.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kevra::years {
+
+OBInvoices::OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode, const QString &partyName,
+                       QWidget *parent)
+    : QDialog(parent), OpeningTranNo(openingTranNo), OpeningPartyCode(partyCode), m_session(session)
+{
+    setWindowTitle(QStringLiteral("Detail of Sale Invoices"));
+    Label1 = new QLabel(QStringLiteral("Pending Sale Invoices:"), this);
+    PartyTxt = new QLineEdit(partyName, this);
+    PartyTxt->setReadOnly(true);
+    PartyTxt->setFocusPolicy(Qt::NoFocus);
+    InvoicesGrid = new InvoiceEntryGrid(this);
+    Invoices = new OpeningInvoiceModel(this);
+    InvoicesGrid->setInvoiceModel(Invoices);
+    Tot = new QLineEdit(this);
+    Tot->setReadOnly(true);
+    Tot->setFocusPolicy(Qt::NoFocus);
+    Tot->setAlignment(Qt::AlignRight);
+    SaveBttn = new QPushButton(QStringLiteral("Save"), this);
+    CancelBttn = new QPushButton(QStringLiteral("Cancel"), this);
+
+    auto *party = new QHBoxLayout;
+    party->addWidget(Label1);
+    party->addWidget(PartyTxt, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Total"), this));
+    bottom->addWidget(Tot);
+    bottom->addStretch();
+    bottom->addWidget(SaveBttn);
+    bottom->addWidget(CancelBttn);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(party);
+    page->addWidget(InvoicesGrid, 1);
+    page->addLayout(bottom);
+    resize(420, 480);
+
+    connect(Invoices, &OpeningInvoiceModel::valueTaken, this, &OBInvoices::TotalValue);
+    connect(InvoicesGrid, &InvoiceEntryGrid::totalNeeded, this, &OBInvoices::TotalValue);
+    connect(SaveBttn, &QPushButton::clicked, this, &OBInvoices::SaveBttn_Click);
+    connect(CancelBttn, &QPushButton::clicked, this, &OBInvoices::CancelBttn_Click);
+    Form_Load();
+}
+
+void OBInvoices::Form_Load()
+{
+    Invoices->load(loadOpeningInvoices(m_session.Kevraconn, OpeningTranNo, OpeningPartyCode));
+    InvoicesGrid->setCurrentIndex(Invoices->index(0, 0));
+    TotalValue();
+}
+
+void OBInvoices::TotalValue()
+{
+    Tot->setText(text::Format(Invoices->total(), QStringLiteral("0.00; (0.00)")));
+}
+
+void OBInvoices::SaveBttn_Click()
+{
+    // A value still being typed is stored with the rest.
+    if (QWidget *editor = InvoicesGrid->indexWidget(InvoicesGrid->currentIndex()))
+        QMetaObject::invokeMethod(InvoicesGrid, "commitData", Q_ARG(QWidget *, editor));
+    try {
+        m_savedTotal = saveOpeningInvoices(m_session.Kevraconn, OpeningTranNo, OpeningPartyCode, m_session.FYID,
+                                           Invoices->rows());
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The invoices could not be saved. ") + e.message(), QStringLiteral("Cannot Save"),
+                    this);
+        return;
+    }
+    accept();
+}
+
+void OBInvoices::CancelBttn_Click()
+{
+    reject();
+}
+
+} // namespace kevra::years

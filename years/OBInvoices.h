@@ -1,0 +1,56 @@
+// OBInvoices: the modal dialog "Detail of Sale Invoices" in which a customer's opening balance
+// is entered as its unpaid invoices (number, date, amount) on the year's opening-balance header.
+// It shows the customer's stored rows (typed here or carried forward) followed by blank rows up
+// to 100, totals the amounts, and Save stores them in one transaction and closes; the caller
+// then puts savedTotal() into the customer's Debit cell. A failed save is reported and the
+// dialog stays open with what was typed. Cancel and the close box store nothing.
+#pragma once
+
+#include "common/db/Money.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::years {
+
+class InvoiceEntryGrid;
+class OpeningInvoiceModel;
+
+class OBInvoices : public QDialog {
+    Q_OBJECT
+public:
+    OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode, const QString &partyName,
+               QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLineEdit *PartyTxt;
+    InvoiceEntryGrid *InvoicesGrid;
+    OpeningInvoiceModel *Invoices;
+    QLineEdit *Tot;
+    QPushButton *SaveBttn, *CancelBttn;
+
+    const qint64 OpeningTranNo;
+    const qint64 OpeningPartyCode;
+    // The stored invoices' total, after a successful Save.
+    Money savedTotal() const { return m_savedTotal; }
+
+public slots:
+    void TotalValue();
+    void SaveBttn_Click();
+    void CancelBttn_Click();
+
+private:
+    void Form_Load();
+
+    Session &m_session;
+    Money m_savedTotal;
+};
+
+} // namespace kevra::years

@@ -1,0 +1,73 @@
+#include "years/OpeningInvoiceStore.h"
+
+#include "common/db/Connection.h"
+#include "common/db/DbError.h"
+#include "common/db/Transaction.h"
+#include "common/session/Codes.h"
+
+namespace kevra::years {
+
+namespace {
+const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
+}
+
+std::vector<OpeningInvoice> loadOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode)
+{
+    const db::Recordset rs = conn.query(
+        QStringLiteral("SELECT DocNo, TranDate, TrAmount FROM AgingDr WHERE TranNo = ? AND PartyCode = ? ORDER BY Serial"),
+        {headerTranNo, partyCode});
+    std::vector<OpeningInvoice> rows;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        OpeningInvoice i;
+        const QVariant docNo = rs.valueAt(r, 0);
+        if (!docNo.isNull())
+            i.docNo = docNo.toLongLong();
+        const QDate date = QDate::fromString(rs.valueAt(r, 1).toString(), kIsoDate);
+        if (date.isValid())
+            i.date = date;
+        const QVariant amount = rs.valueAt(r, 2);
+        if (!amount.isNull())
+            i.amount = Money::fromDb(amount);
+        rows.push_back(i);
+    }
+    return rows;
+}
+
+Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, int fyid,
+                          const std::vector<OpeningInvoice> &invoices)
+{
+    db::Transaction tx(conn);
+    const QVariant type = conn.scalar(QStringLiteral("SELECT TranType FROM Transactions WHERE TranNo = ?"), {headerTranNo});
+    if (type.isNull() || type.toInt() != TranTypeOpeningBalance)
+        throw db::DbError(0, QStringLiteral("The opening-balance record of this financial year no longer exists."));
+    const db::Recordset stored = conn.query(
+        QStringLiteral("SELECT Serial FROM AgingDr WHERE TranNo = ? AND PartyCode = ? ORDER BY Serial"),
+        {headerTranNo, partyCode});
+    const QStringList columns = {"TranNo",  "DocNo",   "DocNo2", "TranDate", "TranDate2", "PartyCode",
+                                 "TranType", "TrAmount", "Return", "Payment",  "WHTaxRt",   "WHTax",
+                                 "AdvAdj",  "Discount", "TotPayment", "FYID"};
+    Money total;
+    int reused = 0;
+    for (const OpeningInvoice &i : invoices) {
+        if (!i.isStorable())
+            continue;
+        const Money amount = i.amount.value_or(Money());
+        total += amount;
+        const QString date = i.date->toString(kIsoDate);
+        const QVariantList values = {headerTranNo, *i.docNo, *i.docNo, date, date, partyCode,
+                                     int(TranTypeOpeningBalance), amount.toDb(), 0, 0, 0.0, 0, 0, 0, 0, fyid};
+        if (reused < stored.recordCount()) {
+            conn.update(QStringLiteral("AgingDr"), columns, values, QStringLiteral("Serial = ?"),
+                        {stored.valueAt(reused, 0)});
+            ++reused;
+        } else {
+            conn.insert(QStringLiteral("AgingDr"), columns, values);
+        }
+    }
+    for (int r = reused; r < stored.recordCount(); ++r)
+        conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE Serial = ?"), {stored.valueAt(r, 0)});
+    tx.commit();
+    return total;
+}
+
+} // namespace kevra::years

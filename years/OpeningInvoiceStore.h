@@ -1,0 +1,41 @@
+// OpeningInvoiceStore: a customer's opening balance is made of the invoices it had not yet paid
+// when the year began. They are the customer's AgingDr rows of type 11 on the year's
+// opening-balance header (the opening-invoice kind of row), so the invoice balance rule makes
+// them pending invoices that receipts settle. This unit reads a customer's rows and stores the
+// entered invoices in place, in one transaction.
+#pragma once
+
+#include "common/db/Money.h"
+
+#include <QDate>
+#include <optional>
+#include <vector>
+
+namespace kevra::db {
+class Connection;
+}
+
+namespace kevra::years {
+
+inline constexpr int OpeningInvoiceCapacity = 100;
+inline constexpr qint64 MaxInvoiceNumber = 99999999;
+
+struct OpeningInvoice {
+    std::optional<qint64> docNo;
+    std::optional<QDate> date;
+    std::optional<Money> amount;
+    bool isBlank() const { return !docNo && !date && !amount; }
+    // Only an invoice with a number and a date is stored.
+    bool isStorable() const { return docNo && date; }
+};
+
+// The header's rows for the customer, in Serial order.
+std::vector<OpeningInvoice> loadOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode);
+
+// Stores the invoices that have a number and a date (an empty amount as 0) over the customer's
+// rows of the header, whole or not at all, and returns their total. Throws db::DbError when the
+// header is not an opening-balance header or a write fails.
+Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, int fyid,
+                          const std::vector<OpeningInvoice> &invoices);
+
+} // namespace kevra::years
