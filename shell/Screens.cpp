@@ -15,6 +15,8 @@
 #include "payments/CashPayments.h"
 #include "payments/GeneralJournal.h"
 #include "payments/PrintVouchers.h"
+#include "sales/SaleInvoicesSimple.h"
+#include "sales/SaleReturns.h"
 #include "shell/About.h"
 #include "years/ClearTransactions.h"
 #include "years/FinancialYears.h"
@@ -22,6 +24,7 @@
 #include "shell/Navigation.h"
 #include "shell/admin/CompanyInfo.h"
 #include "shell/admin/CurrencySettings.h"
+#include "shell/admin/DocumentPrintSettings.h"
 #include "shell/admin/LogoSetting.h"
 #include "shell/admin/Password.h"
 #include "shell/admin/UserLogins.h"
@@ -47,6 +50,13 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<years::FinancialYears>(QStringLiteral("FinancialYears"));
     registry.add<years::ClearTransactions>(QStringLiteral("ClearTransactions"));
     registry.add<years::OpeningBalancesAcc>(QStringLiteral("OpeningBalancesAcc"));
+    registry.add<sales::SaleInvoicesSimple>(QStringLiteral("SaleInvoicesSimple"));
+    registry.add<sales::SaleReturns>(QStringLiteral("SaleReturns"));
+    // The invoice screen's "Print Settings" button opens a dialog of the shell.
+    sales::SaleInvoicesSimple::printSettingsDialog() = [](Session &s, QWidget *parent) {
+        InvoiceSettings dialog(s, parent);
+        dialog.exec();
+    };
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

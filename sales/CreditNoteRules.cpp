@@ -1,0 +1,85 @@
+#include "sales/CreditNoteRules.h"
+
+#include "common/db/Connection.h"
+#include "common/session/Codes.h"
+#include "common/session/Session.h"
+#include "payments/VoucherRules.h"
+#include "sales/SaleDocumentStore.h"
+#include "sales/SaleTotals.h"
+
+namespace kevra::sales {
+
+namespace {
+
+// Another credit note of the year, cancelled ones included, already has the typed serial. A
+// serial that is not a number is left to the numeric check and never looked up; a stored note
+// keeping its own serial passes.
+bool duplicateSerial(Session &session, const SaleDocumentInput &in)
+{
+    const std::optional<qint64> serial = payments::serialValue(in.docNo);
+    if (!serial)
+        return false;
+    if (!in.newRecord && *serial == in.storedDocNo)
+        return false;
+    return SaleDocumentStore(session, TranTypeSaleReturn).serialTaken(*serial, in.newRecord ? 0 : in.tranNo);
+}
+
+CreditNoteRefusal refusal(const char *text)
+{
+    return {QString::fromUtf8(text), false};
+}
+
+} // namespace
+
+std::optional<CreditNoteRefusal> validateCreditNote(Session &session, const SaleDocumentInput &in)
+{
+    if (duplicateSerial(session, in))
+        return CreditNoteRefusal{
+            QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
+            true};
+    if (!in.date.isValid() || in.date < session.FYStart)
+        return refusal("Transaction date cannot be before starting date of financial year.");
+    if (in.date > session.FYEnd)
+        return refusal("Transaction date cannot be after ending date of financial year.");
+    if (!payments::serialValue(in.docNo))
+        return refusal("Serial number must be a numeric figure.");
+    // The invoice number becomes the receivable row's invoice key, so it must be a whole number.
+    if (!payments::serialValue(in.d1))
+        return refusal("Sale invoice number must be a numeric figure.");
+    if (in.incomeName.isEmpty())
+        return refusal("Select a correct income account.");
+    if (in.partyName.isEmpty())
+        return refusal("Select a correct customer. You may select Account Code '12001001' for a Walk-in "
+                       "(Cash) Customer.");
+    if (isWalkInCustomer(in.partyCode) && !in.balance.isZero())
+        return refusal("Select a correct customer to give credit for balance amount. Credit cannot be given "
+                       "to a Walk-in "
+                       "(Cash) Customer.");
+    if (!in.jobText.isEmpty() && !in.jobId)
+        return refusal("Select a correct job or leave it blank if you do not want to save a job reference.");
+    if (!in.empText.isEmpty() && !in.empId)
+        return refusal(
+            "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+    // The amount paid is never below 0 (its box takes no sign), so this also refuses a negative
+    // net total (a discount above the gross total), which would post a debit with nothing to
+    // balance it.
+    if (in.netTotal < in.received)
+        return refusal("Amount paid cannot be greater then the total payable.");
+    return std::nullopt;
+}
+
+std::optional<QDate> creditedInvoiceDate(Session &session, const QString &invoiceNo)
+{
+    const std::optional<qint64> number = payments::serialValue(invoiceNo);
+    if (!number)
+        return std::nullopt;
+    const QVariant date = session.Kevraconn.scalar(
+        QStringLiteral(
+            "SELECT TranDate FROM Transactions WHERE DocNo = ? AND TranType IN (?, ?) AND FYID = ? "
+            "AND Cancel = 0 ORDER BY TranNo LIMIT 1"),
+        {*number, int(TranTypeSalesTaxInvoice), int(TranTypeSaleInvoice), session.FYID});
+    const QDate d = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+} // namespace kevra::sales

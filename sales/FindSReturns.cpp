@@ -1,0 +1,54 @@
+#include "sales/FindSReturns.h"
+
+#include "sales/FindSalesSimple.h"
+#include "sales/SaleDocumentFrame.h"
+
+namespace kevra::sales {
+
+namespace {
+using F = payments::FoundColumn::Format;
+using C = payments::SearchCriterion;
+using M = payments::ColumnCriterion::Match;
+
+std::vector<payments::FoundColumn> creditNoteColumns()
+{
+    return {
+        {QStringLiteral("Serial No."), QStringLiteral("DocNo"), 885, Qt::AlignHCenter, F::Text},
+        {QStringLiteral("      Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
+        {QStringLiteral("Invoice No."), QStringLiteral("D1"), 1200, Qt::AlignLeft, F::Text},
+        {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::Text},
+        {QStringLiteral("Customer"), QStringLiteral("Text1"), 3000, Qt::AlignLeft, F::Text},
+        {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1800, Qt::AlignLeft, F::Text},
+        {QStringLiteral("         Amount"), QStringLiteral("TrAmount"), 1500, Qt::AlignRight, F::Amount},
+        {QStringLiteral("   Status"), QStringLiteral("Cancel"), 900, Qt::AlignHCenter, F::Cancelled},
+    };
+}
+
+payments::FindCriterion onColumn(const char *caption, M match, const char *column, const char *refusal)
+{
+    const QString text = QString::fromLatin1(refusal);
+    return {QString::fromLatin1(caption), C::None, text,
+            payments::ColumnCriterion{match, QString::fromLatin1(column), text}};
+}
+
+std::vector<payments::FindCriterion> creditNoteCriteria()
+{
+    return {
+        {QStringLiteral("Serial No."), C::SerialNo},
+        {QStringLiteral("Date"), C::Date},
+        onColumn("Terms of Payment", M::Text, "Nature", "Give terms of payment to find."),
+        onColumn("Invoice No.", M::Text, "D1", "Give invoice no. to find."),
+        onColumn("Invoice Date", M::Text, "D1Date", "Give invoice date to find."),
+        onColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
+        onColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
+    };
+}
+} // namespace
+
+FindSReturns::FindSReturns(Session &session, SaleDocumentFrame *screen)
+    : FindVoucherDialog(session, saleFindTarget(screen), QStringLiteral("Find Sale Returns"),
+                        QStringLiteral("Sale Returns"), creditNoteColumns(), creditNoteCriteria(), screen)
+{
+}
+
+} // namespace kevra::sales

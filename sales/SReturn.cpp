@@ -1,0 +1,216 @@
+#include "sales/SReturn.h"
+
+#include "common/db/Money.h"
+#include "common/report/Preview.h"
+#include "common/session/Session.h"
+#include "common/text/Format.h"
+
+namespace kevra::sales {
+
+namespace {
+
+using report::Item;
+using report::Section;
+
+const QColor kGrey(0x80, 0x80, 0x80);
+const QString kLineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
+const QString kTotalFormat = QStringLiteral("#,##0.00; (#,##0.00)");
+constexpr int kFullWidth = 10080;
+
+Item &caption(Section &s, const char *name, int left, int top, int width, int height, const char *text)
+{
+    return s.label(QString::fromLatin1(name), left, top, width, height, QString::fromLatin1(text)).italic();
+}
+
+Item &value(Section &s, const char *name, int left, int top, int width, int height)
+{
+    return s.label(QString::fromLatin1(name), left, top, width, height).bold();
+}
+
+Item &bar(Section &s, const char *name, int top)
+{
+    return s.box(QString::fromLatin1(name), 0, top, kFullWidth, 45).filled(kGrey, false);
+}
+
+void buildPageHeader(Section &s)
+{
+    s.name = QStringLiteral("Section2");
+    s.height = 5475;
+    s.image(QStringLiteral("Logo"), QImage(), 0, 0, 2580, 1575);
+    s.label(QStringLiteral("CoName"), 2592, 0, 7488, 435).size(18).bold().italic().right();
+    s.label(QStringLiteral("CoAdd"), 2592, 432, 7488, 285).size(9.75).right();
+    s.label(QStringLiteral("CoTel"), 2592, 672, 7488, 285).size(9.75).right();
+    s.label(QStringLiteral("CoEMail"), 2592, 912, 7488, 285).size(9.75).right();
+    bar(s, "HeadLine", 1584);
+    s.label(QStringLiteral("VLabel"), 5904, 1800, 4170, 435, QStringLiteral("CREDIT NOTE"))
+        .size(18)
+        .bold()
+        .italic()
+        .center();
+    s.box(QStringLiteral("VLabelBorder"), 5904, 1800, 4170, 435);
+    caption(s, "INo", 0, 1872, 1140, 300, "Serial No.");
+    value(s, "DocNo", 1152, 1872, 1575, 300);
+    caption(s, "IDt", 3312, 1872, 720, 300, "Date");
+    value(s, "TranDate", 4032, 1872, 1590, 300);
+
+    s.box(QStringLiteral("Shape4"), 0, 2448, 5610, 1581);
+    caption(s, "PartyLbl", 50, 2592, 1245, 285, "From: M/s");
+    value(s, "PartyName", 1296, 2592, 4176, 285).wrapped();
+    caption(s, "Label6", 50, 2880, 1245, 300, "Address");
+    value(s, "PartyAdd", 1296, 2880, 4176, 720).wrapped();
+    caption(s, "Label1", 50, 3600, 1245, 285, "Telephone");
+    value(s, "PartyTel", 1296, 3600, 4176, 285).wrapped();
+
+    s.box(QStringLiteral("Shape3"), 5904, 2448, 4170, 1584);
+    caption(s, "Label10", 6048, 2592, 1725, 285, "Terms of Payment");
+    value(s, "Nature", 7776, 2592, 2160, 285).wrapped();
+    caption(s, "D1", 6048, 3096, 1725, 300, "Sale Invoice No.");
+    value(s, "D1Txt", 7776, 3096, 2160, 300).wrapped();
+    caption(s, "D2", 6048, 3600, 1725, 285, "Sale Invoice Date");
+    value(s, "D1DtTxt", 7776, 3600, 2160, 285).wrapped();
+
+    caption(s, "Label5", 50, 4320, 1246, 300, "Description");
+    value(s, "DescLbl", 1296, 4320, 8784, 285).wrapped();
+    s.line(QStringLiteral("Line3"), 1296, 4626, 8784);
+    s.label(QStringLiteral("CLbl"), 0, 4464, kFullWidth, 720, QStringLiteral("CANCELLED"))
+        .size(27.75)
+        .bold()
+        .italic()
+        .center();
+    bar(s, "Shape5", 4896);
+    caption(s, "Label2", 0, 5040, 720, 285, "Serial").bold().center();
+    caption(s, "Label13", 864, 5040, 2886, 285, "Particulars").bold();
+    caption(s, "Label3", 6048, 5040, 1020, 285, "Quantity").bold().right();
+    caption(s, "Lbl5", 7344, 5040, 1296, 285, "Rate").bold().right();
+    caption(s, "Lbl2", 8640, 5040, 1434, 285, "Amount").bold().right();
+    s.line(QStringLiteral("Line1"), 0, 5328, kFullWidth);
+}
+
+void buildDetail(Section &s)
+{
+    s.name = QStringLiteral("Section1");
+    s.height = 285;
+    s.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, 720, 285).center().wrapped();
+    s.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 720, 0, 4896, 285).wrapped();
+    s.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5760, 0, 1005, 285)
+        .format(kLineAmount)
+        .right();
+    s.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6768, 0, 585, 285).center();
+    s.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7344, 0, 1296, 285)
+        .money()
+        .format(kLineAmount)
+        .right();
+    s.field(QStringLiteral("Text36"), QStringLiteral("itemvalue"), 8640, 0, 1449, 285)
+        .money()
+        .format(kLineAmount)
+        .right();
+}
+
+void buildReportFooter(Section &s)
+{
+    s.name = QStringLiteral("Section7");
+    s.height = 3453;
+    s.line(QStringLiteral("Line2"), 0, 288, kFullWidth);
+    caption(s, "TLbl", 4608, 288, 1440, 285, "Totals").bold().right();
+    s.sum(QStringLiteral("Function3"), QStringLiteral("itemvalue"), 8784, 288, 1275, 285)
+        .money()
+        .format(kLineAmount)
+        .bold()
+        .right();
+    bar(s, "Shape1", 576);
+    caption(s, "Label15", 0, 864, 1875, 285, "Amount in Words :").bold();
+    s.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).wrapped();
+    s.box(QStringLiteral("TBox"), 5904, 864, 4185, 1584);
+    const struct {
+        const char *label, *designed, *value;
+        int top;
+    } rows[] = {{"TLbl1", "Additional Discount", "T1", 1008},
+                {"TLbl4", "Net Total", "T4", 1296},
+                {"TLbl5", "Amount Received", "T5", 1728},
+                {"TLbl6", "Balance", "T6", 2016}};
+    for (const auto &r : rows) {
+        caption(s, r.label, 6048, r.top, 2295, 285, r.designed).bold().right();
+        value(s, r.value, 8352, r.top, 1590, 285).right();
+    }
+    caption(s, "Label17", 0, 2736, 2160, 285, "Authorized Signatures").bold();
+    s.line(QStringLiteral("Line17"), 2160, 3024, 2880);
+    caption(s, "PrintByLbl", 0, 3168, 5040, 285, "");
+}
+
+// A totals box's text as the print-out shows it; an empty box prints empty.
+QString totalText(const QString &box)
+{
+    const std::optional<Money> amount = Money::parse(box);
+    return amount ? text::Format(*amount, kTotalFormat) : QString();
+}
+
+} // namespace
+
+SReturn::SReturn() : report::Report(QStringLiteral("Sale Return / Credit Note"))
+{
+    page.leftMargin = 700;
+    page.rightMargin = 500;
+    page.topMargin = 300;
+    page.bottomMargin = 200;
+    reportHeader.name = QStringLiteral("Section6");
+    pageFooter.name = QStringLiteral("Section3");
+    buildPageHeader(pageHeader);
+    buildDetail(detail);
+    buildReportFooter(reportFooter);
+}
+
+void SReturn::initialise(const Session &session, const SReturnFields &f, db::Recordset lines,
+                         const QImage &logo)
+{
+    if (!logo.isNull()) {
+        control(QStringLiteral("Logo")).image = logo;
+    } else {
+        for (const char *name : {"CoName", "CoAdd", "CoTel", "CoEMail"}) {
+            Item &line = control(QString::fromLatin1(name));
+            line.left = 0;
+            line.width = kFullWidth;
+            line.alignment = report::Align::Center;
+        }
+    }
+    const QString dateFormat = QStringLiteral("dd-MM-yyyy");
+    control(QStringLiteral("DocNo")).text = f.docNo;
+    control(QStringLiteral("TranDate")).text = f.date.toString(dateFormat);
+    control(QStringLiteral("Nature")).text = f.terms;
+    control(QStringLiteral("PartyName")).text = f.partyName;
+    control(QStringLiteral("PartyAdd")).text = f.partyAddress;
+    control(QStringLiteral("PartyTel")).text = f.partyTel;
+    control(QStringLiteral("D1Txt")).text = f.invoiceNo;
+    control(QStringLiteral("D1DtTxt")).text = f.invoiceDate.toString(dateFormat);
+    control(QStringLiteral("DescLbl")).text = f.desc;
+
+    control(QStringLiteral("T1")).text = totalText(f.discount);
+    control(QStringLiteral("T4")).text = totalText(f.netTotal);
+    control(QStringLiteral("T5")).text = totalText(f.received);
+    control(QStringLiteral("T6")).text = totalText(f.balance);
+    control(QStringLiteral("WrdsLbl")).text = f.amountInWords;
+    control(QStringLiteral("CLbl")).visible = f.cancelled;
+
+    const QString &symbol = session.CurrencySymbol;
+    control(QStringLiteral("TLbl")).text = QStringLiteral("Gross Totals  ") + symbol;
+    control(QStringLiteral("TLbl1")).text = QStringLiteral("Discount  ") + symbol;
+    control(QStringLiteral("TLbl4")).text = QStringLiteral("Net Total  ") + symbol;
+    control(QStringLiteral("TLbl5")).text = QStringLiteral("Amount Paid  ") + symbol;
+    control(QStringLiteral("TLbl6")).text = QStringLiteral("Balance  ") + symbol;
+
+    control(QStringLiteral("CoName")).text = session.BizName;
+    control(QStringLiteral("CoAdd")).text = session.BizAdd;
+    control(QStringLiteral("CoTel")).text = session.BizTel;
+    control(QStringLiteral("CoEMail")).text = session.BizEMail;
+    control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Prepared By: ") + session.UName;
+    setData(report::ReportData(std::move(lines)));
+}
+
+void ShowSReturn(const Session &session, const SReturnFields &fields, db::Recordset lines, const QImage &logo,
+                 QWidget *parent)
+{
+    SReturn printout;
+    printout.initialise(session, fields, std::move(lines), logo);
+    report::ShowReport(printout, parent);
+}
+
+} // namespace kevra::sales

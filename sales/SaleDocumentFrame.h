@@ -1,0 +1,184 @@
+// SaleDocumentFrame: the frame every sale document screen shares (sale invoice, credit note, and
+// later quotation and sale order): the header entry (serial, date, customer with its pick list
+// and details, references, income account with its pick list, job, employee, remarks), the
+// item-line grid with its details panel, the totals panel (gross and net brought to whole units,
+// walk-in customer paying in full, balance, amount in words), the customer's balance, the
+// record buttons (Previous, Next, Add, Cancel, Delete, Find, Retrieve Last Saved, New
+// Customer, the cancel mark, Ctrl+S) and printing after a save.
+//
+// A screen derives from it with a SaleDocumentKind and supplies:
+//     qint64 saveDocument()     its checks in order (boxes shown here), questions, posting;
+//                               returns the saved TranNo, or 0 when nothing was saved
+//     void printDocument()      PrintMode 1: its printed document, read from the screen,
+//                               which still shows the saved document
+//     void openFindDialog()     Find
+// and may override clearExtra()/showExtra() (its own fields on New/EditingRecord),
+// readDocument() (e.g. a date picker in D1Dt), D1_LostFocus() (reference look-up) and
+// SetBttn_Click(). It calls Form_Load() at the end of its constructor.
+//
+//     class SaleReturns : public SaleDocumentFrame {
+//         SaleReturns(Session &s, QWidget *p = nullptr) : SaleDocumentFrame(s, SaleReturnKind(), p)
+//         { D1DtPicker = new QDateEdit(this); placeD1Date(D1DtPicker); Form_Load(); }
+//     };
+#pragma once
+
+#include "common/db/Recordset.h"
+#include "common/session/DeferredStepTimer.h"
+#include "payments/ReferenceLists.h"
+#include "sales/SaleDocumentInput.h"
+#include "sales/SaleDocumentStore.h"
+#include "sales/SaleLineGrid.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kevra {
+class Session;
+namespace ui {
+class AccountPicker;
+}
+} // namespace kevra
+
+namespace kevra::sales {
+
+// What sets one sale document screen apart.
+struct SaleDocumentKind {
+    int tranType = 0;
+    QString screenCaption;       // "Invoices"
+    QString heading;             // "INVOICES"
+    int browseRight = 0;         // Previous, Next and the search screen's opening
+    int gridCapacity = SaleInvoiceGridCapacity;
+    qint64 defaultIncomeCode = 0;
+    QString d1Label;             // " Order No." / "Invoice No."
+    QString receivedLabel;       // "Amount Received " / "Amount Paid "
+    bool d1DateIsText = true;    // the invoice's D1Dt is a free text box
+    bool hasD2 = true;           // delivery challan number and date
+    bool hasPrintSettings = false;
+    bool keepsCreditLimit = false;
+};
+
+inline const QString kSaleCannotSave = QStringLiteral("Cannot Save");
+
+class SaleDocumentFrame : public QWidget {
+    Q_OBJECT
+public:
+    SaleDocumentFrame(Session &session, SaleDocumentKind kind, QWidget *parent = nullptr);
+    ~SaleDocumentFrame() override;
+
+    const SaleDocumentKind &kind() const { return m_kind; }
+    Session &session() const { return m_session; }
+    SaleDocumentStore &store() { return m_store; }
+
+    // Controls (system names).
+    QLabel *Heading;
+    QLineEdit *DocNo;
+    QDateEdit *TrDate;
+    QGroupBox *PartyFrame;
+    QLineEdit *PartyCodeTxt, *PartyNameTxt, *PartyAddress, *PartyTel, *PartyBal;
+    QLineEdit *D1;
+    QLineEdit *D1Dt = nullptr; // the text box (invoice); other screens place their own
+    QLineEdit *D2 = nullptr, *D2Dt = nullptr;
+    QLineEdit *Terms;
+    QLineEdit *IncomeCode, *IncomeAcc;
+    QComboBox *EmpList, *JobList;
+    QLineEdit *Desc;
+    SaleLineGrid *Grid;
+    SaleLineModel *Lines;
+    QLineEdit *TExc, *Discount, *NetTotal, *Received, *Balance;
+    QLabel *AmtWords;
+    QCheckBox *CancelOption;
+    QLineEdit *TranNo; // hidden: the key of the document shown
+    QPushButton *PrevBttn, *NextBttn, *AddBttn, *SaveBttn, *CancelBttn, *DelBttn, *EditBttn, *RetBttn;
+    QPushButton *SetBttn = nullptr;
+    QPushButton *CA;
+    std::array<QPushButton *, 2> PrintBill{};
+    ui::AccountPicker *Picker;
+
+    // Screen state.
+    bool NewRecord = true;
+    int PrintMode = 0; // 0 new document after saving, 1 printed document, 2 accounting voucher
+    qint64 LastSavedTranNo = 0;
+    qint64 PrintTranNo = 0;
+    Money PartyBalanceValue;
+    Money PartyCreditLimit;
+    DeferredStepTimer PrintTimer;
+
+    // The document on the screen as the save checks and the posting take it.
+    virtual SaleDocumentInput readDocument() const;
+    const std::vector<payments::ReferenceEntry> &jobs() const { return m_jobs; }
+    const std::vector<payments::ReferenceEntry> &employees() const { return m_employees; }
+
+public slots:
+    // Loads the document whose TranNo is Session::LedgerRef; always clears Session::LOpen.
+    void EditingRecord();
+    void NewVoucher();
+    void SaveVoucher();
+    void ComputeTotals();
+    void ShowPartyBalance();
+    void LookUpPartyDetails();
+
+    void SaveBttn_Click();
+    void PrintBill_Click(int index);
+    void PrevBttn_Click();
+    void NextBttn_Click();
+    void AddBttn_Click();
+    void CancelBttn_Click();
+    void DelBttn_Click();
+    void EditBttn_Click();
+    void RetBttn_Click();
+    void CA_Click();
+    void CancelOption_Click();
+    virtual void SetBttn_Click() {}
+    virtual void D1_LostFocus() {}
+    void Discount_LostFocus();
+    void Received_LostFocus();
+    // PrintMode 2, one second after the save: the accounting voucher, then a new document.
+    void PrintTimer_Timer();
+
+protected:
+    void Form_Load();
+    virtual qint64 saveDocument() = 0;
+    virtual void printDocument() = 0;
+    virtual void openFindDialog() = 0;
+    virtual void clearExtra() {}
+    virtual void showExtra(const db::Recordset &) {}
+    // Puts a screen's own D1Dt control beside D1 (credit note: a date picker).
+    void placeD1Date(QWidget *control);
+    // A refusal box (title "Cannot Save").
+    void refuse(const QString &text);
+    // Disables the record buttons while a saved document is printed (until NewVoucher).
+    void setRecordButtonsEnabled(bool enabled);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    QGridLayout *m_head = nullptr;
+    qint64 m_shownDocNo = 0;  // the stored serial of the shown document
+    Money m_storedBalance;    // its stored Balance
+
+private:
+    void reloadHeaderSet();
+    void openRow(int position);
+    void showStored(const db::Recordset &h);
+    static void fillList(QComboBox *list, const std::vector<payments::ReferenceEntry> &entries);
+    static void selectById(QComboBox *list, qint64 id);
+
+    Session &m_session;
+    SaleDocumentKind m_kind;
+    SaleDocumentStore m_store;
+    std::vector<payments::ReferenceEntry> m_jobs, m_employees;
+    std::vector<SaleHeaderKey> m_headers;
+    bool m_computing = false;
+    bool m_unloaded = false;
+};
+
+} // namespace kevra::sales

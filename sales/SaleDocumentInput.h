@@ -1,0 +1,43 @@
+// SaleDocumentInput: a sale document as its screen holds it when it is saved (invoice, credit
+// note), read from the controls by SaleDocumentFrame::readDocument(); the save checks and the
+// posting of each document type take it, so they can be tested without widgets.
+#pragma once
+
+#include "common/db/Money.h"
+#include "sales/SaleLineModel.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kevra::sales {
+
+struct SaleDocumentInput {
+    bool newRecord = true;
+    qint64 tranNo = 0;       // the stored document's key (0 when new)
+    qint64 storedDocNo = 0;  // its stored serial
+    Money storedBalance;     // its stored Balance, 0 while it is stored cancelled (credit limit check)
+
+    QString docNo;           // the serial box's text
+    QDate date;
+    QString terms, desc;
+    QString d1, d1Date, d2, d2Date; // references; dates as text
+    QString incomeCode, incomeName;
+    QString partyCode, partyName, partyAddress, partyTel;
+    QString jobText;
+    std::optional<qint64> jobId; // the listed job the text names
+    QString empText;
+    std::optional<qint64> empId;
+    bool cancel = false;
+
+    // The totals panel as shown (texts) and as amounts.
+    QString netTotalText, receivedText, balanceText;
+    Money discount, netTotal, received, balance;
+
+    Money partyBalance;  // PartyBalanceValue
+    Money creditLimit;   // PartyCreditLimit, 0 = no limit
+    std::vector<SaleLine> lines; // blank rows dropped, Serial 1..n
+};
+
+} // namespace kevra::sales

@@ -1,0 +1,158 @@
+#include "sales/SaleDocumentStore.h"
+
+#include "common/db/Connection.h"
+#include "common/db/Transaction.h"
+#include "common/session/Session.h"
+#include "payments/VoucherRules.h"
+#include "payments/VoucherStore.h"
+
+namespace kevra::sales {
+
+namespace {
+const QString kDate = QStringLiteral("yyyy-MM-dd");
+
+QVariant amountOrNull(const std::optional<Money> &m)
+{
+    return m ? m->toDb() : QVariant();
+}
+} // namespace
+
+QString PartyBalance::text() const
+{
+    if (!hasPostings)
+        return QStringLiteral("0.00");
+    return dif.abs().toString() + (dif.cents() > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+}
+
+std::vector<SaleHeaderKey> SaleDocumentStore::headerSet() const
+{
+    const db::Recordset rs = m_session.Kevraconn.query(
+        QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ? AND FYID = ? ORDER BY DocNo, TranNo"),
+        {m_tranType, m_session.FYID});
+    std::vector<SaleHeaderKey> keys;
+    keys.reserve(size_t(rs.recordCount()));
+    for (int r = 0; r < rs.recordCount(); ++r)
+        keys.push_back({rs.valueAt(r, 0).toLongLong(), rs.valueAt(r, 1).toLongLong()});
+    return keys;
+}
+
+qint64 SaleDocumentStore::proposeSerial() const
+{
+    return payments::proposeSerial(m_session.Kevraconn, m_tranType, m_session.FYID);
+}
+
+std::optional<db::Recordset> SaleDocumentStore::loadHeader(qint64 tranNo) const
+{
+    db::Recordset rs = m_session.Kevraconn.query(
+        QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
+        {tranNo, m_tranType, m_session.FYID});
+    if (rs.recordCount() == 0)
+        return std::nullopt;
+    return rs;
+}
+
+bool SaleDocumentStore::serialTaken(qint64 docNo, qint64 exceptTranNo) const
+{
+    return m_session.Kevraconn
+        .scalar(QStringLiteral("SELECT 1 FROM Transactions WHERE DocNo = ? AND TranType = ? AND FYID = ? AND TranNo <> ? "
+                               "LIMIT 1"),
+                {docNo, m_tranType, m_session.FYID, exceptTranNo})
+        .isValid();
+}
+
+PartyBalance SaleDocumentStore::partyBalance(qint64 partyCode) const
+{
+    const db::Recordset rs = m_session.Kevraconn.query(
+        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(s.Debit), 0) - COALESCE(SUM(s.Credit), 0) "
+                       "FROM SubTransactions s INNER JOIN Transactions t ON t.TranNo = s.TranNo "
+                       "WHERE s.AccCode = ? AND t.Cancel = 0 AND t.FYID = ?"),
+        {partyCode, m_session.FYID});
+    PartyBalance b;
+    b.hasPostings = rs.valueAt(0, 0).toLongLong() > 0;
+    b.dif = Money::fromDb(rs.valueAt(0, 1));
+    return b;
+}
+
+const QStringList &SaleDocumentStore::headerColumns()
+{
+    return payments::headerInsertColumns();
+}
+
+qint64 SaleDocumentStore::writeHeader(bool newRecord, qint64 tranNo, const QVariantList &values,
+                                      const QStringList &keptOnUpdate) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    const QStringList &columns = headerColumns();
+    if (newRecord)
+        return conn.insert(QStringLiteral("Transactions"), columns, values);
+    QStringList updateColumns;
+    QVariantList updateValues;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString &c = columns[i];
+        if (c == QLatin1String("UserAdded") || c == QLatin1String("TimeAdded") || keptOnUpdate.contains(c))
+            continue;
+        updateColumns << c;
+        updateValues << values.value(i);
+    }
+    conn.update(QStringLiteral("Transactions"), updateColumns, updateValues, QStringLiteral("TranNo = ?"), {tranNo});
+    return tranNo;
+}
+
+void SaleDocumentStore::writeLines(qint64 tranNo, const std::vector<SaleLine> &lines, qint64 jobId) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    conn.exec(QStringLiteral("DELETE FROM stockflow WHERE TranNo = ?"), {tranNo});
+    static const QStringList columns = {"Serial", "TranNo",    "ItemName",       "StockOut", "Unit",
+                                        "Rate",   "ItemValue", "ProductSerials", "JobID"};
+    for (const SaleLine &l : lines) {
+        conn.insert(QStringLiteral("stockflow"), columns,
+                    {l.serial, tranNo, l.itemName, l.quantity, l.unit, l.rate.toDb(), l.itemValue.toDb(),
+                     l.productSerials, jobId});
+    }
+}
+
+void SaleDocumentStore::writePostings(qint64 tranNo, const std::vector<SalePosting> &postings) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
+    static const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
+    for (const SalePosting &p : postings) {
+        conn.insert(QStringLiteral("SubTransactions"), columns,
+                    {tranNo, p.accCode, p.accName, p.desc, amountOrNull(p.debit), amountOrNull(p.credit)});
+    }
+}
+
+void SaleDocumentStore::writeAgingRow(qint64 tranNo, const std::optional<AgingRow> &row) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE TranNo = ?"), {tranNo});
+    if (!row)
+        return;
+    static const QStringList columns = {"TranNo",  "DocNo",   "DocNo2", "TranDate", "TranDate2",  "PartyCode",
+                                        "TranType", "TrAmount", "Return", "Payment", "WHTaxRt",   "WHTax",
+                                        "Discount", "AdvAdj",  "TotPayment", "FYID"};
+    conn.insert(QStringLiteral("AgingDr"), columns,
+                {tranNo, row->docNo, row->docNo2, row->tranDate.toString(kDate), row->tranDate2.toString(kDate),
+                 row->partyCode, row->tranType, row->trAmount.toDb(), row->returnAmount.toDb(), row->payment.toDb(),
+                 row->whTaxRt, row->whTax.toDb(), row->discount.toDb(), row->advAdj.toDb(), row->totPayment.toDb(),
+                 row->fyid});
+}
+
+void SaleDocumentStore::remove(qint64 tranNo) const
+{
+    db::Connection &conn = m_session.Kevraconn;
+    db::Transaction tx(conn);
+    // Only a document of the screen's type and year is deleted, never another's rows.
+    if (!conn.scalar(QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
+                     {tranNo, m_tranType, m_session.FYID})
+             .isValid())
+        return;
+    // The children also go by the foreign keys' cascade; naming them keeps the rule visible.
+    for (const char *table : {"SubTransactions", "stockflow", "AgingDr"})
+        conn.exec(QStringLiteral("DELETE FROM %1 WHERE TranNo = ?").arg(QLatin1String(table)), {tranNo});
+    conn.exec(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
+              {tranNo, m_tranType, m_session.FYID});
+    tx.commit();
+}
+
+} // namespace kevra::sales

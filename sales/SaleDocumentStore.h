@@ -1,0 +1,97 @@
+// SaleDocumentStore: the database side every sale document screen shares (invoice, credit
+// note, and later quotation and sale order): the year's headers of one type in serial order,
+// the next serial, a stored header and its lines, the customer's balance, the writing steps a
+// posting is made of, and deleting a document with all its rows.
+//
+// Posting pieces (run inside the caller's db::Transaction, in this order):
+//     qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, values);  // key from the insert
+//     store.writeLines(tranNo, lines, jobId);        // replaces the lines, Serial 1..n
+//     store.writePostings(tranNo, postings);         // replaces every posting
+//     store.writeAgingRow(tranNo, row);              // replaces the AgingDr rows (nullopt: none)
+// writeHeader takes values for headerColumns(); an update leaves out UserAdded, TimeAdded and
+// the columns the caller names as kept (the invoice keeps Text10).
+#pragma once
+
+#include "common/db/Money.h"
+#include "common/db/Recordset.h"
+#include "sales/SaleLineModel.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::sales {
+
+struct SaleHeaderKey {
+    qint64 tranNo = 0;
+    qint64 docNo = 0;
+};
+
+// One ledger posting of a document: debit or credit, the other side stays Null.
+struct SalePosting {
+    qint64 accCode = 0;
+    QString accName;
+    QString desc;
+    std::optional<Money> debit;
+    std::optional<Money> credit;
+};
+
+// One AgingDr row (the columns every writer fills; Serial comes from the database).
+struct AgingRow {
+    qint64 docNo = 0, docNo2 = 0;
+    QDate tranDate, tranDate2;
+    qint64 partyCode = 0;
+    int tranType = 0;
+    Money trAmount, returnAmount, payment;
+    double whTaxRt = 0;
+    Money whTax, discount, advAdj, totPayment;
+    int fyid = 0;
+};
+
+// The customer's balance in the logged-in year: debits - credits of uncancelled documents.
+struct PartyBalance {
+    bool hasPostings = false;
+    Money dif;
+    // "1250.50 Dr" when debits exceed credits, else "1250.50 Cr"; "0.00" without postings.
+    QString text() const;
+};
+
+class SaleDocumentStore {
+public:
+    SaleDocumentStore(Session &session, int tranType) : m_session(session), m_tranType(tranType) {}
+    int tranType() const { return m_tranType; }
+
+    // Every document of the type in the logged-in year, cancelled ones included, by serial.
+    std::vector<SaleHeaderKey> headerSet() const;
+    // 1 in a year without documents of the type, else the highest serial + 1.
+    qint64 proposeSerial() const;
+    // The header row when the key is a document of the type in the logged-in year.
+    std::optional<db::Recordset> loadHeader(qint64 tranNo) const;
+    // A document of the type and year already carries this serial (other than `except`).
+    bool serialTaken(qint64 docNo, qint64 exceptTranNo) const;
+    PartyBalance partyBalance(qint64 partyCode) const;
+
+    // The 44 header columns in insert order.
+    static const QStringList &headerColumns();
+    // Inserts (newRecord) or updates the header; returns its TranNo.
+    qint64 writeHeader(bool newRecord, qint64 tranNo, const QVariantList &values,
+                       const QStringList &keptOnUpdate = {}) const;
+    void writeLines(qint64 tranNo, const std::vector<SaleLine> &lines, qint64 jobId) const;
+    void writePostings(qint64 tranNo, const std::vector<SalePosting> &postings) const;
+    void writeAgingRow(qint64 tranNo, const std::optional<AgingRow> &row) const;
+    // Deletes the header and every SubTransactions, stockflow and AgingDr row of it, in one
+    // transaction. Throws db::DbError when it fails (nothing is then deleted).
+    void remove(qint64 tranNo) const;
+
+private:
+    Session &m_session;
+    int m_tranType;
+};
+
+} // namespace kevra::sales

@@ -1,0 +1,66 @@
+#include "sales/SaleInvoiceRules.h"
+
+#include "common/session/Codes.h"
+#include "common/session/Session.h"
+#include "common/ui/InputFilters.h"
+#include "payments/VoucherRules.h"
+
+namespace kevra::sales {
+
+namespace {
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+const QString kZeroBalance = QStringLiteral("0.00");
+} // namespace
+
+std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const SaleDocumentInput &in)
+{
+    const std::optional<qint64> serial = wholeNumber(in.docNo);
+    if (serial && payments::serialTaken(session.Kevraconn, TranTypeSaleInvoice, session.FYID, *serial) &&
+        (in.newRecord || *serial != in.storedDocNo))
+        return SaleInvoiceRefusal{QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would "
+                                                 "create duplicate values."),
+                                  true};
+    if (in.date < session.FYStart)
+        return SaleInvoiceRefusal{QStringLiteral("Transaction date cannot be before starting date of financial year.")};
+    if (in.date > session.FYEnd)
+        return SaleInvoiceRefusal{QStringLiteral("Transaction date cannot be after ending date of financial year.")};
+    if (!serial)
+        return SaleInvoiceRefusal{QStringLiteral("Serial number must be a numeric figure.")};
+    if (in.incomeName.isEmpty())
+        return SaleInvoiceRefusal{QStringLiteral("Select a correct income account.")};
+    if (in.partyName.isEmpty())
+        return SaleInvoiceRefusal{QStringLiteral("Select a correct customer. You may select Account Code '12001001' "
+                                                 "for a Walk-in (Cash) Customer.")};
+    if (in.partyCode == QString::number(AccWalkInCustomer) && in.balanceText != kZeroBalance)
+        return SaleInvoiceRefusal{QStringLiteral("Select a correct customer to give debit for balance amount. Debit "
+                                                 "cannot be given to a Walk-in (Cash) Customer.")};
+    if (!in.jobText.isEmpty() && !in.jobId)
+        return SaleInvoiceRefusal{QStringLiteral("Select a correct job or leave it blank if you do not want to save a "
+                                                 "job reference.")};
+    if (!in.empText.isEmpty() && !in.empId)
+        return SaleInvoiceRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to "
+                                                 "save an employee reference.")};
+    if (ui::leadingNumber(in.netTotalText) < ui::leadingNumber(in.receivedText))
+        return SaleInvoiceRefusal{QStringLiteral("Amount received cannot be greater then the total receivable.")};
+    return std::nullopt;
+}
+
+Money balanceAfterSaving(const SaleDocumentInput &in)
+{
+    return in.newRecord ? in.balance + in.partyBalance : in.partyBalance - in.storedBalance + in.balance;
+}
+
+bool creditLimitQuestionDue(const SaleDocumentInput &in)
+{
+    if (in.balanceText == kZeroBalance || in.creditLimit <= Money())
+        return false;
+    return balanceAfterSaving(in) > in.creditLimit;
+}
+
+} // namespace kevra::sales

@@ -1,0 +1,42 @@
+// SaleInvoiceStore: writes a sale invoice (type 32) whole, in one transaction, or not at all:
+// its header in Transactions (44 columns on insert, the key read from the insert; an update
+// keeps UserAdded, TimeAdded and Text10), its item lines in stockflow (Serial 1..n, blank lines
+// dropped), its postings in SubTransactions and its receivable row in AgingDr. Postings and
+// the receivable row are deleted and written again on every save; a cancelled invoice keeps
+// its postings (the header's mark hides them) but has no receivable row.
+//
+// Postings, in this order:
+//   1 received > 0                  Dr cash in hand  received   "name - Invoice No serial"
+//   2 balance > 0                   Dr customer      net total  line summary
+//   3 received > 0 and balance > 0  Cr customer      received   line summary
+//   4 always                        Cr income        net total  "name - " line summary
+// so the customer's account moves by the balance only, and an invoice paid in full (always so
+// for the walk-in customer) never touches it.
+#pragma once
+
+#include "sales/SaleDocumentInput.h"
+#include "sales/SaleDocumentStore.h"
+
+#include <QDateTime>
+#include <optional>
+#include <vector>
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::sales {
+
+// The postings of an invoice, in writing order.
+std::vector<SalePosting> saleInvoicePostings(const SaleDocumentInput &in);
+// The invoice's receivable row; nothing while it is cancelled.
+std::optional<AgingRow> saleInvoiceAgingRow(const SaleDocumentInput &in, int fyid);
+// The 44 header values in SaleDocumentStore::headerColumns() order.
+QVariantList saleInvoiceHeaderValues(const Session &session, const SaleDocumentInput &in, const QDateTime &now);
+
+// Writes the invoice and returns its TranNo. Throws db::DbError when a write fails (nothing is
+// then stored) or when the stored invoice being saved no longer exists. Run only after
+// validateSaleInvoice passed.
+qint64 postSaleInvoice(Session &session, const SaleDocumentInput &in);
+
+} // namespace kevra::sales

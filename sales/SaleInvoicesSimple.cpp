@@ -1,0 +1,127 @@
+#include "sales/SaleInvoicesSimple.h"
+
+#include "common/db/Connection.h"
+#include "common/db/DbError.h"
+#include "common/session/Codes.h"
+#include "common/session/Session.h"
+#include "common/ui/MsgBox.h"
+#include "sales/FindSalesSimple.h"
+#include "sales/SaleInvoiceRules.h"
+#include "sales/SaleInvoiceStore.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kevra::sales {
+
+const SaleDocumentKind &SaleInvoiceKind()
+{
+    static const SaleDocumentKind kind = [] {
+        SaleDocumentKind k;
+        k.tranType = TranTypeSaleInvoice;
+        k.screenCaption = QStringLiteral("Invoices");
+        k.heading = QStringLiteral("INVOICES");
+        k.browseRight = RightInvoicesBrowse;
+        k.gridCapacity = SaleInvoiceGridCapacity;
+        k.defaultIncomeCode = AccSales;
+        k.d1Label = QStringLiteral(" Order No.");
+        k.receivedLabel = QStringLiteral("Amount Received ");
+        k.d1DateIsText = true;
+        k.hasD2 = true;
+        k.hasPrintSettings = true;
+        k.keepsCreditLimit = true;
+        return k;
+    }();
+    return kind;
+}
+
+SaleInvoicesSimple::SaleInvoicesSimple(Session &session, QWidget *parent)
+    : SaleDocumentFrame(session, SaleInvoiceKind(), parent)
+{
+    Form_Load();
+}
+
+std::function<void(Session &, QWidget *)> &SaleInvoicesSimple::printSettingsDialog()
+{
+    static std::function<void(Session &, QWidget *)> dialog;
+    return dialog;
+}
+
+void SaleInvoicesSimple::SetBttn_Click()
+{
+    if (printSettingsDialog())
+        printSettingsDialog()(session(), this);
+}
+
+void SaleInvoicesSimple::D1_LostFocus()
+{
+    if (D1->text().isEmpty())
+        return;
+    // The typed reference is matched whole, as a literal text without regard to case.
+    const QVariant date = session().Kevraconn.scalar(
+        QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND Cancel = 0 "
+                       "AND D1 LIKE ? ESCAPE '\\' ORDER BY TranNo LIMIT 1"),
+        {TranTypeSaleOrder, session().FYID, db::Connection::escapeLike(D1->text())});
+    if (date.isValid())
+        D1Dt->setText(QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+qint64 SaleInvoicesSimple::saveDocument()
+{
+    const SaleDocumentInput in = readDocument();
+    if (const std::optional<SaleInvoiceRefusal> refusal = validateSaleInvoice(session(), in)) {
+        refuse(refusal->text);
+        if (refusal->focusSerial)
+            DocNo->setFocus();
+        return 0;
+    }
+    if (creditLimitQuestionDue(in) && ui::MsgYesNo(kCreditLimitQuestion, kCreditLimitTitle, this) != ui::MsgResult::Yes)
+        return 0;
+    try {
+        return postSaleInvoice(session(), in);
+    } catch (const db::DbError &e) {
+        // Nothing of the invoice was stored; the user's entries stay on the screen.
+        refuse(QStringLiteral("The invoice could not be saved. ") + e.message());
+        return 0;
+    }
+}
+
+InvoicePrintValues SaleInvoicesSimple::printValues() const
+{
+    InvoicePrintValues v;
+    v.docNo = DocNo->text();
+    v.tranDate = TrDate->date();
+    v.terms = Terms->text();
+    v.partyName = PartyNameTxt->text();
+    v.partyAddress = PartyAddress->text();
+    v.partyTel = PartyTel->text();
+    v.d1 = D1->text();
+    v.d1Date = D1Dt->text();
+    v.d2 = D2->text();
+    v.d2Date = D2Dt->text();
+    v.discountText = Discount->text();
+    v.netTotalText = NetTotal->text();
+    v.receivedText = Received->text();
+    v.balanceText = Balance->text();
+    v.amountInWords = AmtWords->text();
+    v.cancel = CancelOption->checkState();
+    return v;
+}
+
+void SaleInvoicesSimple::printDocument()
+{
+    // The saved lines as stored: blank rows dropped, serials 1..n.
+    session().VoucherRst = SaleLinesOf(session().Kevraconn, PrintTranNo);
+    ShowInvoice0(session(), printValues(), session().VoucherRst, this);
+    session().VoucherRst.close();
+}
+
+void SaleInvoicesSimple::openFindDialog()
+{
+    FindSalesSimple dialog(session(), this);
+    dialog.exec();
+}
+
+} // namespace kevra::sales

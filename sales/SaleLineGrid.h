@@ -1,0 +1,72 @@
+// SaleLineGrid: the item-line grid of the sale documents over a SaleLineModel, with the line
+// details panel (SerialTxt holding SerialBox) that opens under the current line.
+//
+// Keys: Enter stores the cell and moves to the next cell, wrapping to the description of the
+// next row; Tab leaves the grid; Esc recomputes the totals; Del deletes the selected rows.
+// Quantity, unit or rate on a row without a description refuse the edit with the model's
+// message (title "Give Description"); the amount never starts an edit.
+// The description cell's button ("...", DetailsBttn) or F4 runs Grid_ButtonClick: on a
+// described row it opens the panel under the row with the focus in SerialBox; leaving SerialBox
+// keeps the text in the row's ProductSerials and hides the panel.
+//
+// Usage:
+//     Grid = new SaleLineGrid(this);
+//     Grid->setLineModel(Lines);
+//     Grid->PadGridRows(SaleInvoiceGridCapacity);
+//     connect(Grid, &SaleLineGrid::totalNeeded, this, &Screen::ComputeTotals);
+#pragma once
+
+#include "sales/SaleLineModel.h"
+
+#include <QTableView>
+
+class QFrame;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace kevra::sales {
+
+class SaleLineGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit SaleLineGrid(QWidget *parent = nullptr);
+
+    void setLineModel(SaleLineModel *model);
+    SaleLineModel *lineModel() const { return m_model; }
+    void PadGridRows(int capacity);
+    void moveToNextCell();
+    void deleteSelectedRows();
+    // Stores a cell being typed in (a save while the editor is open keeps what it shows).
+    void commitOpenEditor();
+
+    QFrame *SerialTxt;          // the line details panel
+    QPlainTextEdit *SerialBox;  // the current line's ProductSerials
+    QToolButton *DetailsBttn;   // the description cell's button
+
+public slots:
+    void Grid_ButtonClick();
+    void SerialBox_LostFocus();
+
+signals:
+    // After an amount was recomputed, a row deleted, or Esc: the screen recomputes totals.
+    void totalNeeded();
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyboardSearch(const QString &) override {}
+
+private:
+    friend class SaleCellDelegate;
+    void placeDetailsButton();
+    SaleLineModel *m_model = nullptr;
+    bool m_refused = false;
+    QString m_refusalMessage;
+    int m_detailsRow = -1;
+};
+
+} // namespace kevra::sales

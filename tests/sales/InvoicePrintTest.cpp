@@ -1,0 +1,136 @@
+// The printed sale invoice laid out into pages: the company block by print format, the
+// quantity columns, the logo, the totals box with and without a discount, the cancel mark and
+// the line details.
+#include "InvoiceFixture.h"
+
+#include "common/report/Layout.h"
+#include "sales/Invoice0.h"
+#include "sales/SaleLineModel.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace kevra::test {
+namespace {
+
+using sales::Invoice0;
+using sales::InvoicePrintValues;
+
+class InvoicePrintTest : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        session().BizName = "Kevra Studio";
+        session().BizAdd = "1 Main Boulevard";
+        session().BizTel = "Tel: 042-1234";
+        session().BizEMail = "E-Mail: info@kevra.test";
+        session().UName = "Admin";
+        session().InvoiceTM = 1440;
+        sales::SaleDocumentInput in = invoice("5", {{"Design", "2", "1500", "hrs"}, {"Printing", "100", "5", "pcs"}});
+        in.lines[1].productSerials = "Batch 7\nBatch 8";
+        tranNo = post(in);
+    }
+    InvoicePrintValues values(const QString &discount = "0.00")
+    {
+        InvoicePrintValues v;
+        v.docNo = "5";
+        v.tranDate = QDate(2026, 12, 14);
+        v.terms = "15 days";
+        v.partyName = kDeltaName;
+        v.partyAddress = "12 Mall Road";
+        v.partyTel = "042-555";
+        v.d1 = "PO-44";
+        v.d1Date = "05/08/2026";
+        v.d2 = "DC-9";
+        v.d2Date = "09/08/2026";
+        v.discountText = discount;
+        v.netTotalText = "3500.00";
+        v.receivedText = "500.00";
+        v.balanceText = "3000.00";
+        v.amountInWords = "Rupees three thousand, five hundred and 00/100 only.";
+        return v;
+    }
+    report::Layout layOut(int format, const InvoicePrintValues &v, const QString &folder)
+    {
+        session().InvoiceType = format;
+        Invoice0 printout;
+        printout.initialise(session(), v, sales::SaleLinesOf(db(), tranNo), folder);
+        return report::LayOut(printout, QDate(2026, 12, 14));
+    }
+    static bool shown(const report::Page &p, const char *name) { return p.find(name) != nullptr; }
+
+    QTemporaryDir noLogo;
+    qint64 tranNo = 0;
+};
+
+TEST_F(InvoicePrintTest, FormatOnePrintsCompanyLinesQuantitiesAndTotals)
+{
+    const report::Layout l = layOut(1, values(), noLogo.path());
+    ASSERT_EQ(l.pages.size(), 1u);
+    const report::Page &p = l.pages[0];
+    EXPECT_EQ(l.caption, "Sale Invoice");
+    EXPECT_EQ(p.find("CoName")->text, "Kevra Studio");
+    EXPECT_EQ(p.find("CoEMail")->text, "E-Mail: info@kevra.test");
+    // Without a logo the company lines span the width, centred.
+    EXPECT_EQ(p.find("CoName")->rect.left(), 1000);
+    EXPECT_EQ(p.find("CoName")->rect.width(), 10080);
+    EXPECT_EQ(p.find("CoName")->rect.top(), 300);
+    EXPECT_EQ(p.find("TranDate")->text, "14-12-2026");
+    EXPECT_EQ(p.find("D1DtTxt")->text, "05/08/2026");
+    EXPECT_FALSE(shown(p, "CLbl"));
+    EXPECT_TRUE(shown(p, "Label3"));
+    EXPECT_TRUE(p.texts().contains("100.00")); // "Printing" quantity
+    const QStringList t = p.texts();
+    const int design = int(t.indexOf("Design")), printing = int(t.indexOf("Printing"));
+    ASSERT_GE(design, 0);
+    EXPECT_LT(design, printing);
+    EXPECT_LT(printing, int(t.indexOf("Batch 7")));
+    EXPECT_EQ(t.indexOf("Batch 8"), t.indexOf("Batch 7") + 1);
+    EXPECT_EQ(p.find("Function1")->text, "3,500.00");
+    EXPECT_EQ(p.find("TLbl")->text, "Gross Total  Rs.");
+    EXPECT_EQ(p.find("TLbl5")->text, "Amount Received  Rs.");
+    EXPECT_EQ(p.find("PrintByLbl")->text, "Prepared By: Admin");
+    // No discount: only the received and balance rows, moved up into a smaller box.
+    EXPECT_FALSE(shown(p, "T1"));
+    EXPECT_FALSE(shown(p, "T4"));
+    EXPECT_EQ(p.find("T5")->rect.top() - p.find("TBox")->rect.top(), 1008 - 864);
+    EXPECT_EQ(p.find("TBox")->rect.height(), 864);
+    EXPECT_EQ(p.find("T6")->text, "3,000.00");
+}
+
+TEST_F(InvoicePrintTest, FormatTwelveIsOnLetterheadWithoutQuantityColumns)
+{
+    InvoicePrintValues v = values("0.01");
+    v.cancel = Qt::Checked;
+    const report::Layout l = layOut(12, v, noLogo.path());
+    const report::Page &p = l.pages[0];
+    for (const char *name : {"CoName", "CoAdd", "CoTel", "CoEMail", "Logo", "HeadLine", "Label3", "Lbl5", "Text29",
+                             "Text37", "Text30"})
+        EXPECT_FALSE(shown(p, name)) << name;
+    // The page starts at the letterhead's top margin; nothing moves up.
+    EXPECT_EQ(p.find("VLabel")->rect.top(), 1440 + 1800);
+    EXPECT_TRUE(shown(p, "Lbl1"));
+    EXPECT_TRUE(p.texts().contains("3,000.00"));
+    EXPECT_TRUE(shown(p, "CLbl"));
+    // A discount of 0.01 keeps all four rows in the tall box.
+    EXPECT_EQ(p.find("T1")->text, "0.01");
+    EXPECT_TRUE(shown(p, "T4"));
+    EXPECT_EQ(p.find("TBox")->rect.height(), 1584);
+}
+
+TEST_F(InvoicePrintTest, LogoKeepsCompanyLinesBesideIt)
+{
+    QTemporaryDir folder;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(folder.filePath("mylogo.jpg"), "JPG"));
+    const report::Page p = layOut(2, values(), folder.path()).pages[0];
+    EXPECT_EQ(p.find("CoName")->rect.left(), 1000 + 2592);
+    EXPECT_FALSE(p.find("Logo")->image.isNull());
+    EXPECT_FALSE(shown(p, "Text29"));
+    EXPECT_TRUE(p.texts().contains("3,000.00")); // amounts stay
+}
+
+} // namespace
+} // namespace kevra::test

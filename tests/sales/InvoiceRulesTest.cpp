@@ -1,0 +1,129 @@
+// The sale invoice's save checks in their order, and the credit-limit question.
+#include "InvoiceFixture.h"
+
+#include "common/session/Codes.h"
+#include "sales/SaleInvoiceRules.h"
+
+#include <functional>
+
+namespace kevra::test {
+namespace {
+
+using sales::SaleDocumentInput;
+
+class InvoiceRulesTest : public InvoiceTest {
+protected:
+    std::optional<QString> refusal(const SaleDocumentInput &in)
+    {
+        const auto r = sales::validateSaleInvoice(session(), in);
+        return r ? std::optional<QString>(r->text) : std::nullopt;
+    }
+};
+
+const QString kDuplicate =
+    QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would create duplicate values.");
+const QString kBefore = QStringLiteral("Transaction date cannot be before starting date of financial year.");
+const QString kAfter = QStringLiteral("Transaction date cannot be after ending date of financial year.");
+const QString kNumeric = QStringLiteral("Serial number must be a numeric figure.");
+const QString kIncome = QStringLiteral("Select a correct income account.");
+const QString kCustomer =
+    QStringLiteral("Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
+const QString kWalkIn = QStringLiteral("Select a correct customer to give debit for balance amount. Debit cannot be "
+                                       "given to a Walk-in (Cash) Customer.");
+const QString kJob =
+    QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
+const QString kEmployee =
+    QStringLiteral("Select a correct employee or leave it blank if you do not want to save an employee reference.");
+const QString kReceived = QStringLiteral("Amount received cannot be greater then the total receivable.");
+
+TEST_F(InvoiceRulesTest, ChecksRefuseInTheirOrder)
+{
+    post(invoice("5", {{"Design", "1", "100"}}));
+    using Edit = std::function<void(SaleDocumentInput &)>;
+    struct Case {
+        const char *what;
+        Edit edit;
+        QString expected;
+    } cases[] = {
+        {"duplicate beats a bad date", [](auto &in) { in.docNo = "5"; in.date = QDate(2026, 6, 30); }, kDuplicate},
+        {"date before the year beats an empty serial", [](auto &in) { in.docNo = ""; in.date = QDate(2026, 6, 30); },
+         kBefore},
+        {"date after the year", [](auto &in) { in.docNo = "x"; in.date = QDate(2027, 7, 1); }, kAfter},
+        {"empty serial", [](auto &in) { in.docNo = ""; }, kNumeric},
+        {"serial with letters", [](auto &in) { in.docNo = "12a"; }, kNumeric},
+        {"no income account beats no customer", [](auto &in) { in.incomeName = ""; in.partyName = ""; }, kIncome},
+        {"no customer", [](auto &in) { in.partyName = ""; }, kCustomer},
+        {"walk-in on credit", [](auto &in) { in.partyCode = "12001001"; in.balanceText = "100.00"; }, kWalkIn},
+        {"unlisted job beats unlisted employee", [](auto &in) { in.jobText = "9 (Gone)"; in.empText = "Nobody"; }, kJob},
+        {"unlisted employee", [](auto &in) { in.empText = "Nobody"; }, kEmployee},
+        {"received above the net total",
+         [](auto &in) { in.netTotalText = "1000.00"; in.receivedText = "1500.00"; }, kReceived},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SaleDocumentInput in = invoice("6", {{"Design", "1", "100"}});
+        c.edit(in);
+        EXPECT_EQ(refusal(in), std::optional<QString>(c.expected));
+    }
+    EXPECT_EQ(refusal(invoice("6", {{"Design", "1", "100"}})), std::nullopt);
+}
+
+TEST_F(InvoiceRulesTest, StoredInvoiceMayKeepItsSerialButNotTakeAnothers)
+{
+    post(invoice("5", {{"Design", "1", "100"}}));
+    const qint64 six = post(invoice("6", {{"Design", "1", "100"}}));
+    SaleDocumentInput in = invoice("6", {{"Design", "1", "100"}});
+    in.newRecord = false;
+    in.tranNo = six;
+    in.storedDocNo = 6;
+    EXPECT_EQ(refusal(in), std::nullopt);
+    in.docNo = "5";
+    const auto r = sales::validateSaleInvoice(session(), in);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text, kDuplicate);
+    EXPECT_TRUE(r->focusSerial);
+    // Serials of another year or of credit notes do not count.
+    db().exec("UPDATE Transactions SET FYID = 2 WHERE DocNo = 5");
+    EXPECT_EQ(refusal(in), std::nullopt);
+}
+
+TEST_F(InvoiceRulesTest, WalkInPaidInFullAndListedReferencesPass)
+{
+    SaleDocumentInput in = invoice("1", {{"Print", "1", "500"}}, "0", "0", AccWalkInCustomer);
+    EXPECT_EQ(in.balanceText, "0.00");
+    in.jobText = "7 (Brochure)";
+    in.jobId = jobId;
+    in.empText = "Sara Khan";
+    in.empId = empId;
+    EXPECT_EQ(refusal(in), std::nullopt);
+}
+
+TEST_F(InvoiceRulesTest, CreditLimitQuestionWhenTheBalanceWouldExceedTheLimit)
+{
+    struct Case {
+        bool newRecord;
+        const char *limit, *partyBalance, *storedBalance, *balance;
+        bool asked;
+    } cases[] = {
+        {true, "0", "8000", "0", "3000", false},       // no limit: never asked
+        {true, "10000", "8000", "0", "3000", true},    // 11000 above 10000
+        {true, "10000", "8000", "0", "2000", false},   // 10000 equals the limit
+        {false, "10000", "8000", "3000", "3500", false}, // 8500
+        {false, "10000", "8000", "3000", "5500", true},  // 10500
+        {true, "10000", "20000", "0", "0", false},     // nothing owed on this invoice
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limit << " " << c.partyBalance << " " << c.balance);
+        SaleDocumentInput in;
+        in.newRecord = c.newRecord;
+        in.creditLimit = m(c.limit);
+        in.partyBalance = m(c.partyBalance);
+        in.storedBalance = m(c.storedBalance);
+        in.balance = m(c.balance);
+        in.balanceText = in.balance.toString();
+        EXPECT_EQ(sales::creditLimitQuestionDue(in), c.asked);
+    }
+}
+
+} // namespace
+} // namespace kevra::test

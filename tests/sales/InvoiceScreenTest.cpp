@@ -1,0 +1,410 @@
+// The sale invoice screen with real widgets: typing an invoice, saving it (button, Ctrl+S,
+// Print, Voucher), the refusals and the credit-limit question, browsing, Cancel, Delete, and
+// the search screen.
+#include "InvoiceFixture.h"
+
+#include "common/report/Preview.h"
+#include "common/session/Codes.h"
+#include "sales/FindSalesSimple.h"
+#include "sales/SaleInvoicesSimple.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace kevra::test {
+namespace {
+
+using sales::SaleInvoicesSimple;
+using ui::MsgResult;
+
+const QString kNotFound =
+    "Last saved record not found. You may have deleted it or you may not have saved any record yet.";
+
+class InvoiceScreenTest : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        report::SetPreviewHook([this](const report::Layout &l) { previews.push_back(l); });
+    }
+    void TearDown() override
+    {
+        report::SetPreviewHook({});
+        InvoiceTest::TearDown();
+    }
+    std::unique_ptr<SaleInvoicesSimple> open()
+    {
+        auto s = std::make_unique<SaleInvoicesSimple>(session());
+        s->show();
+        s->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(s.get()));
+        return s;
+    }
+    // Types a cell the way the user does: F2 on the cell, the text, Enter.
+    void typeCell(SaleInvoicesSimple &s, int row, int column, const QString &text)
+    {
+        s.Grid->setFocus();
+        s.Grid->setCurrentIndex(s.Lines->index(row, column));
+        QTest::keyClick(s.Grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(s.Grid->indexWidget(s.Lines->index(row, column)));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    void typeLine(SaleInvoicesSimple &s, int row, const QString &name, const QString &qty, const QString &rate)
+    {
+        typeCell(s, row, sales::ColDescription, name);
+        typeCell(s, row, sales::ColQuantity, qty);
+        typeCell(s, row, sales::ColRate, rate);
+    }
+    void typeCustomer(SaleInvoicesSimple &s, qint64 code)
+    {
+        s.PartyCodeTxt->clear();
+        QTest::keyClicks(s.PartyCodeTxt, QString::number(code));
+    }
+    qint64 invoices() { return count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"); }
+    std::vector<report::Layout> previews;
+};
+
+TEST_F(InvoiceScreenTest, TypedInvoiceIsSavedWithCtrlSAndReopenedAsStored)
+{
+    auto s = open();
+    EXPECT_EQ(s->windowTitle(), "Invoices");
+    EXPECT_EQ(s->DocNo->text(), "1");
+    EXPECT_EQ(s->IncomeAcc->text(), "Sales");
+    EXPECT_EQ(s->Lines->rowCount(), 200);
+    EXPECT_EQ(s->TrDate->date(), QDate(2026, 9, 15));
+
+    typeCustomer(*s, kDelta);
+    EXPECT_EQ(s->PartyNameTxt->text(), kDeltaName);
+    EXPECT_EQ(s->PartyAddress->text(), "12 Mall Road");
+    EXPECT_EQ(s->PartyTel->text(), "042-555");
+    EXPECT_EQ(s->Terms->text(), "15 days");
+    EXPECT_EQ(s->EmpList->currentText(), "Sara Khan");
+    EXPECT_TRUE(s->PartyNameTxt->isReadOnly());
+    EXPECT_EQ(s->PartyBal->text(), "0.00");
+
+    typeLine(*s, 0, "Design", "2", "1500");
+    typeLine(*s, 2, "Printing", "100", "5.25");
+    EXPECT_EQ(s->Lines->data(s->Lines->index(2, sales::ColAmount)).toString(), "525.00");
+    EXPECT_EQ(s->TExc->text(), "3525.00");
+    s->Discount->setFocus();
+    s->Discount->selectAll();
+    QTest::keyClicks(s->Discount, "25");
+    EXPECT_EQ(s->NetTotal->text(), "3500.00");
+    s->Received->setFocus();
+    s->Received->selectAll();
+    QTest::keyClicks(s->Received, "500");
+    EXPECT_EQ(s->Balance->text(), "3000.00");
+    EXPECT_EQ(s->AmtWords->text(), "Rupees three thousand, five hundred and 00/100 only.");
+
+    QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    ASSERT_EQ(invoices(), 1);
+    const qint64 tranNo = count("SELECT TranNo FROM Transactions WHERE TranType = 32");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE TranNo = ?", {tranNo}), 2);
+    EXPECT_EQ(count("SELECT Serial FROM stockflow WHERE TranNo = ? AND ItemName = 'Printing'", {tranNo}), 2);
+    EXPECT_EQ(count("SELECT Discount FROM Transactions WHERE TranNo = ?", {tranNo}), 2500);
+    EXPECT_EQ(count("SELECT Balance FROM Transactions WHERE TranNo = ?", {tranNo}), 300000);
+    EXPECT_EQ(count("SELECT EmpID FROM Transactions WHERE TranNo = ?", {tranNo}), empId);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {tranNo}), 4);
+
+    // A new invoice follows, numbered one higher.
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(s->DocNo->text(), "2");
+    EXPECT_TRUE(s->PartyCodeTxt->text().isEmpty());
+    EXPECT_EQ(s->TExc->text(), "0.00");
+
+    s->RetBttn_Click();
+    EXPECT_FALSE(s->NewRecord);
+    EXPECT_EQ(s->DocNo->text(), "1");
+    EXPECT_EQ(s->PartyNameTxt->text(), kDeltaName);
+    EXPECT_EQ(s->PartyBal->text(), "3000.00 Dr");
+    EXPECT_EQ(s->Lines->line(1).itemName, "Printing");
+    EXPECT_EQ(s->Lines->rowCount(), 200);
+    EXPECT_EQ(s->NetTotal->text(), "3500.00");
+    EXPECT_EQ(s->Received->text(), "500.00");
+
+    // Cancel after editing a stored invoice brings back what is stored.
+    s->Terms->setText("changed");
+    typeCell(*s, 0, sales::ColDescription, "Changed");
+    s->CancelBttn_Click();
+    EXPECT_EQ(s->Terms->text(), "15 days");
+    EXPECT_EQ(s->Lines->line(0).itemName, "Design");
+
+    // Add on a stored invoice: a blank new one; Add again: refused.
+    s->AddBttn_Click();
+    EXPECT_TRUE(s->NewRecord);
+    s->AddBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Add");
+}
+
+TEST_F(InvoiceScreenTest, RefusalsKeepTheInputAndWriteNothing)
+{
+    auto s = open();
+    s->Grid->setFocus();
+    s->Grid->setCurrentIndex(s->Lines->index(0, sales::ColQuantity));
+    QTest::keyClick(s->Grid, Qt::Key_F2);
+    EXPECT_EQ(boxes.lastTitle(), "Give Description");
+    EXPECT_EQ(boxes.lastText(), "Select description before entering quantity.");
+
+    typeLine(*s, 0, "Design", "1", "100");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(boxes.lastText(), "Select a correct customer. You may select Account Code '12001001' for a Walk-in "
+                                "(Cash) Customer.");
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(s->Lines->line(0).itemName, "Design");
+
+    typeCustomer(*s, kDelta);
+    s->Received->setText("150");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Amount received cannot be greater then the total receivable.");
+    EXPECT_EQ(invoices(), 0);
+
+    // Walk-in: the name may be typed, and the whole net total is received.
+    typeCustomer(*s, AccWalkInCustomer);
+    EXPECT_FALSE(s->PartyNameTxt->isReadOnly());
+    EXPECT_EQ(s->Received->text(), "100.00");
+    EXPECT_EQ(s->Balance->text(), "0.00");
+    s->PartyCodeTxt->clear();
+    EXPECT_TRUE(s->PartyNameTxt->isReadOnly());
+    EXPECT_TRUE(s->Terms->text().isEmpty());
+}
+
+TEST_F(InvoiceScreenTest, CreditLimitQuestionCanStopTheSave)
+{
+    db().exec("UPDATE AccLevel3 SET CreditLimit = ? WHERE AccCode = ?", {m("1000").toDb(), kDelta});
+    session().AccListRst.load(db());
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    EXPECT_EQ(s->PartyCreditLimit, m("1000"));
+    typeLine(*s, 0, "Design", "1", "1500");
+    boxes.answer(MsgResult::No);
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Credit Limit Increase");
+    EXPECT_EQ(boxes.lastText(),
+              "This will increase the balance of party from assigned credit limit. Do you want to continue?");
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(s->NetTotal->text(), "1500.00");
+    boxes.answer(MsgResult::Yes);
+    s->SaveBttn_Click();
+    EXPECT_EQ(invoices(), 1);
+}
+
+TEST_F(InvoiceScreenTest, BrowsingDeletingAndRecordNotFound)
+{
+    const qint64 first = post(invoice("1", {{"Design", "1", "100"}}));
+    const qint64 second = post(invoice("2", {{"Print", "1", "200"}}));
+    auto s = open();
+    EXPECT_EQ(s->DocNo->text(), "3");
+    s->NextBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "You have aleady been on the last record.");
+    s->PrevBttn_Click(); // from a new invoice: the highest serial
+    EXPECT_EQ(s->TranNo->text().toLongLong(), second);
+    s->PrevBttn_Click();
+    EXPECT_EQ(s->TranNo->text().toLongLong(), first);
+    s->PrevBttn_Click(); // stays on the first
+    EXPECT_EQ(s->TranNo->text().toLongLong(), first);
+    s->NextBttn_Click();
+    EXPECT_EQ(s->TranNo->text().toLongLong(), second);
+
+    // A credit note's key is no invoice.
+    const qint64 note = db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID"}, {1, "2026-08-01", 35, 1});
+    session().LedgerRef = note;
+    session().LOpen = true;
+    boxes.clear();
+    s->EditingRecord();
+    EXPECT_EQ(boxes.lastText(), kNotFound);
+    EXPECT_EQ(boxes.lastTitle(), "Record Not Found");
+    EXPECT_FALSE(session().LOpen);
+    EXPECT_EQ(s->TranNo->text().toLongLong(), second); // the screen keeps what it showed
+
+    // The question names the stored serial even when the box was typed over; No keeps it.
+    s->DocNo->setText("77");
+    boxes.answer(MsgResult::No);
+    s->DelBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Delete Confirmation");
+    EXPECT_TRUE(boxes.lastText().startsWith("Are you sure, you want to delete this transaction, Serial No. 2?"));
+    EXPECT_EQ(invoices(), 2);
+    s->DelBttn_Click(); // Yes
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {second}), 0);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(s->DocNo->text(), "2");
+    s->DelBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Select a record to be deleted.");
+}
+
+TEST_F(InvoiceScreenTest, OperatorWithoutBrowseRightIsRefusedBeforeLastRecord)
+{
+    post(invoice("1", {{"Design", "1", "100"}}));
+    setRight(RightInvoicesBrowse, 2, true);
+    loginAs(2);
+    session().AccListRst.load(db());
+    auto s = open();
+    s->NextBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
+    s->PrevBttn_Click();
+    EXPECT_TRUE(s->NewRecord);
+}
+
+TEST_F(InvoiceScreenTest, PrintShowsTheSavedInvoiceThenANewOne)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    s->D1->setText("PO-44");
+    typeLine(*s, 0, "Design", "2", "1500");
+    s->PrintBill[0]->click();
+    ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    ASSERT_EQ(previews.size(), 1u);
+    const QStringList texts = previews[0].texts();
+    EXPECT_EQ(previews[0].caption, "Sale Invoice");
+    EXPECT_TRUE(texts.contains("Design"));
+    EXPECT_TRUE(texts.contains("PO-44"));
+    EXPECT_TRUE(texts.contains(kDeltaName));
+    EXPECT_TRUE(texts.contains("3,000.00"));
+    EXPECT_EQ(session().DocType, 32);
+    EXPECT_FALSE(session().VoucherRst.isOpen());
+    EXPECT_EQ(s->DocNo->text(), "2");
+    EXPECT_TRUE(s->SaveBttn->isEnabled());
+
+    // Voucher: saved, the screen waits for the print timer, which prints the accounting voucher.
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Proofs", "1", "250");
+    s->PrintBill[1]->click();
+    EXPECT_EQ(invoices(), 2);
+    EXPECT_FALSE(s->SaveBttn->isEnabled());
+    EXPECT_TRUE(s->PrintTimer.isEnabled());
+    s->PrintTimer.fire();
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_TRUE(previews[1].texts().contains(kDeltaName));
+    EXPECT_TRUE(s->SaveBttn->isEnabled());
+    EXPECT_EQ(s->DocNo->text(), "3");
+}
+
+TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
+{
+    post(invoice("1", {{"Design", "1", "100"}}));
+    const qint64 omega = post(invoice("2", {{"Print", "1", "200"}}, "0", "0", kOmega));
+    auto s = open();
+    sales::FindSalesSimple find(session(), s.get());
+    EXPECT_EQ(find.windowTitle(), "Find Sales");
+    EXPECT_EQ(find.TranGrid->rowCount(), 2);
+    find.ColList->setCurrentIndex(7); // Customer Name
+    find.ValueBox->setText("prints");
+    find.FindBttn->click();
+    ASSERT_EQ(find.TranGrid->rowCount(), 1);
+    EXPECT_EQ(find.TranGrid->item(0, 6)->text(), kOmegaName);
+    find.ColList->setCurrentIndex(8); // Amount
+    find.ValueBox->setText("12x");
+    find.FindBttn->click();
+    EXPECT_EQ(boxes.lastText(), "Give amount to find.");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Find");
+    find.ValueBox->setText("200");
+    find.FindBttn->click();
+    ASSERT_EQ(find.TranGrid->rowCount(), 1);
+    find.ColList->setCurrentIndex(3); // Purchase Order No.: typed text is matched literally
+    find.ValueBox->setText("PO-%");
+    find.FindBttn->click();
+    EXPECT_EQ(find.TranGrid->rowCount(), 0);
+    find.ValueBox->setText("PO-44");
+    find.FindBttn->click();
+    ASSERT_EQ(find.TranGrid->rowCount(), 2);
+    find.TranGrid->setCurrentCell(1, 0);
+    find.OpenFoundVoucher();
+    EXPECT_EQ(s->TranNo->text().toLongLong(), omega);
+    EXPECT_FALSE(s->NewRecord);
+    EXPECT_FALSE(session().LOpen);
+}
+
+TEST_F(InvoiceScreenTest, OrderReferenceFillsItsDateAndLineDetailsStayWithTheirLine)
+{
+    const auto order = [this](const char *ref, const char *date, int cancel, int fyid) {
+        db().insert("Transactions", {"DocNo", "TranDate", "TranType", "D1", "FYID", "Cancel"},
+                    {1, date, int(TranTypeSaleOrder), ref, fyid, cancel});
+    };
+    order("SO-1", "2026-08-03", 0, 1);
+    order("SO-1", "2026-08-04", 0, 1);
+    order("SO-2", "2026-08-05", 1, 1); // cancelled
+    order("SO-3", "2026-08-06", 0, 2); // another year
+    auto s = open();
+    const auto leaveD1 = [&](const char *typed) {
+        s->D1->setFocus();
+        QCoreApplication::processEvents();
+        s->D1->setText(typed);
+        s->Terms->setFocus();
+        QCoreApplication::processEvents();
+    };
+    leaveD1("so-1");
+    EXPECT_EQ(s->D1Dt->text(), "03-08-2026");
+    s->D1Dt->setText("kept");
+    for (const char *typed : {"SO-2", "SO-3", "SO-%", ""}) {
+        leaveD1(typed);
+        EXPECT_EQ(s->D1Dt->text(), "kept") << typed;
+    }
+
+    // The details button does nothing on an empty row; on a described row it opens the panel.
+    s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+    s->Grid->Grid_ButtonClick();
+    EXPECT_FALSE(s->Grid->SerialTxt->isVisible());
+    typeLine(*s, 0, "Design", "1", "100");
+    s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+    s->Grid->Grid_ButtonClick();
+    ASSERT_TRUE(s->Grid->SerialTxt->isVisible());
+    QTest::keyClicks(s->Grid->SerialBox, "Sizes A4, A5");
+    s->Grid->setFocus(); // leaving the details box closes the panel
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->Grid->SerialTxt->isVisible());
+    EXPECT_EQ(s->Lines->details(0), "Sizes A4, A5");
+
+    // Ctrl+S inside the grid saves once.
+    typeCustomer(*s, kDelta);
+    s->Grid->setFocus();
+    QTest::keyClick(s->Grid, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(invoices(), 1);
+    EXPECT_EQ(db().scalar("SELECT ProductSerials FROM stockflow").toString(), "Sizes A4, A5");
+}
+
+TEST_F(InvoiceScreenTest, OpenedFromOutsideShowsTheHandedOverInvoice)
+{
+    const qint64 tranNo = post(invoice("4", {{"Design", "1", "100"}}));
+    session().LedgerRef = tranNo;
+    session().LOpen = true;
+    auto s = open();
+    EXPECT_FALSE(s->NewRecord);
+    EXPECT_EQ(s->DocNo->text(), "4");
+    EXPECT_FALSE(session().LOpen);
+    s->AddBttn_Click();
+    s->RetBttn_Click(); // the invoice opened from outside counts as the last saved
+    EXPECT_EQ(s->TranNo->text().toLongLong(), tranNo);
+    EXPECT_FALSE(s->NewRecord);
+    // Print Settings opens the dialog the shell installed.
+    int shown = 0;
+    SaleInvoicesSimple::printSettingsDialog() = [&shown](Session &, QWidget *) { ++shown; };
+    s->SetBttn->click();
+    SaleInvoicesSimple::printSettingsDialog() = nullptr;
+    EXPECT_EQ(shown, 1);
+    s->close();
+    EXPECT_EQ(session().LedgerRef, 0);
+}
+
+TEST_F(InvoiceScreenTest, NewCustomerNeedsTheChartOfAccountsRight)
+{
+    setRight(RightChartOfAccounts, 2, true);
+    loginAs(2);
+    auto s = open();
+    s->CA_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
+}
+
+} // namespace
+} // namespace kevra::test
