@@ -15,6 +15,8 @@
 #include "payments/CashPayments.h"
 #include "payments/GeneralJournal.h"
 #include "payments/PrintVouchers.h"
+#include "receipts/BankReceipts.h"
+#include "receipts/CashReceipts.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleReturns.h"
 #include "shell/About.h"
@@ -50,6 +52,8 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<years::FinancialYears>(QStringLiteral("FinancialYears"));
     registry.add<years::ClearTransactions>(QStringLiteral("ClearTransactions"));
     registry.add<years::OpeningBalancesAcc>(QStringLiteral("OpeningBalancesAcc"));
+    registry.add<receipts::BankReceipts>(QStringLiteral("BankReceipts"));
+    registry.add<receipts::CashReceipts>(QStringLiteral("CashReceipts"));
     registry.add<sales::SaleInvoicesSimple>(QStringLiteral("SaleInvoicesSimple"));
     registry.add<sales::SaleReturns>(QStringLiteral("SaleReturns"));
     // The invoice screen's "Print Settings" button opens a dialog of the shell.

@@ -271,7 +271,10 @@ TEST_F(StartScreenInMainWindow, LinksOpenTheirScreensUnderTheMenuRights)
     Navigation *nav = parent->navigation();
     QLabel *invoices = nav->linkLabel(QStringLiteral("RecordNew"), 10);
     ASSERT_NE(invoices, nullptr);
-    EXPECT_FALSE(invoices->isEnabled()); // its screen does not exist yet
+    // Without a screen behind it the link waits disabled.
+    parent->screens.remove(QStringLiteral("SaleInvoicesSimple"));
+    parent->refreshMenuAvailability();
+    EXPECT_FALSE(invoices->isEnabled());
     registerStandIn(QStringLiteral("SaleInvoicesSimple"));
     EXPECT_TRUE(invoices->isEnabled());
 

@@ -1,0 +1,95 @@
+#include "receipts/ReceiptRules.h"
+
+#include "common/session/Session.h"
+#include "payments/VoucherRules.h"
+
+namespace kevra::receipts {
+
+using payments::VoucherCheck;
+
+std::vector<AllocationRow> ReceiptInput::keptAllocations() const
+{
+    std::vector<AllocationRow> kept;
+    for (const AllocationRow &r : allocations) {
+        if (!r.isBlank())
+            kept.push_back(r);
+    }
+    return kept;
+}
+
+Money ReceiptInput::pettyTotal() const
+{
+    return payments::lineTotals(voucher.lines).credit;
+}
+
+namespace {
+
+// The last row (in grid order) naming an invoice of a customer other than the receipt's.
+std::optional<qint64> invoiceOfAnotherCustomer(const ReceiptInput &in)
+{
+    std::optional<qint64> found;
+    const std::optional<qint64> customer = payments::serialValue(in.partyCodeText);
+    for (const AllocationRow &r : in.allocations) {
+        if (r.isBlank() || !r.partyCode)
+            continue;
+        if (!customer || *r.partyCode != *customer)
+            found = r.docNo;
+    }
+    return found;
+}
+
+int firstRowOf(const ReceiptInput &in, qint64 docNo)
+{
+    for (int i = 0; i < int(in.allocations.size()); ++i) {
+        if (in.allocations[size_t(i)].docNo == docNo)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKind &kind, const ReceiptInput &in)
+{
+    const payments::VoucherKind &vk = kind.voucher;
+    const payments::VoucherInput &v = in.voucher;
+    const auto refuse = [&vk](VoucherCheck check) { return ReceiptRefusal{payments::checkText(vk, check)}; };
+    const bool customer = in.mode == ReceiptMode::Customer;
+
+    const std::optional<qint64> serial = payments::serialValue(v.docNo);
+    if (!serial)
+        return refuse(VoucherCheck::SerialNumeric);
+    const bool ownSerial = !v.newRecord && *serial == v.storedDocNo;
+    if (!ownSerial && payments::serialTaken(session.Kevraconn, vk.tranType, session.FYID, *serial)) {
+        ReceiptRefusal r = refuse(VoucherCheck::SerialUnique);
+        r.focusSerial = true;
+        return r;
+    }
+    // Noted now, reported only after the other field checks.
+    std::optional<qint64> foreignInvoice;
+    if (customer)
+        foreignInvoice = invoiceOfAnotherCustomer(in);
+    if (!v.date.isValid() || v.date < session.FYStart)
+        return refuse(VoucherCheck::DateNotBefore);
+    if (v.date > session.FYEnd)
+        return refuse(VoucherCheck::DateNotAfter);
+    if (customer && in.partyName.isEmpty())
+        return ReceiptRefusal{QStringLiteral("Select a correct account from where payment has been received.")};
+    if (v.accountName.isEmpty())
+        return refuse(VoucherCheck::AccountChosen);
+    if (!v.jobText.isEmpty() && !v.jobId)
+        return refuse(VoucherCheck::JobMatches);
+    if (!v.empText.isEmpty() && !v.empId)
+        return refuse(VoucherCheck::EmployeeMatches);
+    if (foreignInvoice) {
+        ReceiptRefusal r{QStringLiteral("Sale Invoice No. ") + QString::number(*foreignInvoice) +
+                         QStringLiteral(" does not belong to ") + in.partyName + QLatin1Char('.')};
+        r.allocationRow = firstRowOf(in, *foreignInvoice);
+        return r;
+    }
+    if (!customer && in.pettyTotal().isZero())
+        return refuse(VoucherCheck::TotalPositive);
+    return std::nullopt;
+}
+
+} // namespace kevra::receipts

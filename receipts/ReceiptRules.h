@@ -1,0 +1,29 @@
+// ReceiptRules: the save checks of a receipt voucher, in their fixed order; the first that fails
+// is the refusal the screen shows with the title "Cannot Save", and nothing is written:
+//   serial numeric; serial unique in the type and year (a stored receipt may keep its own);
+//   date not before / not after the logged-in year; the customer named (customer receipts);
+//   the bank or cash account named; the job and the employee empty or listed; an allocation row
+//   of another customer (customer receipts; the last such row is named, the grid goes to the
+//   first row with its invoice); a petty receipt's total not 0.
+#pragma once
+
+#include "receipts/ReceiptInput.h"
+#include "receipts/ReceiptKind.h"
+
+#include <optional>
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::receipts {
+
+struct ReceiptRefusal {
+    QString text;
+    bool focusSerial = false; // the duplicate serial sends the focus to the serial box
+    int allocationRow = -1;   // the allocation row the grid moves to before the message
+};
+
+std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKind &kind, const ReceiptInput &in);
+
+} // namespace kevra::receipts

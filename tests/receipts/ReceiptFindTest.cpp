@@ -1,0 +1,168 @@
+#include "ReceiptsFixture.h"
+
+#include "receipts/AllocationModel.h"
+#include "receipts/BankReceipts.h"
+#include "receipts/CashReceipts.h"
+#include "receipts/FindBankReceipts.h"
+#include "receipts/FindCashReceipts.h"
+#include "receipts/ReceiptStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace kevra;
+using namespace kevra::receipts;
+using namespace kevra::test;
+
+namespace {
+
+class ReceiptFindTest : public ReceiptsTest {
+protected:
+    // Bank receipts 1 (Delta, cancelled, discount 12), 2 (Omega) and a cash receipt from Delta.
+    void SetUp() override
+    {
+        ReceiptsTest::SetUp();
+        storeInvoice(101, "2026-07-10", kDelta, 300000);
+        ReceiptInput first = customerReceipt({allocation(101, "2026-07-10", kDelta, "1000", "0", "0", "12")});
+        first.voucher.cancel = true;
+        bankFirst = ReceiptStore(session(), BankReceiptKind()).post(first);
+        ReceiptInput second = customerReceipt({}, "50");
+        second.voucher.docNo = "2";
+        second.voucher.date = QDate(2026, 7, 15);
+        second.partyCodeText = QString::number(kOmega);
+        second.partyName = kOmegaName;
+        bankSecond = ReceiptStore(session(), BankReceiptKind()).post(second);
+        ReceiptStore(session(), CashReceiptKind()).post(customerReceipt({}, "70"));
+    }
+    static QStringList entries(const QComboBox *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->itemText(i);
+        return out;
+    }
+    static QStringList column(const QTableWidget *grid, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->item(r, c)->text();
+        return out;
+    }
+    void find(payments::FindVoucherDialog &d, const QString &entry, const QString &value)
+    {
+        d.ColList->setCurrentIndex(d.ColList->findText(entry));
+        d.ValueBox->setText(value);
+        d.FindBttn->click();
+    }
+
+    qint64 bankFirst = 0, bankSecond = 0;
+};
+
+TEST_F(ReceiptFindTest, ListsTheYearsReceiptsOfItsKindWithTheirOwnCriteriaAndColumns)
+{
+    BankReceipts bank(session());
+    FindBankReceipts d(session(), &bank);
+    EXPECT_EQ(d.windowTitle(), "Find Bank Receipts");
+    EXPECT_EQ(entries(d.ColList), QStringList({"Serial No.", "Date", "Customer Name", "Bank", "Cheque No.",
+                                               "With-holding Tax", "Sales Tax", "Discount", "Amount Received"}));
+    ASSERT_EQ(d.TranGrid->rowCount(), 2);
+    EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName, kOmegaName}));
+    EXPECT_EQ(d.TranGrid->horizontalHeaderItem(4)->text(), "     Cheque No.");
+    EXPECT_EQ(d.TranGrid->item(0, 8)->text(), "12.00");
+    EXPECT_EQ(d.TranGrid->item(0, 10)->text(), "Cancelled");
+    EXPECT_EQ(d.TranGrid->item(1, 10)->text(), "");
+
+    CashReceipts cash(session());
+    FindCashReceipts c(session(), &cash);
+    EXPECT_EQ(entries(c.ColList), QStringList({"Serial No.", "Date", "Customer Name", "Cash Account",
+                                               "With-holding Tax", "Sales Tax", "Discount", "Amount Received"}));
+    EXPECT_EQ(c.TranGrid->columnCount(), 9);
+    EXPECT_EQ(c.TranGrid->rowCount(), 1);
+}
+
+TEST_F(ReceiptFindTest, CriteriaRefuseUnusableValuesAndMatchLiterally)
+{
+    BankReceipts bank(session());
+    FindBankReceipts d(session(), &bank);
+    struct Case {
+        QString entry, value, refusal;
+    };
+    const Case refused[] = {
+        {"Serial No.", "", "Give serial no. to find."},
+        {"Customer Name", "", "Give customer name to find."},
+        {"Discount", "12a", "Give discount amount to find."},
+        {"With-holding Tax", "x", "Give with-holding tax amount to find."},
+        {"Amount Received", "", "Give amount received to find."},
+    };
+    for (const Case &c : refused) {
+        boxes.clear();
+        find(d, c.entry, c.value);
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Find");
+        EXPECT_EQ(boxes.lastText(), c.refusal);
+        EXPECT_EQ(d.TranGrid->rowCount(), 2); // the list stays as it was
+    }
+    find(d, "Customer Name", "TRAD");
+    EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName}));
+    find(d, "Customer Name", "%");
+    EXPECT_EQ(d.TranGrid->rowCount(), 0);
+    find(d, "Discount", "12");
+    EXPECT_EQ(column(d.TranGrid, 0), QStringList({"1"}));
+    find(d, "Sales Tax", "0");
+    EXPECT_EQ(d.TranGrid->rowCount(), 2);
+    find(d, "Amount Received", "50");
+    EXPECT_EQ(column(d.TranGrid, 0), QStringList({"2"}));
+    d.RefBttn->click();
+    EXPECT_EQ(d.TranGrid->rowCount(), 2);
+}
+
+TEST_F(ReceiptFindTest, ChosenReceiptOpensOnTheScreenUnderTheBrowseRight)
+{
+    loginAs(2);
+    session().AccListRst.load(db());
+    BankReceipts bank(session());
+    {
+        setRight(RightBankReceiptsBrowse, 2, true);
+        FindBankReceipts d(session(), &bank);
+        d.TranGrid->setCurrentCell(1, 0);
+        d.OpenFoundVoucher();
+        EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
+        EXPECT_TRUE(bank.NewRecord);
+        bank.PrevBttn_Click();
+        EXPECT_TRUE(bank.NewRecord);
+    }
+    setRight(RightBankReceiptsBrowse, 2, false);
+    FindBankReceipts d(session(), &bank);
+    d.TranGrid->setCurrentCell(1, 0);
+    d.OpenFoundVoucher();
+    EXPECT_FALSE(bank.NewRecord);
+    EXPECT_EQ(bank.DocNo->text(), "2");
+    EXPECT_EQ(bank.PartyAcc->text(), kOmegaName);
+    EXPECT_EQ(bank.AdvTxt->text(), "50.00");
+    EXPECT_FALSE(session().LOpen);
+}
+
+TEST_F(ReceiptFindTest, AScreenOpenedForAReceiptShowsItAndRemembersItForRetrieve)
+{
+    session().LedgerRef = bankFirst;
+    session().LOpen = true;
+    BankReceipts bank(session());
+    EXPECT_FALSE(bank.NewRecord);
+    EXPECT_EQ(bank.LastSavedTranNo, bankFirst);
+    EXPECT_TRUE(bank.CancelOption->isChecked());
+    EXPECT_EQ(bank.Allocations->index(0, 0).data().toString(), "101");
+    EXPECT_EQ(bank.Disc->text(), "12.00");
+
+    // A cash receipt's TranNo is no bank receipt: nothing is shown.
+    session().LedgerRef = bankSecond + 1;
+    bank.EditingRecord();
+    EXPECT_EQ(boxes.lastTitle(), "Record Not Found");
+    EXPECT_EQ(bank.DocNo->text(), "1");
+    bank.close();
+    EXPECT_EQ(session().LedgerRef, 0);
+}
+
+} // namespace
