@@ -339,7 +339,11 @@ void Parent::OpenVoucherByTranType(int tranType, qint64 tranNo)
     EntryScreen entry{};
     if (!entryScreenFor(tranType, entry))
         return;
-    handOver(QString::fromLatin1(entry.screen), entry.browseRight, "EditingRecord", [this, tranNo] {
+    handOver(QString::fromLatin1(entry.screen), entry.browseRight, "EditingRecord", [this, tranType, tranNo] {
+        // The opening balances screen is only shown: the year has one such document, so there
+        // is nothing to ask it to open.
+        if (tranType == TranTypeOpeningBalance)
+            return;
         session.LedgerRef = tranNo;
         session.LOpen = true;
     });

@@ -11,6 +11,15 @@
 #include "accounts/ModifyCustomers.h"
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
+#include "ledgers/AccBalances.h"
+#include "ledgers/AccLedgers.h"
+#include "ledgers/BalanceSheet.h"
+#include "ledgers/CashBalances.h"
+#include "ledgers/CustomerBalances.h"
+#include "ledgers/DailyJournal.h"
+#include "ledgers/IncomeStatement.h"
+#include "ledgers/JobLedgers.h"
+#include "ledgers/PrintLedgers.h"
 #include "payments/BankPayments.h"
 #include "payments/CashPayments.h"
 #include "payments/GeneralJournal.h"
@@ -19,6 +28,9 @@
 #include "receipts/CashReceipts.h"
 #include "sales/SaleInvoicesSimple.h"
 #include "sales/SaleReturns.h"
+#include "salesreports/ActivityScreens.h"
+#include "salesreports/AgingDebtors.h"
+#include "salesreports/SaleSummaryScreens.h"
 #include "shell/About.h"
 #include "years/ClearTransactions.h"
 #include "years/FinancialYears.h"
@@ -61,6 +73,21 @@ void registerScreens(ScreenRegistry &registry)
         InvoiceSettings dialog(s, parent);
         dialog.exec();
     };
+    registry.add<ledgers::AccLedgers>(QStringLiteral("AccLedgers"));
+    registry.add<ledgers::PrintLedgers>(QStringLiteral("PrintLedgers"));
+    registry.add<ledgers::JobLedgers>(QStringLiteral("JobLedgers"));
+    registry.add<ledgers::AccBalances>(QStringLiteral("AccBalances"));
+    registry.add<ledgers::BalanceSheet>(QStringLiteral("BalanceSheet"));
+    registry.add<ledgers::IncomeStatement>(QStringLiteral("IncomeStatement"));
+    registry.add<ledgers::CustomerBalances>(QStringLiteral("CustomerBalances"));
+    registry.add<ledgers::CashBalances>(QStringLiteral("CashBalances"));
+    registry.add<ledgers::DailyJournal>(QStringLiteral("DailyJournal"));
+    registry.add<salesreports::SaleReport>(QStringLiteral("SaleReport"));
+    registry.add<salesreports::SaleReportParty>(QStringLiteral("SaleReportParty"));
+    registry.add<salesreports::AgingDebtors>(QStringLiteral("AgingDebtors"));
+    registry.add<salesreports::SaleActivityReportInvoice>(QStringLiteral("SaleActivityReportInvoice"));
+    registry.add<salesreports::SaleActivityReportParty>(QStringLiteral("SaleActivityReportParty"));
+    registry.add<salesreports::ReceiptReport>(QStringLiteral("ReceiptReport"));
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

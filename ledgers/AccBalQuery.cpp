@@ -1,0 +1,214 @@
+#include "ledgers/AccBalQuery.h"
+
+#include "common/db/Connection.h"
+#include "common/session/Codes.h"
+#include "common/text/Format.h"
+
+#include <algorithm>
+
+namespace kevra::ledgers {
+
+namespace {
+
+const QString kIso = QStringLiteral("yyyy-MM-dd");
+
+// Per-account sums of the year's uncancelled postings: before From (?2) and up to To (?3).
+// Parameters ?1 FYID, ?2 From, ?3 To, ?4 the later of the day before From and To, so that the
+// year's index (FYID, Cancel, TranDate) serves the date bound as one range.
+const QString kAccountSums = QStringLiteral(
+    "(SELECT st.AccCode AS AccCode,"
+    " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS ODebits,"
+    " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS OCredits,"
+    " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS CDebits,"
+    " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS CCredits"
+    " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+    " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4"
+    " GROUP BY st.AccCode)");
+
+QString sideOf(const QString &diff)
+{
+    return QStringLiteral("CASE WHEN %1 < 0 THEN 'Credit' ELSE 'Debit' END").arg(diff);
+}
+
+// The condition on the account `a` (and its manager `e` for customers), with its values
+// appended to params as ?5, ?6 ...
+QString selectionCondition(const AccBalSelection &sel, QVariantList &params)
+{
+    auto bind = [&params](const QVariant &v) {
+        params << v;
+        return QStringLiteral("?%1").arg(params.size());
+    };
+    using Scope = AccBalSelection::Scope;
+    switch (sel.scope) {
+    case Scope::All:
+        return QStringLiteral("a.Level1ID > 0");
+    case Scope::MainType:
+        return QStringLiteral("a.Level1ID = ") + bind(sel.typeId);
+    case Scope::SubType:
+        return QStringLiteral("a.Level2ID = ") + bind(sel.level2Id);
+    case Scope::Range:
+        return QStringLiteral("a.AccCode >= %1 AND a.AccCode <= %2").arg(bind(sel.codeFrom), bind(sel.codeTo));
+    case Scope::CashBank:
+        return QStringLiteral("a.Level1ID IN (%1, %2)").arg(MainTypeCash).arg(MainTypeBank);
+    case Scope::Customers:
+        break;
+    }
+    QString cond = sel.level2Id != 0 ? QStringLiteral("a.Level2ID = ") + bind(sel.level2Id)
+                                     : QStringLiteral("a.Level1ID = %1").arg(MainTypeCustomers);
+    // The department is compared whole: a name is a value, never a pattern.
+    if (sel.department)
+        cond += QStringLiteral(" AND e.Department = ") + bind(*sel.department);
+    if (sel.empId)
+        cond += QStringLiteral(" AND a.EmpID = ") + bind(*sel.empId);
+    if (sel.sectorId)
+        cond += QStringLiteral(" AND a.SectorID = ") + bind(*sel.sectorId);
+    if (sel.region1Id)
+        cond += QStringLiteral(" AND a.Region1ID = ") + bind(*sel.region1Id);
+    if (sel.region2Id)
+        cond += QStringLiteral(" AND a.Region2ID = ") + bind(*sel.region2Id);
+    return cond;
+}
+
+QVariantList periodParams(const AccBalPeriod &p)
+{
+    const QDate last = std::max(p.from.addDays(-1), p.to);
+    return {p.fyid, p.from.toString(kIso), p.to.toString(kIso), last.toString(kIso)};
+}
+
+QString employeeJoin(const AccBalSelection &sel)
+{
+    return sel.scope == AccBalSelection::Scope::Customers
+               ? QStringLiteral(" LEFT JOIN Employees e ON e.EmpID = a.EmpID")
+               : QString();
+}
+
+// Outer columns of a group total over TDebits and TCredits.
+QString groupFigures()
+{
+    return QStringLiteral(", TDebits, TCredits, TDebits - TCredits AS TDiff, ABS(TDebits - TCredits) AS TBalance, ") +
+           sideOf(QStringLiteral("TDebits - TCredits")) + QStringLiteral(" AS TStatus");
+}
+
+} // namespace
+
+db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+{
+    QVariantList params = periodParams(period);
+    const QString cond = selectionCondition(sel, params);
+    const bool customers = sel.scope == AccBalSelection::Scope::Customers;
+    const QString o = QStringLiteral("(s.ODebits - s.OCredits)");
+    const QString c = QStringLiteral("(s.CDebits - s.CCredits)");
+    const QString sql =
+        QStringLiteral("SELECT a.AccCode, a.AccName, ") + o + QStringLiteral(" AS ODiff, ABS(") + o +
+        QStringLiteral(") AS OBalance, ") + sideOf(o) +
+        QStringLiteral(" AS OStatus, s.CDebits - s.ODebits AS Debits, s.CCredits - s.OCredits AS Credits, ") + c +
+        QStringLiteral(" AS CDiff, ABS(") + c + QStringLiteral(") AS CBalance, ") + sideOf(c) +
+        QStringLiteral(" AS CStatus, a.Level1ID, a.Level2ID") +
+        (customers ? QStringLiteral(", a.EmpID, e.Department, a.SectorID, a.Region1ID, a.Region2ID") : QString()) +
+        QStringLiteral(" FROM AccLevel3 a JOIN ") + kAccountSums + QStringLiteral(" s ON s.AccCode = a.AccCode") +
+        employeeJoin(sel) + QStringLiteral(" WHERE ") + cond +
+        QStringLiteral(" AND s.CDebits <> s.CCredits ORDER BY a.AccCode");
+    return conn.query(sql, params);
+}
+
+db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+{
+    // Only the To date bounds the net balances: ?4 is To here.
+    QVariantList params = periodParams(period);
+    params[3] = params[2];
+    const QString cond = selectionCondition(sel, params);
+    const QString sql =
+        QStringLiteral(
+            "SELECT AccCode, AccName, Level1ID, Level2ID, Debit1, Credit1, Debit1 - Credit1 AS Diff,"
+            " CASE WHEN Debit1 >= Credit1 THEN Debit1 - Credit1 END AS Debits,"
+            " CASE WHEN Debit1 < Credit1 THEN Credit1 - Debit1 END AS Credits,"
+            " CASE WHEN Debit1 >= Credit1 THEN Debit1 - Credit1 ELSE 0 END AS Debits2,"
+            " CASE WHEN Debit1 < Credit1 THEN Credit1 - Debit1 ELSE 0 END AS Credits2 FROM"
+            " (SELECT a.AccCode AS AccCode, a.AccName AS AccName, a.Level1ID AS Level1ID, a.Level2ID AS Level2ID,"
+            " SUM(IFNULL(st.Debit, 0)) AS Debit1, SUM(IFNULL(st.Credit, 0)) AS Credit1"
+            " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+            " JOIN AccLevel3 a ON a.AccCode = st.AccCode") +
+        employeeJoin(sel) +
+        QStringLiteral(" WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4 AND ") + cond +
+        QStringLiteral(" GROUP BY a.AccCode HAVING SUM(IFNULL(st.Debit, 0)) <> SUM(IFNULL(st.Credit, 0)))"
+                       " ORDER BY AccCode");
+    return conn.query(sql, params);
+}
+
+namespace {
+
+// Closing figures of groups of accounts: `keys` are the group's columns (first one orders),
+// `groups` the table of the groups joined to their accounts `a`.
+db::Recordset groupTotals(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel,
+                          const QStringList &keys, const QString &groups)
+{
+    QVariantList params = periodParams(period);
+    const QString cond = selectionCondition(sel, params);
+    QStringList inner;
+    for (const QString &k : keys)
+        inner << QStringLiteral("g.%1 AS %1").arg(k);
+    const QString sql =
+        QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + groupFigures() + QStringLiteral(" FROM (SELECT ") +
+        inner.join(QStringLiteral(", ")) +
+        QStringLiteral(", SUM(IFNULL(s.CDebits, 0)) AS TDebits, SUM(IFNULL(s.CCredits, 0)) AS TCredits FROM ") + groups +
+        QStringLiteral(" LEFT JOIN ") + kAccountSums + QStringLiteral(" s ON s.AccCode = a.AccCode") + employeeJoin(sel) +
+        QStringLiteral(" WHERE ") + cond + QStringLiteral(" GROUP BY g.") + keys.join(QStringLiteral(", g.")) +
+        QStringLiteral(") ORDER BY ") + keys.first();
+    return conn.query(sql, params);
+}
+
+} // namespace
+
+db::Recordset mainTypeTotals(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+{
+    return groupTotals(conn, period, sel, {QStringLiteral("TypeID"), QStringLiteral("Type")},
+                       QStringLiteral("AccLevel1 g JOIN AccLevel3 a ON a.Level1ID = g.TypeID"));
+}
+
+db::Recordset subTypeTotals(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+{
+    return groupTotals(conn, period, sel,
+                       {QStringLiteral("Level2ID"), QStringLiteral("L2AccName"), QStringLiteral("TypeID")},
+                       QStringLiteral("AccLevel2 g JOIN AccLevel3 a ON a.Level2ID = g.Level2ID"));
+}
+
+SixColumnTotals sumSixColumns(const db::Recordset &rows)
+{
+    SixColumnTotals t;
+    if (!rows.isOpen())
+        return t;
+    db::Recordset walk = rows.clone();
+    for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
+        t.odiff += Money::fromDb(walk.value(QStringLiteral("ODiff")));
+        t.debits += Money::fromDb(walk.value(QStringLiteral("Debits")));
+        t.credits += Money::fromDb(walk.value(QStringLiteral("Credits")));
+        t.cdiff += Money::fromDb(walk.value(QStringLiteral("CDiff")));
+    }
+    return t;
+}
+
+TwoColumnTotals sumTwoColumns(const db::Recordset &rows)
+{
+    TwoColumnTotals t;
+    if (!rows.isOpen())
+        return t;
+    db::Recordset walk = rows.clone();
+    for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
+        t.debits += Money::fromDb(walk.value(QStringLiteral("Debits")));
+        t.credits += Money::fromDb(walk.value(QStringLiteral("Credits")));
+    }
+    return t;
+}
+
+QString totalText(Money amount)
+{
+    return text::Format(amount, QStringLiteral("0.00; (0.00)"));
+}
+
+QString balanceTotalText(Money diff)
+{
+    return diff.isNegative() ? totalText(diff.abs()) + QStringLiteral(" Credit ")
+                             : totalText(diff) + QStringLiteral("  Debit ");
+}
+
+} // namespace kevra::ledgers

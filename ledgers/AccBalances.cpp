@@ -1,0 +1,388 @@
+#include "ledgers/AccBalances.h"
+
+#include "common/session/Session.h"
+#include "common/ui/AccountPicker.h"
+#include "common/ui/MsgBox.h"
+#include "ledgers/AccBalParts.h"
+#include "ledgers/AccBalRpt.h"
+#include "ledgers/DrillDown.h"
+#include "ledgers/DrillDownGrid.h"
+#include "ledgers/ExcelExport.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kevra::ledgers {
+
+namespace {
+
+const QString kGridAmount = QStringLiteral("0.00;(0.00)");
+
+std::vector<GridColumn> twoColumns()
+{
+    return {{"  Account Code", "AccCode", {}, 1200},
+            {"Account Name", "AccName", {}, 5000},
+            {"               Debit", "Debits", kGridAmount, 1800, Qt::AlignRight, true},
+            {"              Credit", "Credits", kGridAmount, 1800, Qt::AlignRight, true}};
+}
+
+// The bound value of a data combo whose text matches one of its entries.
+std::optional<qint64> boundValue(const QComboBox *combo)
+{
+    const int i = combo->findText(combo->currentText(), Qt::MatchFixedString);
+    if (combo->currentText().isEmpty() || i < 0)
+        return std::nullopt;
+    return combo->itemData(i).toLongLong();
+}
+
+} // namespace
+
+AccBalances::AccBalances(Session &s, QWidget *parent) : QWidget(parent), session(s)
+{
+    buildControls();
+    Form_Load();
+}
+
+AccBalances::~AccBalances() = default;
+
+void AccBalances::buildControls()
+{
+    setWindowTitle(QStringLiteral("Trial Balance"));
+    auto *top = new QVBoxLayout(this);
+    Label5 = BannerLabel(QStringLiteral("Trial Balance"), this);
+    top->addWidget(Label5);
+
+    auto *sel = new QGridLayout;
+    Label1 = new QLabel(QStringLiteral("For Period From"), this);
+    Label4 = new QLabel(QStringLiteral("To"), this);
+    for (QDateEdit *&d : BalDt)
+        d = PeriodDatePicker(this);
+    sel->addWidget(Label1, 0, 0);
+    sel->addWidget(BalDt[0], 0, 1);
+    sel->addWidget(Label4, 0, 2);
+    sel->addWidget(BalDt[1], 0, 3);
+
+    AllOpt = new QRadioButton(QStringLiteral("All Accounts"), this);
+    SelectOpt = new QRadioButton(QStringLiteral("Main Account Type"), this);
+    RangeOpt = new QRadioButton(QStringLiteral("Range"), this);
+    auto *accountOpts = new QButtonGroup(this);
+    accountOpts->addButton(AllOpt);
+    accountOpts->addButton(SelectOpt);
+    accountOpts->addButton(RangeOpt);
+    AllOpt->setChecked(true);
+    Acc = new QComboBox(this);
+    Acc->setEditable(true);
+    Acc->setInsertPolicy(QComboBox::NoInsert);
+    Acc->setEnabled(false);
+    SubTypeOpt = new QCheckBox(QStringLiteral("Sub Type"), this);
+    SubTypeOpt->setEnabled(false);
+    SubList = new QComboBox(this);
+    SubList->setEditable(true);
+    SubList->setInsertPolicy(QComboBox::NoInsert);
+    SubList->setEnabled(false);
+    Label3 = new QLabel(QStringLiteral("From"), this);
+    Label2 = new QLabel(QStringLiteral("To"), this);
+    CodeFrom = new QLineEdit(this);
+    CodeTo = new QLineEdit(this);
+    AccFrom = new QLineEdit(this);
+    AccTo = new QLineEdit(this);
+    for (QLineEdit *e : {CodeFrom, CodeTo}) {
+        e->setMaxLength(8);
+        e->setEnabled(false);
+    }
+    for (QLineEdit *e : {AccFrom, AccTo}) {
+        e->setReadOnly(true);
+        e->setEnabled(false);
+    }
+    sel->addWidget(AllOpt, 1, 0);
+    sel->addWidget(SelectOpt, 2, 0);
+    sel->addWidget(Acc, 2, 1);
+    sel->addWidget(SubTypeOpt, 2, 2);
+    sel->addWidget(SubList, 2, 3);
+    sel->addWidget(RangeOpt, 3, 0);
+    sel->addWidget(Label3, 3, 1);
+    sel->addWidget(CodeFrom, 3, 2);
+    sel->addWidget(AccFrom, 3, 3);
+    sel->addWidget(Label2, 4, 1);
+    sel->addWidget(CodeTo, 4, 2);
+    sel->addWidget(AccTo, 4, 3);
+
+    TrialOpt[0] = new QRadioButton(QStringLiteral("6 Column"), this);
+    TrialOpt[1] = new QRadioButton(QStringLiteral("2 Column"), this);
+    auto *forms = new QButtonGroup(this);
+    forms->addButton(TrialOpt[0], 0);
+    forms->addButton(TrialOpt[1], 1);
+    TrialOpt[1]->setChecked(true);
+    sel->addWidget(TrialOpt[0], 1, 4);
+    sel->addWidget(TrialOpt[1], 2, 4);
+
+    ViewBttn = ReportButton(QStringLiteral("Display"), QStringLiteral("View Balances"), this);
+    PrintBttn = ReportButton(QStringLiteral("Print"), QStringLiteral("Print Balances"), this);
+    ExcelBttn = ReportButton(QStringLiteral("Excel"), QStringLiteral("Export to Excel"), this);
+    sel->addWidget(ViewBttn, 1, 5);
+    sel->addWidget(PrintBttn, 2, 5);
+    sel->addWidget(ExcelBttn, 3, 5);
+    top->addLayout(sel);
+
+    WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
+    WaitPic->hide();
+    top->addWidget(WaitPic);
+
+    DetailGrid = new DrillDownGrid(this);
+    DetailGrid->setColumns(SixColumnGridColumns());
+    DetailGrid->hide();
+    DetailGrid2 = new DrillDownGrid(this);
+    DetailGrid2->setColumns(twoColumns());
+    top->addWidget(DetailGrid, 1);
+    top->addWidget(DetailGrid2, 1);
+
+    LedgerTotals = SixColumnTotalsFrame(this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
+    LedgerTotals->hide();
+    LedgerTotals2 = new QFrame(this);
+    auto *t2 = new QHBoxLayout(LedgerTotals2);
+    Label6 = new QLabel(QStringLiteral("Totals"), LedgerTotals2);
+    TDr = TotalBox(LedgerTotals2);
+    TCr = TotalBox(LedgerTotals2);
+    t2->addWidget(Label6);
+    t2->addWidget(TDr);
+    t2->addWidget(TCr);
+    top->addWidget(LedgerTotals);
+    top->addWidget(LedgerTotals2);
+
+    Picker = new ui::AccountPicker(session, this);
+    Picker->attachCodeBox(CodeFrom, AccFrom, ui::AccountScope::All);
+    Picker->attachCodeBox(CodeTo, AccTo, ui::AccountScope::All);
+
+    connect(AllOpt, &QRadioButton::clicked, this, &AccBalances::AllOpt_Click);
+    connect(SelectOpt, &QRadioButton::clicked, this, &AccBalances::SelectOpt_Click);
+    connect(RangeOpt, &QRadioButton::clicked, this, &AccBalances::RangeOpt_Click);
+    connect(SubTypeOpt, &QCheckBox::clicked, this, &AccBalances::SubTypeOpt_Click);
+    connect(forms, &QButtonGroup::idClicked, this, &AccBalances::TrialOpt_Click);
+    connect(Acc, &QComboBox::currentTextChanged, this, &AccBalances::Acc_Change);
+    connect(ViewBttn, &QPushButton::clicked, this, &AccBalances::ViewBttn_Click);
+    connect(PrintBttn, &QPushButton::clicked, this, &AccBalances::PrintBttn_Click);
+    connect(ExcelBttn, &QPushButton::clicked, this, &AccBalances::ExcelBttn_Click);
+    connect(DetailGrid, &DrillDownGrid::rowDoubleClicked, this, &AccBalances::DetailGrid_DblClick);
+    connect(DetailGrid2, &DrillDownGrid::rowDoubleClicked, this, &AccBalances::DetailGrid2_DblClick);
+}
+
+void AccBalances::Form_Load()
+{
+    move(0, 0);
+    db::Recordset types = session.Kevraconn.query(
+        QStringLiteral("SELECT l1.Type || ' (' || n.AccNatureTop || ')' AS MainType, l1.TypeID"
+                       " FROM FSNature n JOIN AccLevel1 l1 ON n.NatureID = l1.NatureID ORDER BY MainType"));
+    const QSignalBlocker quiet(Acc);
+    for (types.moveFirst(); !types.eof(); types.moveNext())
+        Acc->addItem(types.text(QStringLiteral("MainType")), types.value(QStringLiteral("TypeID")));
+    Acc->setCurrentIndex(-1);
+    Acc->setEditText(QString());
+    TtlLbl->setText(QStringLiteral("Totals ") + session.CurrencySymbol);
+    BalDt[0]->setDate(session.FYStart);
+    BalDt[1]->setDate(DefaultToDate(session));
+    LoadBalances();
+}
+
+AccBalPeriod AccBalances::period() const
+{
+    return {session.FYID, BalDt[0]->date(), BalDt[1]->date()};
+}
+
+void AccBalances::AllOpt_Click()
+{
+    Acc->setEnabled(false);
+    Acc->setEditText(QString());
+    SubTypeOpt->setChecked(false);
+    SubTypeOpt->setEnabled(false);
+    SubList->setEnabled(false);
+    SubList->setEditText(QString());
+    for (QLineEdit *e : {CodeFrom, CodeTo, AccFrom, AccTo})
+        e->setEnabled(false);
+}
+
+void AccBalances::SelectOpt_Click()
+{
+    Acc->setEnabled(true);
+    SubTypeOpt->setEnabled(true);
+    SubList->setEnabled(SubTypeOpt->isChecked());
+    for (QLineEdit *e : {CodeFrom, CodeTo, AccFrom, AccTo})
+        e->setEnabled(false);
+}
+
+void AccBalances::RangeOpt_Click()
+{
+    AllOpt_Click();
+    for (QLineEdit *e : {CodeFrom, CodeTo, AccFrom, AccTo})
+        e->setEnabled(true);
+}
+
+void AccBalances::SubTypeOpt_Click()
+{
+    SubList->setEnabled(SubTypeOpt->isChecked());
+}
+
+void AccBalances::TrialOpt_Click(int index)
+{
+    DetailGrid->setVisible(index == 0);
+    LedgerTotals->setVisible(index == 0);
+    DetailGrid2->setVisible(index == 1);
+    LedgerTotals2->setVisible(index == 1);
+}
+
+void AccBalances::Acc_Change()
+{
+    const std::optional<qint64> type = boundValue(Acc);
+    const QSignalBlocker quiet(SubList);
+    SubList->clear();
+    if (type) {
+        db::Recordset subs = session.Kevraconn.query(
+            QStringLiteral("SELECT Level2ID, L2AccName FROM AccLevel2 WHERE TypeID = ? ORDER BY L2AccName"), {*type});
+        for (subs.moveFirst(); !subs.eof(); subs.moveNext())
+            SubList->addItem(subs.text(QStringLiteral("L2AccName")), subs.value(QStringLiteral("Level2ID")));
+    }
+    SubList->setCurrentIndex(-1);
+    SubList->setEditText(QString());
+}
+
+std::optional<AccBalSelection> AccBalances::CheckSelection(bool printing)
+{
+    const QString verb = printing ? QStringLiteral("print") : QStringLiteral("view");
+    auto refuse = [this](const QString &text, const QString &title, QWidget *focus) {
+        ui::MsgInfo(text, title, this);
+        focus->setFocus();
+        return std::optional<AccBalSelection>();
+    };
+    if (SelectOpt->isChecked() && !SubTypeOpt->isChecked()) {
+        const std::optional<qint64> type = boundValue(Acc);
+        if (!type)
+            return refuse(QStringLiteral("Select main account type to %1 balances.").arg(verb),
+                          QStringLiteral("Select Main Account Type"), Acc);
+        return AccBalSelection::mainType(*type);
+    }
+    if (SelectOpt->isChecked()) {
+        const std::optional<qint64> sub = boundValue(SubList);
+        if (!sub)
+            return refuse(QStringLiteral("Select sub account type to %1 balances.").arg(verb),
+                          QStringLiteral("Select Sub Account Type"), SubList);
+        return AccBalSelection::subType(*sub);
+    }
+    if (RangeOpt->isChecked()) {
+        if (AccFrom->text().isEmpty())
+            return refuse(QStringLiteral("Select account code to start from."), QStringLiteral("Select Account Code"),
+                          CodeFrom);
+        if (AccTo->text().isEmpty())
+            return refuse(QStringLiteral("Select account code to end at."), QStringLiteral("Select Account Code"),
+                          CodeTo);
+        return AccBalSelection::range(CodeFrom->text().toLongLong(), CodeTo->text().toLongLong());
+    }
+    return AccBalSelection::all();
+}
+
+void AccBalances::setButtons(bool enabled)
+{
+    for (QPushButton *b : {ViewBttn, PrintBttn, ExcelBttn})
+        b->setEnabled(enabled);
+}
+
+void AccBalances::LoadBalances()
+{
+    BalancesQry = sixColumnBalances(session.Kevraconn, period(), m_lastSelection);
+    DetailGrid->bind(BalancesQry);
+    const SixColumnTotals six = sumSixColumns(BalancesQry);
+    OpenBalance->setText(balanceTotalText(six.odiff));
+    TotalDr->setText(totalText(six.debits));
+    TotalCr->setText(totalText(six.credits));
+    CloseBalance->setText(balanceTotalText(six.cdiff));
+
+    BalancesQry2 = twoColumnBalances(session.Kevraconn, period(), m_lastSelection);
+    DetailGrid2->bind(BalancesQry2);
+    const TwoColumnTotals two = sumTwoColumns(BalancesQry2);
+    TDr->setText(totalText(two.debits));
+    TCr->setText(totalText(two.credits));
+    setButtons(true);
+}
+
+bool AccBalances::Recompute()
+{
+    const std::optional<AccBalSelection> sel = CheckSelection(false);
+    if (!sel)
+        return false;
+    setButtons(false);
+    m_lastSelection = *sel;
+    LoadBalances();
+    return true;
+}
+
+void AccBalances::ViewBttn_Click()
+{
+    Recompute();
+}
+
+void AccBalances::PrintBttn_Click()
+{
+    const std::optional<AccBalSelection> sel = CheckSelection(true);
+    if (!sel)
+        return;
+    setButtons(false);
+    AccBalPrintInput in;
+    in.period = period();
+    in.sel = *sel;
+    in.sixColumn = TrialOpt[0]->isChecked();
+    in.openBalanceText = OpenBalance->text();
+    in.closeBalanceText = CloseBalance->text();
+    PrintAccBalances(session, this, in);
+    // After the preview the screen shows what was printed.
+    m_lastSelection = *sel;
+    LoadBalances();
+}
+
+void AccBalances::ExcelBttn_Click()
+{
+    // The export matches the selection on the screen at this moment.
+    if (!Recompute())
+        return;
+
+    ExcelSheet sheet;
+    sheet.title = QStringLiteral("Trial Balance");
+    sheet.firstDataRow = 5;
+    if (TrialOpt[0]->isChecked()) {
+        sheet.columns = {{10, ExcelKind::Number}, {40}, {12, ExcelKind::Money}, {8},
+                         {12, ExcelKind::Money}, {12, ExcelKind::Money}, {12, ExcelKind::Money}, {8}};
+        sheet.period = QStringLiteral("From ") + ExcelTitleDate(BalDt[0]->date()) + QStringLiteral(" To ") +
+                       ExcelTitleDate(BalDt[1]->date());
+        sheet.headings = {"Acc Code", "Account Name", "Opening Balance", "Status", "Debit", "Credit",
+                          "Closing Balance", "Status"};
+        sheet.addRows(BalancesQry, {"acccode", "accname", "obalance", "ostatus", "debits", "credits", "cbalance",
+                                    "cstatus"});
+        sheet.totals = {"", "", OpenBalance->text(), "", TotalDr->text(), TotalCr->text(), CloseBalance->text()};
+    } else {
+        sheet.columns = {{10, ExcelKind::Number}, {40}, {12, ExcelKind::Money}, {12, ExcelKind::Money}};
+        sheet.period = QStringLiteral("As On ") + ExcelTitleDate(BalDt[1]->date());
+        sheet.headings = {"Acc Code", "Account Name", "Debit", "Credit"};
+        sheet.addRows(BalancesQry2, {"acccode", "accname", "debits", "credits"});
+        sheet.totals = {"", "", TDr->text(), TCr->text()};
+    }
+    ExportReportToExcel(sheet, WaitPic);
+}
+
+void AccBalances::DetailGrid_DblClick()
+{
+    OpenLedgerByCode(session, DetailGrid->current().text(QStringLiteral("AccCode")), LedgerCheckOrder::EmptyCodeFirst);
+}
+
+void AccBalances::DetailGrid2_DblClick()
+{
+    OpenLedgerByCode(session, DetailGrid2->current().text(QStringLiteral("AccCode")), LedgerCheckOrder::EmptyCodeFirst);
+}
+
+} // namespace kevra::ledgers

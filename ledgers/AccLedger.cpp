@@ -1,0 +1,101 @@
+#include "ledgers/AccLedger.h"
+
+#include "common/db/Money.h"
+#include "common/session/Session.h"
+#include "common/text/Format.h"
+#include "common/ui/Platform.h"
+#include "ledgers/AccLedgerParts.h"
+
+namespace kevra::ledgers {
+
+namespace {
+const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
+
+// A screen's amount text grouped by thousands; empty stays empty.
+QString grouped(const QString &shown)
+{
+    const std::optional<Money> m = Money::parse(shown);
+    return m ? text::Format(*m, QStringLiteral("#,##0.00")) : QString();
+}
+} // namespace
+
+AccLedger::AccLedger(Session &session, AccLedgerInput input) : m_report(QStringLiteral("Accounts Ledgers"))
+{
+    define();
+    Initialize(session, std::move(input));
+}
+
+void AccLedger::define()
+{
+    report::Report &r = m_report;
+    SetLedgerPage(r, 1000, 500, 300, 200);
+    r.reportHeader.name = QStringLiteral("Section4");
+    r.pageHeader.name = QStringLiteral("Section2");
+    r.detail.name = QStringLiteral("Section1");
+    r.pageFooter.name = QStringLiteral("Section3");
+    r.reportFooter.name = QStringLiteral("Section5");
+
+    report::Section &head = r.reportHeader;
+    head.height = 1150;
+    head.label("CoName", 0, 0, 10368, 435).size(14.25).bold();
+    head.label("LedgerCode", 0, 432, 1440, 288).size(12).bold().italic();
+    head.label("LedgerAcc", 1440, 432, 8925, 288).size(12).bold().italic();
+    head.label("LedgerDate", 0, 720, 10368, 288).size(12).bold().italic();
+
+    report::Section &ph = r.pageHeader;
+    ph.height = 530;
+    ph.box("Shape3", 0, 0, 10365, 285).filled(kLedgerLightGrey);
+    ph.label("Label7", 0, 0, 1008, 285, QStringLiteral("Date")).center().bold();
+    ph.label("Label1", 1008, 0, 1008, 285, QStringLiteral("Tran. No.")).center().bold().italic();
+    ph.label("Label2", 2160, 0, 3315, 285, QStringLiteral("Description")).bold().italic();
+    ph.label("Lbl1", 5472, 0, 1440, 285).right().bold().italic();
+    ph.label("Lbl2", 6912, 0, 1440, 285).right().bold().italic();
+    ph.label("Lbl3", 8352, 0, 1875, 285).right().bold().italic();
+    ph.label("Bal1", 2016, 288, 3165, 240).size(8.25).italic().wrapped();
+    ph.label("Bal2", 8352, 288, 1440, 240).size(8.25).right().bold().wrapped();
+    ph.label("Bal3", 9792, 288, 570, 240).size(8.25).center().bold().wrapped();
+
+    report::Section &d = r.detail;
+    d.height = 243;
+    d.field("Text7", "trandate", 0, 0, 1008, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
+    d.field("Text2", "tranrefshort", 1015, 0, 1001, 240).size(8.25).center();
+    d.field("Text1", "desc", 2016, 0, 3456, 240).size(8.25).wrapped();
+    d.field("Text3", "debit", 5472, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text5", "credit", 6912, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "balance", 8352, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text6", "status", 9792, 0, 576, 240).size(8.25).center();
+
+    r.pageFooter.height = 387;
+    AddLedgerFooter(r.pageFooter, {QStringLiteral("Line1"), QStringLiteral("Label4"), QStringLiteral("Label3")});
+
+    report::Section &foot = r.reportFooter;
+    foot.height = 435;
+    foot.box("Shape2", 0, 144, 10365, 288).filled(kLedgerLightGrey);
+    foot.label("TtlLbl", 4032, 144, 1290, 285).right().bold().italic();
+    foot.sum("Function1", "debit", 5472, 144, 1440, 285).right().bold().money().format(kSigned);
+    foot.sum("Function2", "credit", 6912, 144, 1440, 285).right().bold().money().format(kSigned);
+    foot.label("Total1", 8352, 144, 1440, 285).right().bold();
+    foot.label("Total2", 9792, 144, 585, 285).center().bold();
+}
+
+void AccLedger::Initialize(Session &session, AccLedgerInput input)
+{
+    report::Report &r = m_report;
+    r.control(QStringLiteral("CoName")).text = session.BizName;
+    r.control(QStringLiteral("LedgerCode")).text = input.code;
+    r.control(QStringLiteral("LedgerAcc")).text = input.name;
+    r.control(QStringLiteral("LedgerDate")).text = LedgerPeriodCaption(input.period, input.from, input.to, ui::Today());
+    r.control(QStringLiteral("TtlLbl")).text = QStringLiteral("Totals  ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Lbl3")).text = QStringLiteral("Balance ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Bal1")).text = input.obText;
+    r.control(QStringLiteral("Bal2")).text = grouped(input.obAmount);
+    r.control(QStringLiteral("Bal3")).text = input.obSide;
+    r.control(QStringLiteral("Total1")).text = grouped(input.balance);
+    r.control(QStringLiteral("Total2")).text = input.status;
+    r.control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + session.UName;
+    r.setData(report::ReportData(input.rows.clone()));
+}
+
+} // namespace kevra::ledgers

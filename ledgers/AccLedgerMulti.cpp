@@ -1,0 +1,90 @@
+#include "ledgers/AccLedgerMulti.h"
+
+#include "common/session/Session.h"
+#include "common/ui/Platform.h"
+#include "ledgers/AccLedgerParts.h"
+
+namespace kevra::ledgers {
+
+namespace {
+const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
+const QString kPlain = QStringLiteral("0.00;(0.00)");
+} // namespace
+
+AccLedgerMulti::AccLedgerMulti(Session &session, AccLedgerMultiInput input) : m_report(QStringLiteral("Account Ledgers"))
+{
+    define();
+    Initialize(session, std::move(input));
+}
+
+void AccLedgerMulti::define()
+{
+    report::Report &r = m_report;
+    SetLedgerPage(r, 1000, 500, 300, 200);
+    r.pageHeader.name = QStringLiteral("Section6");
+    r.detail.name = QStringLiteral("Section1");
+    r.pageFooter.name = QStringLiteral("Section7");
+
+    r.pageHeader.height = 400;
+    r.pageHeader.label("CoName", 0, 0, 10365, 288).size(8.25).right();
+
+    report::Group &g = r.group(0);
+    report::Section &gh = g.header;
+    gh.name = QStringLiteral("Section2");
+    gh.height = 1248;
+    gh.box("Shape3", 0, 0, 10365, 650).filled(kLedgerLightGrey);
+    gh.field("Text9", "AccCode", 144, 50, 1440, 360);
+    gh.field("Text8", "AccountName", 1584, 50, 8790, 345);
+    gh.label("DateLbl", 144, 350, 10224, 300).size(8.25);
+    gh.label("Label7", 0, 720, 1152, 285, QStringLiteral("Date")).center();
+    gh.label("Label1", 1152, 720, 1146, 285, QStringLiteral("Tran. No.")).center();
+    gh.label("Label2", 2448, 720, 2880, 285, QStringLiteral("Description"));
+    gh.label("Lbl1", 5472, 720, 1440, 285).right();
+    gh.label("Lbl2", 6912, 720, 1440, 285).right();
+    gh.label("Lbl3", 8352, 720, 2013, 285).right();
+    gh.label("BBF1", 2304, 1008, 3165, 240, QStringLiteral("Balance Brought Forward ...")).size(8.25);
+    gh.field("BBF2", "OpBalance", 8352, 1008, 1440, 240).size(8.25).right().money().format(kSigned);
+    gh.field("BBF3", "OpStatus", 9792, 1008, 570, 240).size(8.25).center();
+
+    report::Section &d = r.detail;
+    d.height = 240;
+    d.field("Text7", "TranDate", 0, 0, 1152, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
+    d.field("Text2", "TranRefShort", 1152, 0, 1140, 240).size(8.25).center();
+    d.field("Text1", "Desc", 2304, 0, 3165, 240).size(8.25);
+    d.field("Text3", "Debit", 5472, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text5", "Credit", 6912, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "Balance", 8352, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text6", "Status", 9792, 0, 570, 240).size(8.25).center();
+
+    report::Section &gf = g.footer;
+    gf.name = QStringLiteral("Section3");
+    gf.height = 700;
+    gf.label("TtlLbl", 4032, 144, 1305, 288).right();
+    gf.sum("Function1", "Debit", 5472, 144, 1440, 288).right().money().format(kPlain);
+    gf.sum("Function2", "Credit", 6912, 144, 1440, 288).right().money().format(kPlain);
+    gf.field("Text11", "ClBalance", 8352, 144, 1440, 288).right().money().format(kPlain);
+    gf.field("Text12", "ClStatus", 9792, 144, 570, 288).center();
+
+    r.pageFooter.height = 390;
+    AddLedgerFooter(r.pageFooter, {QStringLiteral("Line6"), QStringLiteral("Label4"), QStringLiteral("Label3"), 10365,
+                                   4176, 6480, false});
+}
+
+void AccLedgerMulti::Initialize(Session &session, AccLedgerMultiInput input)
+{
+    report::Report &r = m_report;
+    r.control(QStringLiteral("CoName")).text = session.BizName;
+    r.control(QStringLiteral("TtlLbl")).text = QStringLiteral("Totals  ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Lbl1")).text = QStringLiteral("Debit ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Lbl2")).text = QStringLiteral("Credit ") + session.CurrencySymbol;
+    r.control(QStringLiteral("Lbl3")).text = QStringLiteral("Balance ") + session.CurrencySymbol;
+    r.control(QStringLiteral("DateLbl")).text = LedgerPeriodCaption(input.period, input.from, input.to, ui::Today());
+    for (const char *name : {"BBF1", "BBF2", "BBF3"})
+        r.control(QString::fromLatin1(name)).visible = input.period;
+    r.group(0).footer.pageBreakAfter = input.newPage;
+    r.control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Printed By: ") + session.UName;
+    r.setData(report::ReportData(std::move(input.data.accounts))
+                  .relate(std::move(input.data.postings), QStringLiteral("AccCode"), QStringLiteral("AccCode")));
+}
+
+} // namespace kevra::ledgers

@@ -1,0 +1,63 @@
+#include "ledgers/AccLedgersControls.h"
+
+#include "common/session/Session.h"
+#include "common/ui/Platform.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kevra::ledgers {
+
+QLabel *LedgerBanner(const QString &text, QWidget *parent)
+{
+    auto *banner = new QLabel(text, parent);
+    QFont f = banner->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    banner->setFont(f);
+    return banner;
+}
+
+QLineEdit *ReadOnlyBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+QPushButton *ToolButton(QWidget *parent, const char *name, const QString &caption, const QString &tip)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    return b;
+}
+
+void SetDefaultPeriod(const Session &session, QDateEdit *from, QDateEdit *to)
+{
+    const QDate today = ui::Today();
+    const bool inYear = session.FYStart <= today && today <= session.FYEnd;
+    from->setDate(inYear ? today : session.FYStart);
+    to->setDate(inYear ? today : session.FYEnd);
+}
+
+void AddPeriodRow(QGridLayout *grid, int row, QWidget *box, QDateEdit *dates[2], QWidget *parent)
+{
+    for (int i = 0; i < 2; ++i) {
+        dates[i] = new QDateEdit(parent);
+        dates[i]->setObjectName(QStringLiteral("LedgerDt%1").arg(i));
+        dates[i]->setCalendarPopup(true);
+        dates[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+        dates[i]->setEnabled(false);
+    }
+    grid->addWidget(box, row, 0);
+    grid->addWidget(dates[0], row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("To"), parent), row, 2, Qt::AlignCenter);
+    grid->addWidget(dates[1], row, 3);
+}
+
+} // namespace kevra::ledgers

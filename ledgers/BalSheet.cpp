@@ -1,0 +1,54 @@
+#include "ledgers/BalSheet.h"
+
+#include "common/report/Report.h"
+#include "ledgers/AccBalParts.h"
+#include "common/session/Session.h"
+
+namespace kevra::ledgers {
+
+void defineBalSheet(report::Report &r, const Session &session, const QString &balOnDate, report::ReportData rows)
+{
+    constexpr int width = 8640;
+    const QColor grey(128, 128, 128);
+    const QString amount = QStringLiteral("#,##0;(#,##0)");
+    StatementPage(r, QStringLiteral("Balance Sheet"));
+
+    report::Section &head = r.pageHeader;
+    head.name = QStringLiteral("Section2");
+    StatementHeading(head, session, QStringLiteral("Balance Sheet"), 285, QStringLiteral("BSDate"), balOnDate, 2295);
+
+    report::Section &statement = r.group(0).header;
+    statement.name = QStringLiteral("Section6");
+    statement.height = 700;
+    statement.field("Text1", "FSType", 0, 144, 5760, 432).size(14.25).bold().italic();
+    report::Section &nature = r.group(1).header;
+    nature.name = QStringLiteral("Section8");
+    nature.height = 550;
+    nature.field("Text2", "AccNatureTop", 288, 144, 5472, 300).size(12).bold().italic();
+
+    r.detail.name = QStringLiteral("Section1");
+    r.detail.height = 330;
+    r.detail.field("Text3", "Type", 432, 0, 5475, 285).size(9.75).italic();
+    r.detail.field("Text4", "Balance", 6480, 0, 2160, 285).money().format(amount).size(9.75).right();
+
+    report::Section &natureEnd = r.group(1).footer;
+    natureEnd.name = QStringLiteral("Section9");
+    natureEnd.height = 590;
+    natureEnd.line("Line1", 6768, 144, 1875);
+    natureEnd.sum("Function1", "Balance", 6480, 144, 2160, 285).money().format(amount).size(11.25).bold().right();
+
+    report::Section &statementEnd = r.group(0).footer;
+    statementEnd.name = QStringLiteral("Section7");
+    statementEnd.height = 765;
+    statementEnd.pageBreakAfter = true;
+    statementEnd.line("Line2", 0, 288, width);
+    statementEnd.label("Label2", 1296, 288, 735, 288, "Total").size(12).bold().italic().right();
+    statementEnd.field("Text5", "FSType", 2160, 288, 2880, 288).size(12).bold().italic();
+    statementEnd.sum("Function2", "Balance", 6480, 288, 2160, 288).money().format(amount).size(12).bold().right();
+    statementEnd.box("Shape1", 0, 576, width, 45).filled(grey, false);
+
+    StatementPageFooter(r.pageFooter, session, 384);
+    r.setData(std::move(rows));
+}
+
+} // namespace kevra::ledgers

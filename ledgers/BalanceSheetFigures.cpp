@@ -1,0 +1,78 @@
+#include "ledgers/BalanceSheetFigures.h"
+
+#include "common/db/Connection.h"
+#include "common/db/Transaction.h"
+
+namespace kevra::ledgers {
+
+namespace {
+
+// The date bound of both statements: none, or on or before the day (?2).
+QString dateBound(const std::optional<QDate> &onDate)
+{
+    return onDate ? QStringLiteral(" AND t.TranDate <= ?2") : QStringLiteral(" AND ?2 IS NULL");
+}
+
+QVariantList params(int fyid, const std::optional<QDate> &onDate)
+{
+    return {fyid, onDate ? QVariant(onDate->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant()};
+}
+
+} // namespace
+
+Money periodProfit(db::Connection &conn, int fyid, std::optional<QDate> onDate)
+{
+    const QString sql =
+        QStringLiteral("SELECT SUM(IFNULL(st.Credit, 0)) - SUM(IFNULL(st.Debit, 0))"
+                       " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+                       " JOIN AccLevel3 a ON a.AccCode = st.AccCode"
+                       " JOIN AccLevel1 l1 ON l1.TypeID = a.Level1ID"
+                       " JOIN FSNature n ON n.NatureID = l1.NatureID"
+                       " JOIN FS ON FS.FSID = n.FSID"
+                       " WHERE FS.FSID >= 3 AND t.Cancel = 0 AND t.FYID = ?1") +
+        dateBound(onDate);
+    return Money::fromDb(conn.scalar(sql, params(fyid, onDate)));
+}
+
+report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDate> onDate)
+{
+    const Money profit = periodProfit(conn, fyid, onDate);
+    const QString sql =
+        QStringLiteral("SELECT l1.TypeID, l1.NatureID, l1.Type,"
+                       " CASE WHEN n.FSID = 1 THEN -IFNULL(b.Dif, 0) ELSE IFNULL(b.Dif, 0) END AS BalValue"
+                       " FROM FSNature n JOIN AccLevel1 l1 ON l1.NatureID = n.NatureID LEFT JOIN"
+                       " (SELECT a.Level1ID AS Level1ID, SUM(IFNULL(st.Credit, 0)) - SUM(IFNULL(st.Debit, 0)) AS Dif"
+                       " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+                       " JOIN AccLevel3 a ON a.AccCode = st.AccCode"
+                       " WHERE t.Cancel = 0 AND t.FYID = ?1") +
+        dateBound(onDate) +
+        QStringLiteral(" GROUP BY a.Level1ID) b ON b.Level1ID = l1.TypeID"
+                       " WHERE n.FSID IN (1, 2) ORDER BY l1.TypeID");
+    db::Recordset types = conn.query(sql, params(fyid, onDate));
+
+    const QStringList columns{QStringLiteral("TypeID"), QStringLiteral("NatureID"), QStringLiteral("Type"),
+                              QStringLiteral("Balance")};
+    db::Transaction tx(conn);
+    conn.exec(QStringLiteral("DELETE FROM TempBS"));
+    conn.insert(QStringLiteral("TempBS"), columns,
+                {ProfitRowTypeId, ProfitRowNatureId, ProfitRowCaption, profit.toDb()});
+    for (types.moveFirst(); !types.eof(); types.moveNext())
+        conn.insert(QStringLiteral("TempBS"), columns,
+                    {types.value(QStringLiteral("TypeID")), types.value(QStringLiteral("NatureID")),
+                     types.value(QStringLiteral("Type")), Money::fromDb(types.value(QStringLiteral("BalValue"))).toDb()});
+    report::ReportData rows = balanceSheetRows(conn);
+    tx.commit();
+    return rows;
+}
+
+report::ReportData balanceSheetRows(db::Connection &conn)
+{
+    report::ReportData data(conn.query(QStringLiteral("SELECT * FROM FS WHERE FSID IN (1, 2) ORDER BY FSID")));
+    data.relate(conn.query(QStringLiteral("SELECT * FROM FSNature WHERE FSID IN (1, 2) ORDER BY NatureID")),
+                QStringLiteral("FSID"), QStringLiteral("FSID"));
+    data.relate(conn.query(QStringLiteral("SELECT * FROM TempBS ORDER BY TypeID")), QStringLiteral("NatureID"),
+                QStringLiteral("NatureID"));
+    return data;
+}
+
+} // namespace kevra::ledgers

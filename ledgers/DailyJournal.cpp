@@ -1,0 +1,117 @@
+#include "ledgers/DailyJournal.h"
+
+#include "common/session/Session.h"
+#include "common/text/Format.h"
+#include "common/ui/Platform.h"
+#include "ledgers/AccBalParts.h"
+#include "ledgers/DailyJournalQuery.h"
+#include "ledgers/DrillDown.h"
+#include "ledgers/DrillDownGrid.h"
+#include "ledgers/GJ.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kevra::ledgers {
+
+DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), session(s)
+{
+    setWindowTitle(QStringLiteral("Journal Report"));
+    auto *top = new QVBoxLayout(this);
+    Label2 = BannerLabel(QStringLiteral("Journal Report"), this);
+    top->addWidget(Label2);
+
+    auto *bar = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("For Period From"), this);
+    Label4 = new QLabel(QStringLiteral("To"), this);
+    for (QDateEdit *&d : LedgerDt)
+        d = PeriodDatePicker(this);
+    ViewBttn = ReportButton(QStringLiteral("Display"), QStringLiteral("View Balances"), this);
+    PrintBttn = ReportButton(QStringLiteral("Print"), QStringLiteral("Print Balances"), this);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, LedgerDt[0], Label4, LedgerDt[1]})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(ViewBttn);
+    bar->addWidget(PrintBttn);
+    top->addLayout(bar);
+
+    TranType = new QLabel(this);
+    TranType->setStyleSheet(QStringLiteral("color: blue"));
+    top->addWidget(TranType);
+    GJGrid = new DrillDownGrid(this);
+    const QString amount = QStringLiteral("0.00;(0.00)");
+    GJGrid->setColumns({{"   Tran. No.", "TranRefShort", {}, 1000, Qt::AlignCenter},
+                        {"      Date", "TranDate", "dd-MM-yy", 1000, Qt::AlignCenter},
+                        {"Account Code", "AccCode", {}, 1200, Qt::AlignCenter},
+                        {"Account Name", "AccName", {}, 2800},
+                        {"Description", "Desc", {}, 3200},
+                        {"          Debit\n", "Debit", amount, 1400, Qt::AlignRight, true},
+                        {"          Credit", "Credit", amount, 1400, Qt::AlignRight, true},
+                        {"   Cancel", "CancelMark", {}, 1000, Qt::AlignCenter}});
+    top->addWidget(GJGrid, 1);
+
+    LedgerTotals = new QFrame(this);
+    auto *totals = new QHBoxLayout(LedgerTotals);
+    TtlLbl = new QLabel(LedgerTotals);
+    TotalDr = TotalBox(LedgerTotals);
+    TotalCr = TotalBox(LedgerTotals);
+    totals->addStretch();
+    for (QWidget *w : std::initializer_list<QWidget *>{TtlLbl, TotalDr, TotalCr})
+        totals->addWidget(w);
+    top->addWidget(LedgerTotals);
+
+    connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::ViewBttn_Click);
+    connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::PrintBttn_Click);
+    connect(GJGrid, &DrillDownGrid::rowDoubleClicked, this, &DailyJournal::GJGrid_DblClick);
+    connect(GJGrid, &DrillDownGrid::currentRowChanged, this, &DailyJournal::showCurrentReference);
+
+    // Form_Load
+    move(0, 0);
+    TtlLbl->setText(QStringLiteral("Totals ") + session.CurrencySymbol);
+    const QDate today = ui::Today();
+    const bool inYear = session.FYStart <= today && today <= session.FYEnd;
+    LedgerDt[0]->setDate(inYear ? today : session.FYStart);
+    LedgerDt[1]->setDate(inYear ? today : session.FYEnd);
+    session.LOpen = false;
+}
+
+void DailyJournal::LoadJournal()
+{
+    GJGrid->unbind();
+    GJQry = dayBookRows(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date());
+    const DayBookTotals t = sumDayBook(GJQry);
+    const QString amount = QStringLiteral("0.00;(0.00)");
+    TotalDr->setText(text::Format(t.debit, amount));
+    TotalCr->setText(text::Format(t.credit, amount));
+    GJGrid->bind(GJQry);
+    showCurrentReference();
+}
+
+void DailyJournal::showCurrentReference()
+{
+    TranType->setText(GJGrid->current().text(QStringLiteral("TranRefLong")));
+}
+
+void DailyJournal::ViewBttn_Click()
+{
+    LoadJournal();
+}
+
+void DailyJournal::PrintBttn_Click()
+{
+    LoadJournal();
+    PrintGJ(session, this, LedgerDt[0]->date(), LedgerDt[1]->date(), GJQry);
+}
+
+void DailyJournal::GJGrid_DblClick()
+{
+    const db::Recordset &row = GJGrid->current();
+    OpenVoucherByTranType(session, row.text(QStringLiteral("TranNo")), row.text(QStringLiteral("TranType")));
+}
+
+} // namespace kevra::ledgers

@@ -1,0 +1,51 @@
+// DailyJournal: the day book screen ("Journal Report"), a child window: every posting line of
+// the logged-in year's documents dated within two days, cancelled documents included and
+// marked "Cancelled", with the range's debit and credit totals (cancelled lines count). Display
+// loads the rows, Print loads them and shows the printed GJ, a double click opens the line's
+// document. It writes nothing.
+#pragma once
+
+#include "common/db/Recordset.h"
+
+#include <QWidget>
+
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::ledgers {
+
+class DrillDownGrid;
+
+class DailyJournal : public QWidget {
+    Q_OBJECT
+public:
+    explicit DailyJournal(Session &session, QWidget *parent = nullptr);
+
+    QLabel *Label2, *Label1, *Label4, *TranType, *TtlLbl;
+    QDateEdit *LedgerDt[2];
+    QPushButton *ViewBttn, *PrintBttn;
+    DrillDownGrid *GJGrid;
+    QFrame *LedgerTotals;
+    QLineEdit *TotalDr, *TotalCr;
+    // The rows on the screen, read by the print-out.
+    db::Recordset GJQry;
+
+public slots:
+    void ViewBttn_Click();
+    void PrintBttn_Click();
+    void GJGrid_DblClick();
+
+private:
+    void LoadJournal();
+    void showCurrentReference();
+    Session &session;
+};
+
+} // namespace kevra::ledgers

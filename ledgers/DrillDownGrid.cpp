@@ -1,0 +1,132 @@
+#include "ledgers/DrillDownGrid.h"
+
+#include "common/db/Money.h"
+#include "common/text/Format.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kevra::ledgers {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+void RecordsetTableModel::setColumns(std::vector<GridColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    endResetModel();
+}
+
+void RecordsetTableModel::setRows(db::Recordset rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int RecordsetTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_rows.isOpen() ? 0 : m_rows.recordCount();
+}
+
+int RecordsetTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QString RecordsetTableModel::cellText(int row, int column) const
+{
+    const GridColumn &c = m_columns.at(size_t(column));
+    const QVariant value = m_rows.valueAt(row, c.field);
+    if (value.isNull() || !value.isValid())
+        return QString();
+    if (c.money)
+        return c.format.isEmpty() ? Money::fromDb(value).toString() : text::Format(Money::fromDb(value), c.format);
+    return c.format.isEmpty() ? value.toString() : text::Format(value, c.format);
+}
+
+QVariant RecordsetTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cellText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return int(m_columns.at(size_t(index.column())).alignment | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
+        return m_columns.at(size_t(section)).caption;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new RecordsetTableModel(this))
+{
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(18);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &now) { onCurrentChanged(now); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        onCurrentChanged(index);
+        emit rowDoubleClicked();
+    });
+}
+
+void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
+{
+    m_model->setColumns(std::move(columns));
+    const auto &specs = m_model->columnSpecs();
+    for (size_t i = 0; i < specs.size(); ++i)
+        setColumnWidth(int(i), specs[i].widthTwips / kTwipsPerPixel);
+}
+
+void DrillDownGrid::bind(const db::Recordset &rows)
+{
+    m_model->setRows(rows.clone());
+    m_current = rows.clone();
+    m_current.moveFirst();
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0, 0));
+    emit currentRowChanged();
+}
+
+void DrillDownGrid::unbind()
+{
+    m_model->setRows(db::Recordset());
+    m_current = db::Recordset();
+    emit currentRowChanged();
+}
+
+void DrillDownGrid::selectRow(int row)
+{
+    if (row >= 0 && row < m_model->rowCount())
+        setCurrentIndex(m_model->index(row, 0));
+}
+
+void DrillDownGrid::showDrillDownRow(QLabel *reference, QLineEdit *lTranNo, QLineEdit *lTranType)
+{
+    connect(this, &DrillDownGrid::currentRowChanged, reference, [this, reference, lTranNo, lTranType] {
+        reference->setText(m_current.text(QStringLiteral("TranRefLong")));
+        lTranNo->setText(m_current.text(QStringLiteral("TranNo")));
+        lTranType->setText(m_current.text(QStringLiteral("TranType")));
+    });
+}
+
+void DrillDownGrid::onCurrentChanged(const QModelIndex &current)
+{
+    if (!m_current.isOpen())
+        return;
+    m_current.setPosition(current.isValid() ? current.row() : m_current.recordCount());
+    emit currentRowChanged();
+}
+
+} // namespace kevra::ledgers

@@ -1,0 +1,209 @@
+#include "ledgers/ExcelExport.h"
+
+#include "common/db/Money.h"
+#include "common/text/DateFormat.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QWidget>
+
+#include <xlsxwriter.h>
+
+namespace kevra::ledgers {
+
+namespace {
+
+WorkbookOpener &opener()
+{
+    static WorkbookOpener hook;
+    return hook;
+}
+
+bool openWorkbook(const QString &path)
+{
+    if (opener())
+        return opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// Owns the workbook: closing it writes the file.
+class Workbook {
+public:
+    explicit Workbook(const QString &path) : m_path(path.toLocal8Bit()), m_book(workbook_new(m_path.constData())) {}
+    ~Workbook()
+    {
+        if (m_book)
+            workbook_close(m_book);
+    }
+    Workbook(const Workbook &) = delete;
+    Workbook &operator=(const Workbook &) = delete;
+
+    lxw_workbook *get() const { return m_book; }
+    bool close()
+    {
+        lxw_workbook *book = m_book;
+        m_book = nullptr;
+        return book && workbook_close(book) == LXW_NO_ERROR;
+    }
+
+private:
+    QByteArray m_path;
+    lxw_workbook *m_book;
+};
+
+struct Formats {
+    lxw_format *title = nullptr;
+    lxw_format *bold = nullptr;
+    lxw_format *date = nullptr;
+};
+
+void writeText(lxw_worksheet *ws, int row, int col, const QString &text, lxw_format *fmt)
+{
+    if (text.isEmpty())
+        return;
+    worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(), fmt);
+}
+
+void writeValue(lxw_worksheet *ws, int row, int col, const QVariant &value, ExcelKind kind, const Formats &f)
+{
+    if (value.isNull() || !value.isValid())
+        return;
+    const QString asText = value.toString();
+    if (asText.isEmpty())
+        return;
+    switch (kind) {
+    case ExcelKind::Money:
+        worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), Money::fromDb(value).toDouble(), nullptr);
+        return;
+    case ExcelKind::Number: {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (ok) {
+            worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), d, nullptr);
+            return;
+        }
+        break;
+    }
+    case ExcelKind::Date: {
+        const QDateTime moment = text::ToDateTime(value);
+        if (moment.isValid()) {
+            const QDate d = moment.date();
+            lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0.0};
+            worksheet_write_datetime(ws, lxw_row_t(row), lxw_col_t(col), &dt, f.date);
+            return;
+        }
+        break;
+    }
+    case ExcelKind::Text: break;
+    }
+    writeText(ws, row, col, asText, nullptr);
+}
+
+} // namespace
+
+void ExcelSheet::addRows(const db::Recordset &rs, const QStringList &fields)
+{
+    db::Recordset copy = rs.clone();
+    if (!copy.isOpen())
+        return;
+    for (copy.moveFirst(); !copy.eof(); copy.moveNext()) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (const QString &field : fields)
+            row.append(copy.value(field));
+        rows.push_back(std::move(row));
+    }
+}
+
+int ExcelSheet::totalsRow() const
+{
+    return rows.empty() ? 0 : firstDataRow + int(rows.size()) + 1;
+}
+
+bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path)
+{
+    Workbook book(path);
+    if (!book.get())
+        return false;
+    lxw_worksheet *ws = workbook_add_worksheet(book.get(), nullptr);
+    if (!ws)
+        return false;
+    Formats f;
+    f.title = workbook_add_format(book.get());
+    format_set_bold(f.title);
+    format_set_font_color(f.title, LXW_COLOR_BLUE);
+    f.bold = workbook_add_format(book.get());
+    format_set_bold(f.bold);
+    f.date = workbook_add_format(book.get());
+    format_set_num_format(f.date, "dd-mm-yyyy");
+
+    for (size_t c = 0; c < sheet.columns.size(); ++c)
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), sheet.columns[c].width, nullptr);
+
+    writeText(ws, 0, 0, sheet.title, f.title);
+    writeText(ws, 1, 0, sheet.period, f.title);
+    for (int c = 0; c < sheet.headings.size(); ++c)
+        writeText(ws, 3, c, sheet.headings.at(c), f.bold);
+    for (int c = 0; c < sheet.openingLine.size(); ++c)
+        writeText(ws, 4, c, sheet.openingLine.at(c), nullptr);
+
+    if (!sheet.rows.empty()) {
+        int row = sheet.firstDataRow - 1;
+        for (const QVariantList &values : sheet.rows) {
+            for (int c = 0; c < values.size(); ++c) {
+                const ExcelKind kind = size_t(c) < sheet.columns.size() ? sheet.columns[size_t(c)].kind : ExcelKind::Text;
+                writeValue(ws, row, c, values.at(c), kind, f);
+            }
+            ++row;
+        }
+        const int totals = sheet.totalsRow() - 1;
+        for (int c = 0; c < sheet.totals.size(); ++c)
+            writeText(ws, totals, c, sheet.totals.at(c), f.bold);
+    }
+    return book.close();
+}
+
+bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel)
+{
+    if (waitPanel) {
+        waitPanel->show();
+        waitPanel->raise();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool done = false;
+    try {
+        // Each export is a workbook of its own that the user saves under a name of his choice.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Book-XXXXXX.xlsx")));
+        file.setAutoRemove(false);
+        if (file.open()) {
+            const QString path = file.fileName();
+            file.close();
+            done = WriteExcelWorkbook(sheet, path) && openWorkbook(path);
+        }
+    } catch (...) {
+        done = false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (waitPanel)
+        waitPanel->hide();
+    return done;
+}
+
+WorkbookOpener SetWorkbookOpener(WorkbookOpener hook)
+{
+    WorkbookOpener previous = std::move(opener());
+    opener() = std::move(hook);
+    return previous;
+}
+
+QString ExcelTitleDate(const QDate &date)
+{
+    return text::FormatDate(QDateTime(date, QTime(0, 0)), QStringLiteral("mmmm dd, yyyy"));
+}
+
+} // namespace kevra::ledgers

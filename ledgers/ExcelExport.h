@@ -1,0 +1,83 @@
+// ExcelExport: writes what a report screen shows into a new Excel workbook (.xlsx) and hands it
+// to the user's spreadsheet program: a title and a period line in the title font (bold, blue),
+// a bold heading row, the screen's rows one sheet row each, and a bold totals row two rows below
+// the last data row (written only when there are rows).
+//
+// Usage (a screen's ExcelBttn_Click, after its own selection checks and its rebuild):
+//     ledgers::ExcelSheet sheet;
+//     sheet.columns = {{12, ExcelKind::Date}, {10}, {12}, {50}, {10, ExcelKind::Money}, ...};
+//     sheet.title = Acc->text();                         // A1
+//     sheet.period = QStringLiteral("Ledger For The Period Ended On ") + ...;   // A2
+//     sheet.headings = {"Date", "Tran No", ...};         // row 4, bold
+//     sheet.openingLine = {"", "", "", OBLbl1->text(), "", "", OBLbl2->text(), OBLbl3->text()};
+//     sheet.firstDataRow = 6;                            // 1-based sheet row (5 without an opening line)
+//     sheet.addRows(LedgerQry, {"TranDate", "TranRefShort", "d1", "Desc", "Debit", ...});
+//     sheet.totals = {"", "", "", "", TotalDr->text(), TotalCr->text(), Balance->text(), Status->text()};
+//     ledgers::ExportReportToExcel(sheet, WaitPic);       // shows WaitPic and the hourglass meanwhile
+//
+// Rows are read from a copy of the recordset, so the screen's own position does not move.
+// Column kinds say how a field's stored value becomes a cell: Money columns hold cents and become
+// numbers of the currency, Date columns hold "yyyy-MM-dd" and become dates, Number columns become
+// numbers, Text columns text; a Null or empty value leaves its cell empty. Totals are written as
+// the screen shows them (formatted text).
+//
+// Any failure after the checks (the file cannot be written, no program opens it) ends the export
+// quietly: nothing is shown. Tests write to a path of their own with WriteExcelWorkbook, or
+// install a workbook opener that receives the written file instead of opening it.
+#pragma once
+
+#include "common/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace kevra::ledgers {
+
+enum class ExcelKind { Text, Money, Date, Number };
+
+struct ExcelColumn {
+    double width = 10; // Excel's character units
+    ExcelKind kind = ExcelKind::Text;
+};
+
+struct ExcelSheet {
+    std::vector<ExcelColumn> columns; // A, B, C, ...
+    QString title;                    // A1
+    QString period;                   // A2
+    QStringList headings;             // row 4, bold
+    QStringList openingLine;          // row 5, plain; empty texts leave their cells empty
+    int firstDataRow = 5;             // 1-based sheet row of the first data row
+    std::vector<QVariantList> rows;   // stored values, one per column
+    QStringList totals;               // bold, two rows below the last data row
+
+    // Appends the rows of a copy of the recordset (from its first row), the listed fields in
+    // column order.
+    void addRows(const db::Recordset &rs, const QStringList &fields);
+    // 1-based sheet row of the totals, or 0 when there are no rows (no totals row is written).
+    int totalsRow() const;
+};
+
+// Writes the workbook to a file; false when it cannot be written.
+bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path);
+
+// Writes the workbook to a new file in the temporary folder and opens it in the user's
+// spreadsheet program. The wait panel (may be null) and the hourglass show meanwhile. Returns
+// false when anything failed; the caller shows nothing either way.
+bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel = nullptr);
+
+// Opens a written workbook (production: the desktop's program for .xlsx files). Returns the
+// previous opener; an empty opener restores production.
+using WorkbookOpener = std::function<bool(const QString &path)>;
+WorkbookOpener SetWorkbookOpener(WorkbookOpener opener);
+
+// "Month dd, yyyy" (the titles' date format).
+QString ExcelTitleDate(const QDate &date);
+
+} // namespace kevra::ledgers

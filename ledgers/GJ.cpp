@@ -1,0 +1,81 @@
+#include "ledgers/GJ.h"
+
+#include "common/report/Preview.h"
+#include "common/report/Report.h"
+#include "common/session/Session.h"
+#include "common/text/Format.h"
+
+namespace kevra::ledgers {
+
+void defineGJ(report::Report &r, const Session &session, const QDate &from, const QDate &to, const db::Recordset &rows)
+{
+    constexpr int width = 12960;
+    const QColor grey(224, 224, 224);
+    const QString amount = QStringLiteral("#,##0.00;(#,##0.00)");
+    const QString long_ = QStringLiteral("mmmm dd, yyyy");
+    r.caption = QStringLiteral("General Journal");
+    r.page.width = 16838; // A4 landscape
+    r.page.height = 11906;
+    r.page.leftMargin = 1440;
+    r.page.rightMargin = 1000;
+    r.page.topMargin = 300;
+    r.page.bottomMargin = 300;
+
+    report::Section &head = r.reportHeader;
+    head.name = QStringLiteral("Section4");
+    head.height = 1155;
+    head.label("CoName", 0, 0, width, 432, session.BizName).size(14.25).bold().center();
+    head.label("ReportLabel", 0, 432, width, 285, "Journal Report").size(12).bold().italic().center();
+    head.label("LedgerDate", 0, 720, width, 285,
+               "For The Period From  " + text::Format(from, long_) + "  To  " + text::Format(to, long_))
+        .size(12).bold().italic().center();
+
+    report::Section &ph = r.pageHeader;
+    ph.name = QStringLiteral("Section2");
+    ph.height = 405;
+    ph.box("Shape3", 0, 0, width, 285).filled(grey, false);
+    ph.label("Label1", 0, 0, 1005, 285, "Tran. No.").size(9).bold().italic().center();
+    ph.label("Label4", 1008, 0, 1155, 285, "Date").size(9).bold().italic().center();
+    ph.label("Label5", 2160, 0, 1005, 285, " Acc Code").size(9).bold().italic().center();
+    ph.label("Label3", 3168, 0, 3162, 285, " Account Name").size(9).bold().italic();
+    ph.label("Label2", 6336, 0, 3600, 285, " Description").size(9).bold().italic();
+    ph.label("Lbl1", 9936, 0, 1440, 285, "Debit " + session.CurrencySymbol).size(9).bold().italic().right();
+    ph.label("Lbl2", 11376, 0, 1440, 285, "Credit " + session.CurrencySymbol).size(9).bold().italic().right();
+
+    report::Section &d = r.detail;
+    d.name = QStringLiteral("Section1");
+    d.height = 285;
+    d.field("Text2", "TranRefShort", 0, 0, 1005, 285).size(9).center();
+    d.field("Text7", "TranDate", 1008, 0, 1155, 285).format("dd-MM-yy").size(9).center();
+    d.field("Text6", "AccCode", 2160, 0, 1008, 285).size(9).center();
+    d.field("Text4", "AccName", 3168, 0, 3015, 285).size(9);
+    d.field("Text1", "Desc", 6336, 0, 3600, 285).size(9);
+    d.field("Text3", "Debit", 9936, 0, 1440, 285).money().format(amount).size(9).right();
+    d.field("Text5", "Credit", 11376, 0, 1440, 285).money().format(amount).size(9).right();
+
+    report::Section &foot = r.pageFooter;
+    foot.name = QStringLiteral("Section3");
+    foot.height = 390;
+    foot.line("Line5", 0, 144, width);
+    foot.label("Label13", 0, 144, 1725, 240, "Date %d").size(8.25).italic();
+    foot.label("Label12", 5472, 144, 2010, 240, "Page  %p  of  %P").size(8.25).italic().center();
+    foot.label("PrintByLbl", 8640, 144, 4305, 240, "Printed By: " + session.UName).size(8.25).italic().right();
+
+    report::Section &end = r.reportFooter;
+    end.name = QStringLiteral("Section5");
+    end.height = 435;
+    end.box("Shape2", 0, 144, width, 285).filled(grey, false);
+    end.label("TtlLbl", 8496, 144, 1305, 285, "Totals  " + session.CurrencySymbol).size(9).bold().italic().right();
+    end.sum("Function1", "Debit", 9936, 144, 1440, 285).money().format("#,##0.00").size(9).bold().right();
+    end.sum("Function2", "Credit", 11376, 144, 1455, 285).money().format("#,##0.00").size(9).bold().right();
+    r.setData(report::ReportData(rows));
+}
+
+void PrintGJ(Session &session, QWidget *parent, const QDate &from, const QDate &to, const db::Recordset &rows)
+{
+    report::Report r;
+    defineGJ(r, session, from, to, rows);
+    report::ShowReport(r, parent);
+}
+
+} // namespace kevra::ledgers

@@ -1,0 +1,116 @@
+#include "salesreports/Receivables.h"
+
+#include "common/db/Connection.h"
+#include "salesreports/SaleSummary.h"
+
+namespace kevra::salesreports {
+
+const std::array<const char *, 8> AgingBucketColumns = {
+    "010Days", "1120Days", "2130Days", "Above30Days", "030Days", "3160Days", "6190Days", "Above90Days"};
+
+namespace {
+
+// The invoice balance rule as a derived table s, for the year bound first.
+const QString InvoiceBalances = QStringLiteral(
+    "(SELECT x.DocNo, x.TranDate, x.PartyCode, x.FYID,"
+    " SUM(x.TrAmount) AS TrAmounts, SUM(x.\"Return\") AS Returns, SUM(x.Payment) AS Payments,"
+    " SUM(x.WHTax) AS WHTaxs, SUM(x.AdvAdj) AS AdvAdjs, SUM(x.Discount) AS Discounts,"
+    " SUM(x.TotPayment) AS TotPayments, SUM(x.TrAmount) - SUM(x.TotPayment) AS BalAmt"
+    " FROM AgingDr x JOIN Transactions xt ON xt.TranNo = x.TranNo"
+    " WHERE xt.Cancel = 0 AND x.FYID = ?"
+    " GROUP BY x.DocNo, x.TranDate, x.PartyCode, x.FYID) s");
+
+// The invoice rows of the year, each with its balance group, customer and own document.
+const QString InvoiceRows = QStringLiteral(
+    " FROM AgingDr g JOIN ") + InvoiceBalances + QStringLiteral(
+    " ON s.DocNo = g.DocNo AND s.TranDate = g.TranDate AND s.PartyCode = g.PartyCode"
+    " JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
+    " JOIN Transactions t ON t.TranNo = g.TranNo"
+    " LEFT JOIN Employees e ON e.EmpID = t.EmpID"
+    " WHERE g.TranType IN (11, 31, 32) AND g.FYID = ? AND t.Cancel = 0");
+
+QString Bucket(const char *column, const char *condition)
+{
+    return QStringLiteral(", CASE WHEN %1 THEN BalAmt END AS \"%2\"")
+        .arg(QLatin1String(condition), QLatin1String(column));
+}
+
+} // namespace
+
+db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filters, const QDate &today)
+{
+    SqlConditions c;
+    if (filters.oneCustomer)
+        c.add(QStringLiteral("g.PartyCode = ?"), {filters.customerCode});
+    if (filters.byEmployee) // the customer's account manager, not the invoice's employee
+        c.add(QStringLiteral("a.EmpID = ?"), {filters.employeeId});
+    const char *conditions[8] = {
+        "DaysPast <= 10", "DaysPast > 10 AND DaysPast <= 20", "DaysPast > 20 AND DaysPast <= 30", "DaysPast > 30",
+        "DaysPast <= 30", "DaysPast > 30 AND DaysPast <= 60", "DaysPast > 60 AND DaysPast <= 90", "DaysPast > 90"};
+    QString buckets;
+    for (int i = 0; i < 8; ++i)
+        buckets += Bucket(AgingBucketColumns[size_t(i)], conditions[i]);
+    const QString sql = QStringLiteral("SELECT *") + buckets + QStringLiteral(
+        " FROM (SELECT g.TranNo, g.DocNo, g.TranDate, g.PartyCode, a.AccName, a.EmpID, t.Cancel,"
+        " s.TrAmounts, s.Payments, s.BalAmt,"
+        " CAST(julianday(?) - julianday(g.TranDate) AS INTEGER) AS DaysPast")
+        + InvoiceRows + c.sql() + QStringLiteral(" AND s.BalAmt > 0) ORDER BY TranDate, DocNo, TranNo");
+    return conn.query(sql, QVariantList{DbDate(today), fyid, fyid} + c.params());
+}
+
+AgingTotals SumAging(const db::Recordset &rows)
+{
+    AgingTotals totals;
+    for (size_t i = 0; i < AgingBucketColumns.size(); ++i)
+        totals.buckets[i] = SumColumn(rows, QLatin1String(AgingBucketColumns[i]));
+    totals.balance = SumColumn(rows, QStringLiteral("BalAmt"));
+    return totals;
+}
+
+db::Recordset RealisationByInvoice(db::Connection &conn, int fyid, const ReportFilters &f)
+{
+    // The employee of the invoice's own document, the invoice's date.
+    const SqlConditions c = CustomerConditions(f, {QStringLiteral("g.PartyCode"), QStringLiteral("t.EmpID"),
+                                                   QStringLiteral("g.TranDate")});
+    const QString sql = QStringLiteral(
+        "SELECT g.TranNo, g.TranType, g.DocNo, g.TranDate, g.PartyCode, s.TrAmounts, s.Returns, s.Payments,"
+        " s.WHTaxs, s.AdvAdjs, s.Discounts, s.TotPayments, s.BalAmt, a.AccName,"
+        " COALESCE(e.EmpName, '') AS EmpName, t.Cancel")
+        + InvoiceRows + c.sql() + QStringLiteral(" ORDER BY g.TranDate, g.DocNo, g.Serial");
+    return conn.query(sql, QVariantList{fyid, fyid} + c.params());
+}
+
+db::Recordset RealisationDetail(db::Connection &conn, int fyid, qint64 docNo, const QString &tranDate,
+                                qint64 partyCode)
+{
+    return conn.query(QStringLiteral(
+        "SELECT g.TranNo, g.TranType, k.Name, k.short || ' ' || g.DocNo2 AS DocRef, g.DocNo2, g.TranDate2,"
+        " g.TrAmount, g.\"Return\", g.Payment, g.WHTax, g.AdvAdj, g.Discount, g.TotPayment"
+        " FROM Transactions t JOIN AgingDr g ON g.TranNo = t.TranNo JOIN TranType k ON k.TranType = g.TranType"
+        " WHERE g.DocNo = ? AND g.TranDate = ? AND g.PartyCode = ? AND g.FYID = ? AND t.Cancel = 0"
+        " ORDER BY g.TranDate2, g.TranNo, g.Serial"),
+        {docNo, tranDate, partyCode, fyid});
+}
+
+db::Recordset RealisationByCustomer(db::Connection &conn, int fyid, const ReportFilters &f)
+{
+    // The customer's account manager, not the documents' employee; the writing document's date.
+    SqlConditions c = CustomerConditions(f, {QStringLiteral("g.PartyCode"), QStringLiteral("a.EmpID"),
+                                             QStringLiteral("g.TranDate2")});
+    if (!f.has(OptCustomer))
+        c.add(QStringLiteral("g.PartyCode > 0"));
+    const QString sql = QStringLiteral(
+        "SELECT g.PartyCode, a.AccName, a.EmpID, COALESCE(e.EmpName, '') AS EmpName,"
+        " SUM(g.TrAmount) AS TrAmounts, SUM(g.\"Return\") AS Returns, SUM(g.Payment) AS Payments,"
+        " SUM(g.WHTax) AS WHTaxs, SUM(g.AdvAdj) AS AdvAdjs, SUM(g.Discount) AS Discounts,"
+        " SUM(g.TotPayment) AS TotPayments, SUM(g.TrAmount) - SUM(g.TotPayment) AS TotBalance"
+        " FROM AgingDr g JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
+        " JOIN Transactions t ON t.TranNo = g.TranNo"
+        " LEFT JOIN Employees e ON e.EmpID = a.EmpID"
+        " WHERE g.FYID = ? AND t.Cancel = 0")
+        + c.sql() + QStringLiteral(
+        " GROUP BY g.PartyCode, a.AccName, a.EmpID, e.EmpName ORDER BY a.AccName, g.PartyCode");
+    return conn.query(sql, QVariantList{fyid} + c.params());
+}
+
+} // namespace kevra::salesreports

@@ -1,0 +1,78 @@
+// ReportGrid: the read-only grids of the report screens. ReportGridModel shows a recordset's
+// rows through a fixed list of columns (caption with its stored blanks, field, display format,
+// alignment, width in twips); amounts are cents shown through the format. TotalsStrip holds the
+// totals boxes under a grid, each kept under the column it sums.
+#pragma once
+
+#include "common/db/Recordset.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QLineEdit;
+class QLabel;
+class QTableView;
+
+namespace kevra::salesreports {
+
+struct GridColumn {
+    GridColumn(QString c, QString f, QString fmt = {}, Qt::Alignment a = Qt::AlignLeft, int tw = 1200, bool m = false,
+               bool v = true)
+        : caption(std::move(c)), field(std::move(f)), format(std::move(fmt)), align(a), twips(tw), money(m), visible(v)
+    {
+    }
+    QString caption;
+    QString field;
+    QString format;
+    Qt::Alignment align = Qt::AlignLeft;
+    int twips = 1200;
+    bool money = false;
+    bool visible = true;
+};
+
+class ReportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReportGridModel(std::vector<GridColumn> columns, QObject *parent = nullptr);
+
+    void setRows(const db::Recordset &rows);
+    const db::Recordset &rows() const { return m_rows; }
+    const std::vector<GridColumn> &columns() const { return m_columns; }
+    // The shown text of a cell (tests and the totals read it).
+    QString text(int row, int column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<GridColumn> m_columns;
+    db::Recordset m_rows;
+};
+
+// A read-only, whole-row grid over the model, its columns sized and hidden as the model says.
+QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent);
+
+class TotalsStrip : public QWidget {
+    Q_OBJECT
+public:
+    TotalsStrip(QTableView *grid, const QString &caption, QWidget *parent = nullptr);
+    // A read-only, right-aligned box kept under a grid column.
+    QLineEdit *addBox(const QString &name, int column);
+    QLabel *Caption() const { return m_caption; }
+    void relayout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPointer<QTableView> m_grid;
+    QLabel *m_caption = nullptr;
+    std::vector<std::pair<QLineEdit *, int>> m_boxes;
+};
+
+} // namespace kevra::salesreports

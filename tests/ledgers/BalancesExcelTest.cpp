@@ -1,0 +1,77 @@
+// The trial balance's Excel export, read back from the written workbook.
+#include "BalancesFixture.h"
+#include "LedgerFixture.h"
+#include "ledgers/AccBalances.h"
+#include "ledgers/ExcelExport.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kevra;
+using namespace kevra::ledgers;
+using namespace kevra::test;
+
+namespace {
+
+class BalancesExcel : public BalancesTest {
+protected:
+    void SetUp() override
+    {
+        BalancesTest::SetUp();
+        previous = SetWorkbookOpener([this](const QString &path) {
+            written << path;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetWorkbookOpener(previous);
+        for (const QString &p : written)
+            QFile::remove(p);
+        BalancesTest::TearDown();
+    }
+    WorkbookOpener previous;
+    QStringList written;
+};
+
+} // namespace
+
+TEST_F(BalancesExcel, SixColumnWorkbookHoldsBothDatesRowsAndTheScreensTotals)
+{
+    AccBalances screen(session());
+    screen.TrialOpt[0]->click();
+    screen.ExcelBttn->click();
+    ASSERT_EQ(written.size(), 1);
+    const XlsxCells cells = ReadXlsx(written[0]);
+    EXPECT_EQ(cells.at("A1"), "Trial Balance");
+    EXPECT_EQ(cells.at("A2"), "From July 01, 2026 To December 31, 2026");
+    EXPECT_TRUE(cells.blue.contains("A1"));
+    EXPECT_EQ(cells.at("C4"), "Opening Balance");
+    EXPECT_EQ(cells.at("H4"), "Status");
+    EXPECT_EQ(cells.at("A5"), "10001001");
+    EXPECT_EQ(cells.at("B12"), "Rent");
+    EXPECT_TRUE(cells.at("A13").isEmpty());
+    EXPECT_EQ(cells.at("C14"), "0.00  Debit ");
+    EXPECT_EQ(cells.at("E14"), screen.TotalDr->text());
+    EXPECT_EQ(cells.at("G14"), "0.00  Debit ");
+    EXPECT_TRUE(cells.bold.contains("E14"));
+    EXPECT_TRUE(screen.ExcelBttn->isEnabled());
+}
+
+TEST_F(BalancesExcel, TwoColumnWorkbookNamesOnlyTheEndDateAndAnIncompleteSelectionWritesNothing)
+{
+    AccBalances screen(session());
+    screen.ExcelBttn->click();
+    ASSERT_EQ(written.size(), 1);
+    const XlsxCells cells = ReadXlsx(written[0]);
+    EXPECT_EQ(cells.at("A2"), "As On December 31, 2026");
+    EXPECT_EQ(cells.at("D4"), "Credit");
+    EXPECT_EQ(cells.at("C14"), "8070.25");
+    EXPECT_EQ(cells.at("D14"), "8070.25");
+
+    screen.RangeOpt->click();
+    screen.ExcelBttn->click();
+    EXPECT_EQ(boxes.lastText(), "Select account code to start from.");
+    EXPECT_EQ(written.size(), 1);
+}

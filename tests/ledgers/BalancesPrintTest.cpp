@@ -1,0 +1,126 @@
+// The printed account balances laid out into pages: the grouped trial balance in both forms,
+// a main type, a range, and the customer and cash and bank print-outs.
+#include "BalancesFixture.h"
+#include "ledgers/AccBalances.h"
+#include "ledgers/CashBalances.h"
+#include "ledgers/CustomerBalances.h"
+#include "ledgers/DrillDownGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kevra;
+using namespace kevra::ledgers;
+using namespace kevra::test;
+
+namespace {
+
+QString itemText(const report::Layout &l, const QString &name)
+{
+    for (const report::Page &p : l.pages)
+        if (const report::PlacedItem *i = p.find(name))
+            return i->text;
+    return QStringLiteral("<none>");
+}
+
+} // namespace
+
+TEST_F(BalancesTest, PrintedSixColumnTrialBalanceGroupsByTypeAndAddsItsColumns)
+{
+    AccBalances screen(session());
+    screen.TrialOpt[0]->click();
+    screen.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 1u);
+    const report::Layout &l = layouts[0];
+    EXPECT_EQ(l.caption, "Trial Balance");
+    EXPECT_EQ(itemText(l, "ReportLabel"), "Trial Balance");
+    EXPECT_EQ(itemText(l, "ReportDate"), "From  July 01, 2026  To  December 31, 2026");
+    // Every main type with accounts prints its heading, also one whose accounts are all at zero.
+    EXPECT_EQ(placedTexts(l, {"Text11"}), (QStringList{"100", "110", "120", "140", "210", "320", "400", "600"}));
+    EXPECT_EQ(placedTexts(l, {"Text1"}), (QStringList{"10001001", "11001001", "12001002", "12002001", "21001001",
+                                                "32001001", "40001001", "60001001"}));
+    EXPECT_EQ(placedTexts(l, {"Text3"}).first(), "1,000.00");
+    EXPECT_EQ(placedTexts(l, {"Text13"}).at(0), "1,099.90");
+    EXPECT_EQ(itemText(l, "Function1"), itemText(l, "Function2"));
+    EXPECT_EQ(itemText(l, "Function1"), "3370.35");
+    EXPECT_EQ(itemText(l, "OBLbl"), "0.00  Debit ");
+    EXPECT_EQ(itemText(l, "TtlLbl"), "Totals  " + session().CurrencySymbol);
+    EXPECT_EQ(itemText(l, "PrintByLbl"), "Printed By: " + session().UName);
+    EXPECT_EQ(itemText(l, "Label6"), QStringLiteral("Page  1  of  %1").arg(l.pages.size()));
+    // After the preview the screen is computed again and its buttons are back.
+    EXPECT_TRUE(screen.ViewBttn->isEnabled());
+}
+
+TEST_F(BalancesTest, PrintedTwoColumnTrialBalanceSubtotalsEachSubType)
+{
+    AccBalances screen(session());
+    screen.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 1u);
+    const report::Layout &l = layouts[0];
+    // Sub type footers and the report footer share the names of their sums; the last pair is
+    // the grand total.
+    const QStringList debits = placedTexts(l, {"Function1"});
+    const QStringList credits = placedTexts(l, {"Function2"});
+    EXPECT_EQ(debits.last(), "8,070.25");
+    EXPECT_EQ(credits.last(), "8,070.25");
+    // One subtotal per sub type that has accounts, then the grand total.
+    EXPECT_EQ(debits.size(), 9 + 1);
+    EXPECT_TRUE(l.texts().contains("General Customers"));
+}
+
+TEST_F(BalancesTest, PrintedMainTypeIsTitledAccountsBalancesAndPrintsThatGroupOnly)
+{
+    AccBalances screen(session());
+    screen.SelectOpt->click();
+    screen.Acc->setEditText("Customers (Current Assets)");
+    screen.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_EQ(itemText(layouts[0], "ReportLabel"), "Accounts Balances");
+    EXPECT_EQ(placedTexts(layouts[0], {"Text11"}), (QStringList{"120"}));
+    // The screen now shows what was printed.
+    EXPECT_EQ(screen.DetailGrid2->model()->rowCount(), 2);
+}
+
+TEST_F(BalancesTest, PrintedRangeIsAFlatListAndAnEmptyRangeSumsToZero)
+{
+    session().AccListRst.load(db());
+    AccBalances screen(session());
+    screen.TrialOpt[0]->click();
+    screen.RangeOpt->click();
+    screen.CodeFrom->setText("12001002");
+    screen.CodeTo->setText("12002001");
+    screen.PrintBttn->click();
+    screen.CodeFrom->setText("21001001");
+    screen.CodeTo->setText("10001001");
+    screen.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(layouts[0].caption, "Account Balances");
+    EXPECT_EQ(itemText(layouts[0], "ReportLabel"), "Accounts Balances");
+    EXPECT_EQ(placedTexts(layouts[0], {"Text1"}), (QStringList{"12001002", "12002001"}));
+    EXPECT_EQ(itemText(layouts[0], "Head0"), "AccCode");
+    EXPECT_EQ(placedTexts(layouts[1], {"Text1"}), QStringList());
+    EXPECT_EQ(itemText(layouts[1], "Function1"), "0.00");
+    // The footer's opening and closing totals are the screen's as they stood.
+    EXPECT_EQ(itemText(layouts[1], "CBLbl"), "620.25  Debit ");
+}
+
+TEST_F(BalancesTest, PrintedCustomerAndCashBalancesCarryTheirTitlesAndScreenTotals)
+{
+    CustomerBalances customers(session());
+    customers.PrintBttn->click();
+    CashBalances cash(session());
+    cash.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(layouts[0].caption, "Customers' Balances");
+    EXPECT_EQ(itemText(layouts[0], "Head1"), "Customer Name");
+    EXPECT_EQ(itemText(layouts[0], "CBLbl"), "620.25  Debit ");
+    EXPECT_EQ(placedTexts(layouts[0], {"Text1"}), (QStringList{"12001002", "12002001"}));
+    EXPECT_EQ(itemText(layouts[1], "ReportLabel"), "Cash & Banks Balances");
+    EXPECT_EQ(itemText(layouts[1], "Head1"), "Account Name");
+    EXPECT_EQ(itemText(layouts[1], "Function2"), "300.10");
+    // The screens keep their rows after the preview.
+    EXPECT_TRUE(customers.CusBalances().isOpen());
+    EXPECT_TRUE(cash.LiqBalances().isOpen());
+}

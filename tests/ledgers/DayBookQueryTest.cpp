@@ -1,0 +1,53 @@
+// The day book's rows and totals on the small book of BalancesFixture.
+#include "BalancesFixture.h"
+#include "ledgers/DailyJournalQuery.h"
+
+using namespace kevra;
+using namespace kevra::ledgers;
+using namespace kevra::test;
+
+TEST_F(BalancesTest, DayBookListsCancelledLinesMarkedAndCountsThem)
+{
+    db::Recordset rows = dayBookRows(db(), 1, d("2026-08-01"), d("2026-08-01"));
+    ASSERT_EQ(rows.recordCount(), 2);
+    rows.moveFirst();
+    EXPECT_EQ(rows.text("TranRefShort"), "SI 2");
+    EXPECT_EQ(rows.text("TranRefLong"), "Sale Invoice No. 2");
+    EXPECT_EQ(rows.integer("Cancel"), 1);
+    const DayBookTotals t = sumDayBook(rows);
+    EXPECT_EQ(t.debit.cents(), 99999);
+    EXPECT_EQ(t.credit.cents(), 99999);
+}
+
+TEST_F(BalancesTest, DayBookIncludesTheOpeningBalancesOnlyFromTheirDay)
+{
+    db::Recordset from = dayBookRows(db(), 1, d("2026-06-30"), d("2026-07-05"));
+    from.moveFirst();
+    EXPECT_EQ(from.text("TranRefShort"), "OB 1");
+    EXPECT_EQ(from.recordCount(), 3 + 2);
+    EXPECT_EQ(dayBookRows(db(), 1, d("2026-07-01"), d("2026-07-05")).recordCount(), 2);
+    // A reversed range and another year's range are empty.
+    EXPECT_EQ(dayBookRows(db(), 1, d("2026-07-05"), d("2026-07-01")).recordCount(), 0);
+    EXPECT_EQ(dayBookRows(db(), 1, d("2027-07-01"), d("2027-07-31")).recordCount(), 0);
+}
+
+TEST_F(BalancesTest, DayBookOrdersByDateReferenceTextThenDebitsAndCreditsByAmount)
+{
+    post(41, 9, "2026-10-01", {{kRent, 1000, {}}, {kSupplier, {}, 1000}});
+    post(41, 10, "2026-10-01",
+         {{kSupplier, {}, 300}, {kRent, 200, {}}, {kRent, 1100, {}}, {kSupplier, {}, 1000}, {kCash, 0, {}}});
+    db::Recordset rows = dayBookRows(db(), 1, d("2026-10-01"), d("2026-10-01"));
+    QStringList seen;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        seen << rows.text("TranRefShort") + ":" + rows.text("Debit") + "/" + rows.text("Credit");
+    EXPECT_EQ(seen, (QStringList{"JV 10:1100/", "JV 10:200/", "JV 10:/1000", "JV 10:/300", "JV 9:1000/",
+                                 "JV 9:/1000"}));
+}
+
+TEST_F(BalancesTest, DayBookShowsTheAccountNameStoredWithThePosting)
+{
+    db().exec("UPDATE AccLevel3 SET AccName = 'Renamed' WHERE AccCode = ?", {kRent});
+    db::Recordset rows = dayBookRows(db(), 1, d("2026-07-15"), d("2026-07-15"));
+    rows.moveFirst();
+    EXPECT_EQ(rows.text("AccName"), "Rent");
+}

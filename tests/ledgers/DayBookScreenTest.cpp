@@ -1,0 +1,77 @@
+// The day book screen, its drill-down and its printed pages.
+#include "BalancesFixture.h"
+#include "ledgers/DailyJournal.h"
+#include "ledgers/DrillDownGrid.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kevra;
+using namespace kevra::ledgers;
+using namespace kevra::test;
+
+TEST_F(BalancesTest, DayBookOpensEmptyOnTodayAndListsCancelledLinesMarked)
+{
+    session().LOpen = true;
+    DailyJournal screen(session());
+    EXPECT_EQ(screen.windowTitle(), "Journal Report");
+    EXPECT_FALSE(session().LOpen);
+    EXPECT_EQ(screen.LedgerDt[0]->date(), today);
+    EXPECT_EQ(screen.LedgerDt[1]->date(), today);
+    EXPECT_EQ(screen.GJGrid->gridModel()->rowCount(), 0);
+    EXPECT_TRUE(screen.TotalDr->text().isEmpty());
+
+    screen.LedgerDt[0]->setDate(d("2026-07-31"));
+    screen.LedgerDt[1]->setDate(d("2026-08-03"));
+    screen.ViewBttn->click();
+    RecordsetTableModel *m = screen.GJGrid->gridModel();
+    ASSERT_EQ(m->rowCount(), 4);
+    EXPECT_EQ(m->cellText(0, 0), "SI 2");
+    EXPECT_EQ(m->cellText(0, 1), "01-08-26");
+    EXPECT_EQ(m->cellText(0, 5), "999.99");
+    EXPECT_EQ(m->cellText(0, 7), "Cancelled");
+    EXPECT_EQ(m->cellText(2, 7), "");
+    EXPECT_EQ(screen.TotalDr->text(), "1049.99");
+    EXPECT_EQ(screen.TotalCr->text(), "1049.99");
+    EXPECT_EQ(screen.TranType->text(), "Sale Invoice No. 2");
+    screen.GJGrid->selectRow(2);
+    EXPECT_EQ(screen.TranType->text(), "Journal Voucher No. 1");
+}
+
+TEST_F(BalancesTest, DayBookDoubleClickOpensTheLinesDocument)
+{
+    DailyJournal screen(session());
+    screen.LedgerDt[0]->setDate(d("2026-06-30"));
+    screen.LedgerDt[1]->setDate(d("2026-07-10"));
+    screen.ViewBttn->click();
+    screen.GJGrid->selectRow(5); // opening balances 0-2, the invoice 3-4, the receipt 5-6
+    screen.GJGrid_DblClick();
+    const qint64 receipt = db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 38").toLongLong();
+    ASSERT_EQ(vouchersOpened.size(), 1);
+    EXPECT_EQ(vouchersOpened[0].first, 38);
+    EXPECT_EQ(vouchersOpened[0].second, receipt);
+}
+
+TEST_F(BalancesTest, PrintedDayBookHasNoCancelColumnAndCountsEveryLine)
+{
+    DailyJournal screen(session());
+    screen.LedgerDt[0]->setDate(d("2026-08-01"));
+    screen.LedgerDt[1]->setDate(d("2026-08-03"));
+    screen.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 1u);
+    const report::Layout &l = layouts[0];
+    EXPECT_EQ(l.caption, "General Journal");
+    EXPECT_GT(l.page.width, l.page.height); // landscape
+    const QStringList texts = l.texts();
+    EXPECT_TRUE(texts.contains("For The Period From  August 01, 2026  To  August 03, 2026"));
+    EXPECT_FALSE(texts.contains("Cancelled"));
+    const report::PlacedItem *debit = l.pages.back().find("Function1");
+    ASSERT_TRUE(debit);
+    EXPECT_EQ(debit->text, "1,049.99");
+    EXPECT_EQ(l.pages.front().find("Lbl1")->text, "Debit " + session().CurrencySymbol);
+    // Screen and print-out read the same rows, which stay with the screen.
+    EXPECT_EQ(screen.GJGrid->gridModel()->rowCount(), 4);
+    EXPECT_TRUE(screen.GJQry.isOpen());
+}
