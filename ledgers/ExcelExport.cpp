@@ -58,6 +58,7 @@ private:
 struct Formats {
     lxw_format *title = nullptr;
     lxw_format *bold = nullptr;
+    lxw_format *boldAmount = nullptr;
     lxw_format *date = nullptr;
 };
 
@@ -66,6 +67,23 @@ void writeText(lxw_worksheet *ws, int row, int col, const QString &text, lxw_for
     if (text.isEmpty())
         return;
     worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(), fmt);
+}
+
+// A totals text is entered as a user would type it: Excel reads "1,234.50" and "(8,765.50)" as
+// numbers, any other text as text.
+void writeTotal(lxw_worksheet *ws, int row, int col, const QString &text, const Formats &f)
+{
+    const QString trimmed = text.trimmed();
+    const bool looksNumeric = !trimmed.isEmpty()
+                              && (trimmed.front().isDigit() || trimmed.front() == u'(' || trimmed.front() == u'-'
+                                  || trimmed.front() == u'.');
+    if (looksNumeric) {
+        if (const auto amount = Money::parse(trimmed)) {
+            worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), amount->toDouble(), f.boldAmount);
+            return;
+        }
+    }
+    writeText(ws, row, col, text, f.bold);
 }
 
 void writeValue(lxw_worksheet *ws, int row, int col, const QVariant &value, ExcelKind kind, const Formats &f)
@@ -138,6 +156,9 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path)
     format_set_font_color(f.title, LXW_COLOR_BLUE);
     f.bold = workbook_add_format(book.get());
     format_set_bold(f.bold);
+    f.boldAmount = workbook_add_format(book.get());
+    format_set_bold(f.boldAmount);
+    format_set_num_format(f.boldAmount, "#,##0.00;(#,##0.00)");
     f.date = workbook_add_format(book.get());
     format_set_num_format(f.date, "dd-mm-yyyy");
 
@@ -162,7 +183,7 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path)
         }
         const int totals = sheet.totalsRow() - 1;
         for (int c = 0; c < sheet.totals.size(); ++c)
-            writeText(ws, totals, c, sheet.totals.at(c), f.bold);
+            writeTotal(ws, totals, c, sheet.totals.at(c), f);
     }
     return book.close();
 }

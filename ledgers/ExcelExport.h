@@ -18,8 +18,9 @@
 // Rows are read from a copy of the recordset, so the screen's own position does not move.
 // Column kinds say how a field's stored value becomes a cell: Money columns hold cents and become
 // numbers of the currency, Date columns hold "yyyy-MM-dd" and become dates, Number columns become
-// numbers, Text columns text; a Null or empty value leaves its cell empty. Totals are written as
-// the screen shows them (formatted text).
+// numbers, Text columns text; a Null or empty value leaves its cell empty. Totals are entered as
+// the screen shows them, the way a user types them: a text that reads as an amount ("1,234.50",
+// "(8,765.50)") becomes a number, any other text stays text.
 //
 // Any failure after the checks (the file cannot be written, no program opens it) ends the export
 // quietly: nothing is shown. Tests write to a path of their own with WriteExcelWorkbook, or

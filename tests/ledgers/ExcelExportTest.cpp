@@ -90,11 +90,11 @@ TEST_F(ExcelExport, LedgerWorkbookHoldsTitlesHeadingsOpeningLineRowsAndBoldTotal
     EXPECT_EQ(x.at("G6").toDouble(), 1250.1);
     EXPECT_EQ(x.at("F7").toDouble(), 1300.2);
     EXPECT_EQ(x.at("H7"), "Credit");
-    // Row 8 empty; totals in row N + 7 = 9, bold, as the screen shows them.
+    // Row 8 empty; totals in row N + 7 = 9, bold, entered as typed: amounts become numbers.
     EXPECT_EQ(x.at("E8"), "");
-    EXPECT_EQ(x.at("E9"), "250.10");
-    EXPECT_EQ(x.at("F9"), "1300.20");
-    EXPECT_EQ(x.at("G9"), "50.10");
+    EXPECT_EQ(x.at("E9").toDouble(), 250.1);
+    EXPECT_EQ(x.at("F9").toDouble(), 1300.2);
+    EXPECT_EQ(x.at("G9").toDouble(), 50.1);
     EXPECT_EQ(x.at("H9"), "Credit");
     EXPECT_TRUE(x.bold.contains("E9") && x.bold.contains("H9"));
 }
@@ -149,6 +149,6 @@ TEST_F(ExcelExport, SheetTotalsRowFollowsTheFirstDataRow)
     EXPECT_EQ(x.at("C5"), "1.5");
     EXPECT_EQ(x.at("D5"), "");
     EXPECT_EQ(x.at("B6"), "Sales");
-    EXPECT_EQ(x.at("C8"), "1.50");
+    EXPECT_EQ(x.at("C8").toDouble(), 1.5);
     EXPECT_TRUE(x.bold.contains("D8"));
 }

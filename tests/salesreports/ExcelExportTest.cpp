@@ -68,11 +68,11 @@ TEST_F(ExcelExport, InvoiceWiseSheetHoldsTitleHeadingsSignedRowsAndTheScreensTot
     EXPECT_EQ(cells.value("F5"), "1234.5");
     EXPECT_EQ(cells.value("A6"), "CN 1");
     EXPECT_EQ(cells.value("D6"), "-10000");
-    // Two rows below the last: the totals boxes' texts as the screen shows them.
+    // Two rows below the last: the totals boxes' texts, read by Excel as numbers, as if typed.
     EXPECT_FALSE(cells.values.contains("D7"));
-    EXPECT_EQ(cells.value("D8"), " (8,715.50)");
-    EXPECT_EQ(cells.value("E8"), "50.00");
-    EXPECT_EQ(cells.value("F8"), screen.TIn->text());
+    EXPECT_EQ(cells.value("D8").toDouble(), -8715.5);
+    EXPECT_EQ(cells.value("E8").toDouble(), 50.0);
+    EXPECT_EQ(cells.value("F8").toDouble(), Money::parse(screen.TIn->text())->toDouble());
     EXPECT_TRUE(cells.bold.contains("F8"));
     EXPECT_TRUE(screen.WaitPic->isHidden());
 }
@@ -95,7 +95,7 @@ TEST_F(ExcelExport, PartySheetUsesThePeriodOfTheOptionsAsTheyStandNow)
     EXPECT_EQ(cells.value("G5"), "1234.5");
     EXPECT_FALSE(cells.values.contains("A6"));
     EXPECT_EQ(cells.value("D7"), "1");
-    EXPECT_EQ(cells.value("G7"), "1,234.50");
+    EXPECT_EQ(cells.value("G7").toDouble(), 1234.5);
     // The grid was refilled from the options before the export.
     EXPECT_EQ(screen.Model->rowCount(), 1);
 }
