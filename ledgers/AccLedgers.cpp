@@ -10,6 +10,7 @@
 #include "ledgers/AccLedgersControls.h"
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
+#include "ledgers/LedgerFoot.h"
 #include "ledgers/PrintLedgers.h"
 
 #include <QCheckBox>
@@ -77,18 +78,9 @@ void AccLedgers::buildControls()
     LedgerGrid = new DrillDownGrid(this);
     LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
     LedgerGrid->setColumns(ledgerColumns());
-    TranType = new QLabel(this);
-    TtlLbl = new QLabel(this);
-    TotalDr = ReadOnlyBox(this, "TotalDr");
-    TotalCr = ReadOnlyBox(this, "TotalCr");
-    Balance = ReadOnlyBox(this, "Balance");
+    QHBoxLayout *totals = MakeLedgerFoot(this, QString()); // the caption names the currency at Load
     Status = ReadOnlyBox(this, "Status");
-    for (QLineEdit *box : {TotalDr, TotalCr, Balance})
-        box->setAlignment(Qt::AlignRight);
-    LTranNo = ReadOnlyBox(this, "LTranNo");
-    LTranType = ReadOnlyBox(this, "LTranType");
-    LTranNo->hide();
-    LTranType->hide();
+    totals->addWidget(Status);
     WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
     WaitPic->setFrameShape(QFrame::Box);
     WaitPic->hide();
@@ -107,11 +99,6 @@ void AccLedgers::buildControls()
     opening->addWidget(OBLbl1);
     opening->addWidget(OBLbl2);
     opening->addWidget(OBLbl3);
-    auto *totals = new QHBoxLayout;
-    totals->addWidget(TranType, 1);
-    totals->addWidget(TtlLbl);
-    for (QLineEdit *box : {TotalDr, TotalCr, Balance, Status})
-        totals->addWidget(box);
     auto *main = new QVBoxLayout(this);
     main->addWidget(banner);
     main->addLayout(top);
@@ -131,7 +118,6 @@ void AccLedgers::buildControls()
     connect(ExcelBttn, &QPushButton::clicked, this, &AccLedgers::ExcelBttn_Click);
     connect(MultiBttn, &QPushButton::clicked, this, &AccLedgers::MultiBttn_Click);
     connect(LedgerGrid, &DrillDownGrid::rowDoubleClicked, this, &AccLedgers::LedgerGrid_DblClick);
-    LedgerGrid->showDrillDownRow(TranType, LTranNo, LTranType);
 }
 
 void AccLedgers::Form_Load()

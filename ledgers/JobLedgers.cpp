@@ -7,6 +7,7 @@
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
 #include "ledgers/JobLedger.h"
+#include "ledgers/LedgerFoot.h"
 #include "ledgers/LedgerQuery.h"
 
 #include <QComboBox>
@@ -73,28 +74,12 @@ void JobLedgers::buildControls()
     PrintBttn = ToolButton(this, "PrintBttn", QStringLiteral("Print"), QStringLiteral("Print Ledger"));
     LedgerGrid = new DrillDownGrid(this);
     LedgerGrid->setColumns(jobColumns());
-    TranType = new QLabel(this);
-    TtlLbl = new QLabel(QStringLiteral("Totals"), this);
-    TotalDr = ReadOnlyBox(this, "TotalDr");
-    TotalCr = ReadOnlyBox(this, "TotalCr");
-    Balance = ReadOnlyBox(this, "Balance");
-    for (QLineEdit *box : {TotalDr, TotalCr, Balance})
-        box->setAlignment(Qt::AlignRight);
-    LTranNo = ReadOnlyBox(this, "LTranNo");
-    LTranType = ReadOnlyBox(this, "LTranType");
-    LTranNo->hide();
-    LTranType->hide();
+    QHBoxLayout *totals = MakeLedgerFoot(this, QStringLiteral("Totals"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(ViewBttn);
     buttons->addWidget(PrintBttn);
     buttons->addStretch();
-    auto *totals = new QHBoxLayout;
-    totals->addWidget(TranType, 1);
-    totals->addWidget(TtlLbl);
-    totals->addWidget(TotalDr);
-    totals->addWidget(TotalCr);
-    totals->addWidget(Balance);
     auto *main = new QVBoxLayout(this);
     main->addWidget(banner);
     main->addLayout(top);
@@ -107,7 +92,6 @@ void JobLedgers::buildControls()
     connect(ViewBttn, &QPushButton::clicked, this, &JobLedgers::ViewBttn_Click);
     connect(PrintBttn, &QPushButton::clicked, this, &JobLedgers::PrintBttn_Click);
     connect(LedgerGrid, &DrillDownGrid::rowDoubleClicked, this, &JobLedgers::LedgerGrid_DblClick);
-    LedgerGrid->showDrillDownRow(TranType, LTranNo, LTranType);
 }
 
 void JobLedgers::Form_Load()

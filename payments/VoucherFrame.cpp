@@ -10,6 +10,7 @@
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "payments/CashBankBalance.h"
+#include "payments/EntryControls.h"
 #include "payments/VoucherRules.h"
 
 #include <QApplication>
@@ -29,51 +30,21 @@ namespace kevra::payments {
 
 namespace {
 const QString kRecordNotFound = QStringLiteral("Record Not Found");
-const QString kNoRecordFound = QStringLiteral("No Record Found");
-
-QLineEdit *textBox(QWidget *parent, int maxLength)
-{
-    auto *box = new QLineEdit(parent);
-    box->setMaxLength(maxLength);
-    ui::SelectAllOnFocus(box);
-    return box;
-}
-
-QLineEdit *readOnlyBox(QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
-QComboBox *referenceList(QWidget *parent)
-{
-    auto *list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    return list;
-}
 } // namespace
 
 VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QList<ui::LineColumn> &columns,
                            QWidget *parent)
     : QWidget(parent), PrintTimer(1000, [this] { afterPrint(); }, this), m_session(session), m_kind(kind),
-      m_store(session, kind)
+      m_store(session, kind),
+      m_records(session, this, kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
+                [this] { EditingRecord(); }, [this] { NewVoucher(); })
 {
     setWindowTitle(kind.screenCaption);
-    Heading = new QLabel(kind.heading, this);
-    QFont headingFont = Heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSize(headingFont.pointSize() + 4);
-    Heading->setFont(headingFont);
+    Heading = headingLabel(kind.heading, this);
 
     DocNo = textBox(this, 8);
     ui::FilterDigitKey(DocNo, 9);
-    TrDate = new QDateEdit(this);
-    TrDate->setCalendarPopup(true);
-    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    TrDate = documentDateBox(this);
     JobList = referenceList(this);
     EmpList = referenceList(this);
     Desc = textBox(this, 250);
@@ -84,7 +55,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     Grid = new ui::VoucherLineGrid(this);
     Lines = new ui::VoucherLineModel(session.AccListRst, columns, this);
     Grid->setLineModel(Lines);
-    TAmt = readOnlyBox(this);
+    TAmt = lockedBox(this);
     TAmt->setAlignment(Qt::AlignRight);
     AmtWords = new QLabel(this);
     AmtWords->setWordWrap(true);
@@ -118,9 +89,9 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     Picker = new ui::AccountPicker(session, this);
     if (kind.balancing != BalancingSide::None) {
         BankCode = textBox(this, 8);
-        BankAcc = readOnlyBox(this);
+        BankAcc = lockedBox(this);
         BalLbl = new QLabel(QStringLiteral("Balance "), this);
-        CBBalance = readOnlyBox(this);
+        CBBalance = lockedBox(this);
         const QString accountLabel = kind.accountMainType == MainTypeCash ? QStringLiteral("Cash Account")
                                                                           : QStringLiteral("Bank Account");
         head->addWidget(new QLabel(accountLabel, this), row, 0);
@@ -159,7 +130,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     totals->addWidget(TAmt);
     if (kind.twoSidedTotals) {
         DTot = TAmt;
-        CTot = readOnlyBox(this);
+        CTot = lockedBox(this);
         CTot->setAlignment(Qt::AlignRight);
         totals->addWidget(CTot);
         DiffLbl = new QLabel(this);
@@ -219,27 +190,13 @@ void VoucherFrame::Form_Load()
     }
     m_jobs = openJobs(m_session.Kevraconn);
     m_employees = currentEmployees(m_session.Kevraconn);
-    fillList(JobList, m_jobs);
-    fillList(EmpList, m_employees);
+    fillReferenceList(JobList, m_jobs);
+    fillReferenceList(EmpList, m_employees);
     NewVoucher();
     if (m_session.LOpen) {
         LastSavedTranNo = m_session.LedgerRef;
         EditingRecord();
     }
-}
-
-void VoucherFrame::fillList(QComboBox *list, const std::vector<ReferenceEntry> &entries)
-{
-    list->clear();
-    for (const ReferenceEntry &e : entries)
-        list->addItem(e.text, e.id);
-    list->setCurrentIndex(-1);
-    list->setEditText(QString());
-}
-
-void VoucherFrame::reloadHeaderSet()
-{
-    m_headers = m_store.headerSet();
 }
 
 void VoucherFrame::setRecordButtonsEnabled(bool enabled)
@@ -253,10 +210,9 @@ void VoucherFrame::NewVoucher()
     NewRecord = true;
     Lines->clear();
     Grid->PadGridRows(m_kind.gridCapacity);
-    reloadHeaderSet();
-    m_position = int(m_headers.size()) - 1;
+    m_records.reload();
     DocNo->setText(QString::number(m_store.proposeSerial()));
-    TranNo->setText(m_position >= 0 ? QString::number(m_headers[size_t(m_position)].tranNo) : QString());
+    TranNo->setText(m_records.keys().empty() ? QString() : QString::number(m_records.keys().back()));
     m_shownDocNo = 0;
     TrDate->setDate(ui::Today());
     if (BankCode) {
@@ -268,10 +224,8 @@ void VoucherFrame::NewVoucher()
         ChqNo->clear();
         ChqDt->clear();
     }
-    JobList->setCurrentIndex(-1);
-    JobList->setEditText(QString());
-    EmpList->setCurrentIndex(-1);
-    EmpList->setEditText(QString());
+    selectReference(JobList, 0);
+    selectReference(EmpList, 0);
     Desc->clear();
     CancelOption->setChecked(false);
     CancelOption_Click();
@@ -391,14 +345,9 @@ void VoucherFrame::EditingRecord()
     const qint64 wanted = m_session.LedgerRef;
     // The hand-over is spent whatever is found, so no later screen reads it again.
     m_session.LOpen = false;
-    reloadHeaderSet();
-    int found = -1;
-    for (int i = 0; i < int(m_headers.size()); ++i) {
-        if (m_headers[size_t(i)].tranNo == wanted)
-            found = i;
-    }
+    m_records.reload();
     std::optional<StoredVoucher> v;
-    if (found >= 0) {
+    if (m_records.positionOf(wanted) >= 0) {
         try {
             v = m_store.load(wanted);
         } catch (const db::DbError &e) {
@@ -407,12 +356,9 @@ void VoucherFrame::EditingRecord()
         }
     }
     if (!v) {
-        ui::MsgInfo(QStringLiteral("Last saved record not found. You may have deleted it or you may not have saved "
-                                   "any record yet."),
-                    kRecordNotFound, this);
+        m_records.reportMissing();
         return;
     }
-    m_position = found;
     NewRecord = false;
     m_shownDocNo = v->docNo;
     TranNo->setText(QString::number(v->tranNo));
@@ -436,14 +382,8 @@ void VoucherFrame::showStored(const StoredVoucher &v)
         ChqNo->setText(v.chequeNo);
         ChqDt->setText(v.chequeDate);
     }
-    const auto select = [](QComboBox *list, qint64 id) {
-        const int index = id == 0 ? -1 : list->findData(id);
-        list->setCurrentIndex(index);
-        if (index < 0)
-            list->setEditText(QString());
-    };
-    select(JobList, v.jobId);
-    select(EmpList, v.empId);
+    selectReference(JobList, v.jobId);
+    selectReference(EmpList, v.empId);
     Desc->setText(v.desc);
     CancelOption->setChecked(v.cancel);
     CancelOption_Click();
@@ -478,113 +418,41 @@ void VoucherFrame::ShowCashBankBalance()
     CBBalance->setText(cashBankBalanceText(m_session.Kevraconn, BankCode->text().toLongLong(), m_session.FYID));
 }
 
-void VoucherFrame::openRow(int position)
-{
-    m_session.LedgerRef = m_headers[size_t(position)].tranNo;
-    m_session.LOpen = true;
-    EditingRecord();
-}
-
 void VoucherFrame::PrevBttn_Click()
 {
-    reloadHeaderSet();
-    if (m_headers.empty() || !m_session.CheckUserRight(m_kind.browseRight))
-        return;
-    int position = int(m_headers.size()) - 1; // a new voucher: the highest serial
-    if (!NewRecord) {
-        const qint64 shown = TranNo->text().toLongLong();
-        for (int i = 0; i < int(m_headers.size()); ++i) {
-            if (m_headers[size_t(i)].tranNo == shown)
-                position = qMax(i - 1, 0);
-        }
-    }
-    openRow(position);
+    m_records.previous(NewRecord, TranNo->text().toLongLong());
 }
 
 void VoucherFrame::NextBttn_Click()
 {
-    reloadHeaderSet();
-    if (m_headers.empty() || !m_session.CheckUserRight(m_kind.browseRight))
-        return;
-    if (NewRecord) {
-        ui::MsgInfo(QStringLiteral("You have aleady been on the last record."), QStringLiteral("Last Record"), this);
-        return;
-    }
-    int position = int(m_headers.size()) - 1;
-    const qint64 shown = TranNo->text().toLongLong();
-    for (int i = 0; i < int(m_headers.size()); ++i) {
-        if (m_headers[size_t(i)].tranNo == shown)
-            position = qMin(i + 1, int(m_headers.size()) - 1);
-    }
-    openRow(position);
+    m_records.next(NewRecord, TranNo->text().toLongLong());
 }
 
 void VoucherFrame::RetBttn_Click()
 {
-    reloadHeaderSet();
-    if (m_headers.empty())
-        return;
-    m_session.LedgerRef = LastSavedTranNo;
-    EditingRecord();
+    m_records.retrieveLastSaved(LastSavedTranNo);
 }
 
 void VoucherFrame::AddBttn_Click()
 {
-    if (NewRecord) {
-        ui::MsgInfo(QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL "
-                                   "button."),
-                    QStringLiteral("Cannot Add"), this);
-        return;
-    }
-    NewVoucher();
+    m_records.add(NewRecord);
 }
 
 void VoucherFrame::CancelBttn_Click()
 {
-    if (NewRecord) {
-        NewVoucher();
-        return;
-    }
-    // Read back the voucher on the screen, whatever another screen put into the hand-over since.
-    m_session.LedgerRef = TranNo->text().toLongLong();
-    EditingRecord();
+    m_records.cancel(NewRecord, TranNo->text().toLongLong());
 }
 
 void VoucherFrame::CancelOption_Click()
 {
-    QFont f = CancelOption->font();
-    f.setBold(CancelOption->isChecked());
-    CancelOption->setFont(f);
-    QPalette p = CancelOption->palette();
-    p.setColor(QPalette::WindowText, CancelOption->isChecked() ? QColor(255, 0, 0) : QColor(64, 64, 64));
-    CancelOption->setPalette(p);
+    ui::RecordNavigator::showCancelMark(CancelOption);
 }
 
 void VoucherFrame::DelBttn_Click()
 {
-    if (NewRecord) {
-        ui::MsgInfo(QStringLiteral("Select a record to be deleted."), kNoRecordFound, this);
-        return;
-    }
-    reloadHeaderSet();
-    if (m_headers.empty()) {
-        ui::MsgInfo(QStringLiteral("There is no record to be deleted."), kNoRecordFound, this);
-        return;
-    }
-    const QString question =
-        QStringLiteral("Are you sure, you want to delete this transaction, Serial No. ") + QString::number(m_shownDocNo) +
-        QStringLiteral("? Deleting this transaction will remove all the ledger entries in accounts relating to this "
-                       "transaction.");
-    if (ui::MsgYesNo(question, QStringLiteral("Delete Confirmation"), this) != ui::MsgResult::Yes)
-        return;
-    try {
-        m_store.remove(TranNo->text().toLongLong());
-    } catch (const db::DbError &e) {
-        ui::MsgInfo(QStringLiteral("The voucher could not be deleted. ") + e.message(), QStringLiteral("Cannot Delete"),
-                    this);
-        return;
-    }
-    NewVoucher();
+    m_records.deleteShown(
+        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo); },
+        QStringLiteral("The voucher could not be deleted. "));
 }
 
 void VoucherFrame::EditBttn_Click()
@@ -602,25 +470,16 @@ void VoucherFrame::CA_Click()
 
 bool VoucherFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *w = static_cast<QWidget *>(watched);
-        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier && w->window() == window() && (w == this || isAncestorOf(w)) &&
-            !key->isAutoRepeat()) {
-            SaveBttn_Click();
-            return true;
-        }
+    if (ui::RecordNavigator::isSaveShortcut(this, watched, event)) {
+        SaveBttn_Click();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void VoucherFrame::closeEvent(QCloseEvent *event)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        m_session.LedgerRef = 0;
-        m_session.RequestDailySummary();
-    }
+    m_records.unload();
     QWidget::closeEvent(event);
 }
 

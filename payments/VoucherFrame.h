@@ -14,6 +14,7 @@
 #pragma once
 
 #include "common/session/DeferredStepTimer.h"
+#include "common/ui/RecordNavigator.h"
 #include "common/ui/VoucherLineModel.h"
 #include "payments/ReferenceLists.h"
 #include "payments/VoucherKind.h"
@@ -138,19 +139,14 @@ private:
     bool PostVoucher(const VoucherInput &in);
     void commitGridEdit();
     void setRecordButtonsEnabled(bool enabled);
-    void reloadHeaderSet();
-    void openRow(int position);
     void afterPrint();
-    static void fillList(QComboBox *list, const std::vector<ReferenceEntry> &entries);
 
     Session &m_session;
     const VoucherKind &m_kind;
     VoucherStore m_store;
     std::vector<ReferenceEntry> m_jobs, m_employees;
-    std::vector<HeaderKey> m_headers;
-    int m_position = -1;     // the header set's current row
+    ui::RecordNavigator m_records; // the year's vouchers of the type, by serial
     qint64 m_shownDocNo = 0; // the stored serial of the shown voucher
-    bool m_unloaded = false;
 };
 
 } // namespace kevra::payments

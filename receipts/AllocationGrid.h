@@ -5,13 +5,12 @@
 // totals, Del deletes the wholly selected rows, F4 asks for the pending-invoices list.
 #pragma once
 
+#include "common/ui/EntryGrid.h"
 #include "receipts/AllocationModel.h"
-
-#include <QTableView>
 
 namespace kevra::receipts {
 
-class AllocationGrid : public QTableView {
+class AllocationGrid : public ui::EntryGrid {
     Q_OBJECT
 public:
     explicit AllocationGrid(QWidget *parent = nullptr);
@@ -19,28 +18,25 @@ public:
     void setAllocationModel(AllocationModel *model);
     AllocationModel *allocationModel() const { return m_model; }
     void PadGridRows(int capacity);
-    void moveToNextCell();
+    // moveToNextCell (Enter; the hidden party code column is skipped) and the totalNeeded
+    // signal come from EntryGrid.
     // Stores what an open cell editor holds (a save while a cell is being typed in).
     void commitOpenEditor();
 
 signals:
-    void totalNeeded();
     void pendingInvoicesRequested(); // F4
     void focusEntered(bool entered); // shows and hides the F4 hint
 
 protected:
-    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    CellRefusal cellEditRefusal(const QModelIndex &index) const override;
+    void prepareEditor(QLineEdit *editor, const QModelIndex &index) const override;
+    int entryColumnCount() const override { return ColPartyCode; }
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void keyboardSearch(const QString &) override {}
 
 private:
-    friend class AllocationCellDelegate;
     AllocationModel *m_model = nullptr;
-    bool m_refused = false;
-    AllocationEditRefusal m_refusal;
 };
 
 } // namespace kevra::receipts

@@ -4,6 +4,7 @@
 #include "common/report/Preview.h"
 #include "common/session/Session.h"
 #include "common/text/Format.h"
+#include "sales/SalePrintParts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,20 +16,17 @@ namespace {
 using report::Item;
 using report::Section;
 
-const QColor kGrey(0x80, 0x80, 0x80);
-const QString kLineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
-const QString kTotalAmount = QStringLiteral("#,##0.00; (#,##0.00)");
-constexpr int kWidth = 10080;
+// Report has a caption of its own, so the invoice names its fixed texts differently.
+constexpr auto fixedText = &printparts::caption;
+using printparts::greyBar;
+using printparts::kLineAmount;
+constexpr int kWidth = printparts::kPageWidth;
 constexpr int kDetailsLineHeight = 225;
 
-Item &fixedText(Section &s, const char *name, int left, int top, int width, int height, const char *text)
-{
-    return s.label(QLatin1String(name), left, top, width, height, QString::fromLatin1(text)).italic();
-}
-
+// The invoice's values wrap within their boxes.
 Item &value(Section &s, const char *name, int left, int top, int width, int height)
 {
-    return s.label(QLatin1String(name), left, top, width, height).bold().wrapped();
+    return printparts::value(s, name, left, top, width, height).wrapped();
 }
 
 Item &greyBox(Section &s, const char *name, int left, int top, int width, int height)
@@ -36,18 +34,6 @@ Item &greyBox(Section &s, const char *name, int left, int top, int width, int he
     Item &box = s.box(QLatin1String(name), left, top, width, height);
     box.fill = QColor(); // border only
     return box;
-}
-
-Item &greyBar(Section &s, const char *name, int left, int top, int width, int height)
-{
-    return s.box(QLatin1String(name), left, top, width, height).filled(kGrey, false);
-}
-
-// A box's text as the totals print it: "#,##0.00; (#,##0.00)", an empty box printing empty.
-QString totalText(const QString &boxText)
-{
-    const std::optional<Money> m = Money::parse(boxText);
-    return m ? text::Format(*m, kTotalAmount) : QString();
 }
 
 // The details of each line, one row per line of text, related to the line by its serial.
@@ -68,23 +54,12 @@ db::Recordset detailRows(const db::Recordset &lines)
 
 Invoice0::Invoice0() : Report(QStringLiteral("Sale Invoice"))
 {
-    page.leftMargin = 1000;
-    page.rightMargin = 500;
-    page.topMargin = 300;
-    page.bottomMargin = 200;
-
-    reportHeader.name = QStringLiteral("Section6");
-    pageFooter.name = QStringLiteral("Section3");
+    printparts::setUpPage(*this, 1000);
 
     Section &h = pageHeader;
     h.name = QStringLiteral("Section2");
     h.height = 4896;
-    h.image(QStringLiteral("Logo"), QImage(), 0, 0, 2580, 1575);
-    h.label(QStringLiteral("CoName"), 2592, 0, 7485, 435).size(18).bold().italic().right();
-    h.label(QStringLiteral("CoAdd"), 2592, 432, 7485, 285).size(9.75).right();
-    h.label(QStringLiteral("CoTel"), 2592, 672, 7485, 285).size(9.75).right();
-    h.label(QStringLiteral("CoEMail"), 2592, 912, 7485, 285).size(9.75).right();
-    greyBar(h, "HeadLine", 0, 1584, kWidth, 45);
+    printparts::addCompanyBlock(h, 7485);
     h.label(QStringLiteral("VLabel"), 5904, 1800, 4170, 435, QStringLiteral("INVOICE")).size(18).bold().italic().center();
     greyBox(h, "VLabelBox", 5904, 1800, 4170, 435);
     fixedText(h, "INo", 0, 1872, 1155, 300, "Invoice No.");
@@ -163,12 +138,7 @@ void Invoice0::initialise(const Session &session, const InvoicePrintValues &v, c
     if (QFileInfo::exists(logoPath)) {
         control(QStringLiteral("Logo")).image = QImage(logoPath);
     } else {
-        for (const char *name : {"CoName", "CoAdd", "CoTel", "CoEMail"}) {
-            Item &i = control(QLatin1String(name));
-            i.left = 0;
-            i.width = control(QStringLiteral("CLbl")).width;
-            i.alignment = report::Align::Center;
-        }
+        printparts::spreadCompanyLines(*this);
     }
     // 2. Header values from the screen.
     control(QStringLiteral("DocNo")).text = v.docNo;
@@ -182,10 +152,7 @@ void Invoice0::initialise(const Session &session, const InvoicePrintValues &v, c
     control(QStringLiteral("D2Txt")).text = v.d2;
     control(QStringLiteral("D2DtTxt")).text = v.d2Date;
     // 3. Totals and words as the screen shows them.
-    control(QStringLiteral("T1")).text = totalText(v.discountText);
-    control(QStringLiteral("T4")).text = totalText(v.netTotalText);
-    control(QStringLiteral("T5")).text = totalText(v.receivedText);
-    control(QStringLiteral("T6")).text = totalText(v.balanceText);
+    printparts::fillTotals(*this, v.discountText, v.netTotalText, v.receivedText, v.balanceText);
     control(QStringLiteral("WrdsLbl")).text = v.amountInWords;
     // The gross total is the exact sum of the printed lines.
     Money gross;
@@ -198,12 +165,8 @@ void Invoice0::initialise(const Session &session, const InvoicePrintValues &v, c
     else if (v.cancel == Qt::Checked)
         control(QStringLiteral("CLbl")).visible = true;
     // 5. Totals captions.
-    const QString symbol = session.CurrencySymbol;
-    control(QStringLiteral("TLbl")).text = QStringLiteral("Gross Total  ") + symbol;
-    control(QStringLiteral("TLbl1")).text = QStringLiteral("Discount  ") + symbol;
-    control(QStringLiteral("TLbl4")).text = QStringLiteral("Net Total  ") + symbol;
-    control(QStringLiteral("TLbl5")).text = QStringLiteral("Amount Received  ") + symbol;
-    control(QStringLiteral("TLbl6")).text = QStringLiteral("Balance  ") + symbol;
+    printparts::fillTotalsCaptions(*this, session.CurrencySymbol, QStringLiteral("Gross Total"),
+                                   QStringLiteral("Amount Received"));
     // 6. Company block by print format.
     const int format = session.InvoiceType;
     const QStringList companyBlock = {"CoName", "CoAdd", "CoTel", "CoEMail", "Logo", "HeadLine"};
@@ -214,10 +177,7 @@ void Invoice0::initialise(const Session &session, const InvoicePrintValues &v, c
     } else if (format == 1 || format == 2) {
         for (const QString &name : companyBlock)
             control(name).visible = true;
-        control(QStringLiteral("CoName")).text = session.BizName;
-        control(QStringLiteral("CoAdd")).text = session.BizAdd;
-        control(QStringLiteral("CoTel")).text = session.BizTel;
-        control(QStringLiteral("CoEMail")).text = session.BizEMail;
+        printparts::fillCompanyLines(*this, session);
     }
     // 7. Quantity columns by print format.
     if (format == 2 || format == 12 || format == 1 || format == 11) {

@@ -3,7 +3,7 @@
 #include "common/db/Money.h"
 #include "common/report/Preview.h"
 #include "common/session/Session.h"
-#include "common/text/Format.h"
+#include "sales/SalePrintParts.h"
 
 namespace kevra::sales {
 
@@ -12,36 +12,21 @@ namespace {
 using report::Item;
 using report::Section;
 
-const QColor kGrey(0x80, 0x80, 0x80);
-const QString kLineAmount = QStringLiteral("#,##0.00;(#,##0.00)");
-const QString kTotalFormat = QStringLiteral("#,##0.00; (#,##0.00)");
-constexpr int kFullWidth = 10080;
-
-Item &caption(Section &s, const char *name, int left, int top, int width, int height, const char *text)
-{
-    return s.label(QString::fromLatin1(name), left, top, width, height, QString::fromLatin1(text)).italic();
-}
-
-Item &value(Section &s, const char *name, int left, int top, int width, int height)
-{
-    return s.label(QString::fromLatin1(name), left, top, width, height).bold();
-}
+using printparts::caption;
+using printparts::kLineAmount;
+using printparts::value;
+constexpr int kFullWidth = printparts::kPageWidth;
 
 Item &bar(Section &s, const char *name, int top)
 {
-    return s.box(QString::fromLatin1(name), 0, top, kFullWidth, 45).filled(kGrey, false);
+    return printparts::greyBar(s, name, 0, top, kFullWidth, 45);
 }
 
 void buildPageHeader(Section &s)
 {
     s.name = QStringLiteral("Section2");
     s.height = 5475;
-    s.image(QStringLiteral("Logo"), QImage(), 0, 0, 2580, 1575);
-    s.label(QStringLiteral("CoName"), 2592, 0, 7488, 435).size(18).bold().italic().right();
-    s.label(QStringLiteral("CoAdd"), 2592, 432, 7488, 285).size(9.75).right();
-    s.label(QStringLiteral("CoTel"), 2592, 672, 7488, 285).size(9.75).right();
-    s.label(QStringLiteral("CoEMail"), 2592, 912, 7488, 285).size(9.75).right();
-    bar(s, "HeadLine", 1584);
+    printparts::addCompanyBlock(s, 7488);
     s.label(QStringLiteral("VLabel"), 5904, 1800, 4170, 435, QStringLiteral("CREDIT NOTE"))
         .size(18)
         .bold()
@@ -137,23 +122,11 @@ void buildReportFooter(Section &s)
     caption(s, "PrintByLbl", 0, 3168, 5040, 285, "");
 }
 
-// A totals box's text as the print-out shows it; an empty box prints empty.
-QString totalText(const QString &box)
-{
-    const std::optional<Money> amount = Money::parse(box);
-    return amount ? text::Format(*amount, kTotalFormat) : QString();
-}
-
 } // namespace
 
 SReturn::SReturn() : report::Report(QStringLiteral("Sale Return / Credit Note"))
 {
-    page.leftMargin = 700;
-    page.rightMargin = 500;
-    page.topMargin = 300;
-    page.bottomMargin = 200;
-    reportHeader.name = QStringLiteral("Section6");
-    pageFooter.name = QStringLiteral("Section3");
+    printparts::setUpPage(*this, 700);
     buildPageHeader(pageHeader);
     buildDetail(detail);
     buildReportFooter(reportFooter);
@@ -165,12 +138,7 @@ void SReturn::initialise(const Session &session, const SReturnFields &f, db::Rec
     if (!logo.isNull()) {
         control(QStringLiteral("Logo")).image = logo;
     } else {
-        for (const char *name : {"CoName", "CoAdd", "CoTel", "CoEMail"}) {
-            Item &line = control(QString::fromLatin1(name));
-            line.left = 0;
-            line.width = kFullWidth;
-            line.alignment = report::Align::Center;
-        }
+        printparts::spreadCompanyLines(*this);
     }
     const QString dateFormat = QStringLiteral("dd-MM-yyyy");
     control(QStringLiteral("DocNo")).text = f.docNo;
@@ -183,24 +151,14 @@ void SReturn::initialise(const Session &session, const SReturnFields &f, db::Rec
     control(QStringLiteral("D1DtTxt")).text = f.invoiceDate.toString(dateFormat);
     control(QStringLiteral("DescLbl")).text = f.desc;
 
-    control(QStringLiteral("T1")).text = totalText(f.discount);
-    control(QStringLiteral("T4")).text = totalText(f.netTotal);
-    control(QStringLiteral("T5")).text = totalText(f.received);
-    control(QStringLiteral("T6")).text = totalText(f.balance);
+    printparts::fillTotals(*this, f.discount, f.netTotal, f.received, f.balance);
     control(QStringLiteral("WrdsLbl")).text = f.amountInWords;
     control(QStringLiteral("CLbl")).visible = f.cancelled;
 
-    const QString &symbol = session.CurrencySymbol;
-    control(QStringLiteral("TLbl")).text = QStringLiteral("Gross Totals  ") + symbol;
-    control(QStringLiteral("TLbl1")).text = QStringLiteral("Discount  ") + symbol;
-    control(QStringLiteral("TLbl4")).text = QStringLiteral("Net Total  ") + symbol;
-    control(QStringLiteral("TLbl5")).text = QStringLiteral("Amount Paid  ") + symbol;
-    control(QStringLiteral("TLbl6")).text = QStringLiteral("Balance  ") + symbol;
+    printparts::fillTotalsCaptions(*this, session.CurrencySymbol, QStringLiteral("Gross Totals"),
+                                   QStringLiteral("Amount Paid"));
 
-    control(QStringLiteral("CoName")).text = session.BizName;
-    control(QStringLiteral("CoAdd")).text = session.BizAdd;
-    control(QStringLiteral("CoTel")).text = session.BizTel;
-    control(QStringLiteral("CoEMail")).text = session.BizEMail;
+    printparts::fillCompanyLines(*this, session);
     control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Prepared By: ") + session.UName;
     setData(report::ReportData(std::move(lines)));
 }

@@ -10,6 +10,7 @@
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineModel.h"
+#include "payments/EntryControls.h"
 #include "payments/print/AccountingVoucher.h"
 #include "sales/SaleTotals.h"
 
@@ -31,53 +32,27 @@ namespace kevra::sales {
 
 namespace {
 const QString kRecordNotFound = QStringLiteral("Record Not Found");
-const QString kNoRecordFound = QStringLiteral("No Record Found");
 const QString kZero = QStringLiteral("0.00");
 
-QLineEdit *textBox(QWidget *parent, int maxLength, bool selectAll = true)
-{
-    auto *box = new QLineEdit(parent);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    if (selectAll)
-        ui::SelectAllOnFocus(box);
-    return box;
-}
-
-QLineEdit *lockedBox(QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
-QComboBox *referenceList(QWidget *parent)
-{
-    auto *list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    return list;
-}
+using payments::fillReferenceList;
+using payments::lockedBox;
+using payments::referenceList;
+using payments::selectReference;
+using payments::textBox;
 } // namespace
 
 SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QWidget *parent)
     : QWidget(parent), PrintTimer(1000, [this] { PrintTimer_Timer(); }, this), m_session(session),
-      m_kind(std::move(kind)), m_store(session, m_kind.tranType)
+      m_kind(std::move(kind)), m_store(session, m_kind.tranType),
+      m_records(session, this, m_kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
+                [this] { EditingRecord(); }, [this] { NewVoucher(); })
 {
     setWindowTitle(m_kind.screenCaption);
-    Heading = new QLabel(m_kind.heading, this);
-    QFont headingFont = Heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSize(headingFont.pointSize() + 4);
-    Heading->setFont(headingFont);
+    Heading = payments::headingLabel(m_kind.heading, this);
 
     DocNo = textBox(this, 8);
     ui::FilterDigitKey(DocNo, 9);
-    TrDate = new QDateEdit(this);
-    TrDate->setCalendarPopup(true);
-    TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    TrDate = payments::documentDateBox(this);
 
     PartyFrame = new QGroupBox(QStringLiteral("Customer"), this);
     PartyCodeTxt = textBox(PartyFrame, 8);
@@ -254,8 +229,8 @@ void SaleDocumentFrame::Form_Load()
 {
     m_jobs = payments::openJobs(m_session.Kevraconn);
     m_employees = payments::currentEmployees(m_session.Kevraconn);
-    fillList(JobList, m_jobs);
-    fillList(EmpList, m_employees);
+    fillReferenceList(JobList, m_jobs);
+    fillReferenceList(EmpList, m_employees);
     PartyCreditLimit = Money();
     LastSavedTranNo = 0;
     NewVoucher();
@@ -263,27 +238,6 @@ void SaleDocumentFrame::Form_Load()
         LastSavedTranNo = m_session.LedgerRef;
         EditingRecord();
     }
-}
-
-void SaleDocumentFrame::fillList(QComboBox *list, const std::vector<payments::ReferenceEntry> &entries)
-{
-    list->clear();
-    for (const payments::ReferenceEntry &e : entries)
-        list->addItem(e.text, e.id);
-    selectById(list, 0);
-}
-
-void SaleDocumentFrame::selectById(QComboBox *list, qint64 id)
-{
-    const int index = id == 0 ? -1 : list->findData(id);
-    list->setCurrentIndex(index);
-    if (index < 0)
-        list->setEditText(QString());
-}
-
-void SaleDocumentFrame::reloadHeaderSet()
-{
-    m_headers = m_store.headerSet();
 }
 
 void SaleDocumentFrame::setRecordButtonsEnabled(bool enabled)
@@ -301,9 +255,9 @@ void SaleDocumentFrame::NewVoucher()
     Grid->SerialBox_LostFocus();
     Lines->clear();
     Grid->PadGridRows(m_kind.gridCapacity);
-    reloadHeaderSet();
+    m_records.reload();
     DocNo->setText(QString::number(m_store.proposeSerial()));
-    TranNo->setText(m_headers.empty() ? QString() : QString::number(m_headers.back().tranNo));
+    TranNo->setText(m_records.keys().empty() ? QString() : QString::number(m_records.keys().back()));
     m_shownDocNo = 0;
     m_storedBalance = Money();
     TrDate->setDate(ui::Today());
@@ -313,8 +267,8 @@ void SaleDocumentFrame::NewVoucher()
     }
     PartyNameTxt->setReadOnly(true);
     PartyCreditLimit = Money();
-    selectById(JobList, 0);
-    selectById(EmpList, 0);
+    selectReference(JobList, 0);
+    selectReference(EmpList, 0);
     IncomeCode->setText(QString::number(m_kind.defaultIncomeCode));
     CancelOption->setChecked(false);
     CancelOption_Click();
@@ -339,9 +293,7 @@ void SaleDocumentFrame::EditingRecord()
         return;
     }
     if (!header) {
-        ui::MsgInfo(QStringLiteral("Last saved record not found. You may have deleted it or you may not have saved "
-                                   "any record yet."),
-                    kRecordNotFound, this);
+        m_records.reportMissing();
         return;
     }
     try {
@@ -385,8 +337,8 @@ void SaleDocumentFrame::showStored(const db::Recordset &h)
     PartyAddress->setText(h.text(QStringLiteral("Text2")));
     PartyTel->setText(h.text(QStringLiteral("Text3")));
     Terms->setText(h.text(QStringLiteral("Nature")));
-    selectById(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectById(EmpList, h.integer(QStringLiteral("EmpID")));
+    selectReference(JobList, h.integer(QStringLiteral("JobIDFrom")));
+    selectReference(EmpList, h.integer(QStringLiteral("EmpID")));
     Desc->setText(h.text(QStringLiteral("Desc")));
     Discount->setText(formatTotal(Money::fromDb(h.value(QStringLiteral("Discount")))));
     Received->setText(formatTotal(Money::fromDb(h.value(QStringLiteral("Received")))));
@@ -475,7 +427,7 @@ void SaleDocumentFrame::LookUpPartyDetails()
         for (QLineEdit *box : {PartyNameTxt, PartyAddress, PartyTel, Terms})
             box->clear();
         PartyCreditLimit = Money();
-        selectById(EmpList, 0);
+        selectReference(EmpList, 0);
     };
     if (!code) {
         clearDetails();
@@ -489,7 +441,7 @@ void SaleDocumentFrame::LookUpPartyDetails()
             PartyCreditLimit = m_kind.keepsCreditLimit
                                    ? Money::fromDb(accounts.valueOf(*code, QStringLiteral("CreditLimit")))
                                    : Money();
-            selectById(EmpList, accounts.valueOf(*code, QStringLiteral("EmpID")).toLongLong());
+            selectReference(EmpList, accounts.valueOf(*code, QStringLiteral("EmpID")).toLongLong());
             // Only the walk-in customer's name may be typed over.
             PartyNameTxt->setReadOnly(*code != AccWalkInCustomer);
         } else {
@@ -561,104 +513,36 @@ void SaleDocumentFrame::PrintTimer_Timer()
     NewVoucher();
 }
 
-void SaleDocumentFrame::openRow(int position)
-{
-    m_session.LedgerRef = m_headers[size_t(position)].tranNo;
-    m_session.LOpen = true;
-    EditingRecord();
-}
-
 void SaleDocumentFrame::PrevBttn_Click()
 {
-    reloadHeaderSet();
-    if (m_headers.empty() || !m_session.CheckUserRight(m_kind.browseRight))
-        return;
-    int position = int(m_headers.size()) - 1; // a new document: the highest serial
-    if (!NewRecord) {
-        const qint64 shown = TranNo->text().toLongLong();
-        for (int i = 0; i < int(m_headers.size()); ++i) {
-            if (m_headers[size_t(i)].tranNo == shown)
-                position = qMax(i - 1, 0);
-        }
-    }
-    openRow(position);
+    m_records.previous(NewRecord, TranNo->text().toLongLong());
 }
 
 void SaleDocumentFrame::NextBttn_Click()
 {
-    reloadHeaderSet();
-    if (m_headers.empty() || !m_session.CheckUserRight(m_kind.browseRight))
-        return;
-    if (NewRecord) {
-        ui::MsgInfo(QStringLiteral("You have aleady been on the last record."), QStringLiteral("Last Record"), this);
-        return;
-    }
-    int position = int(m_headers.size()) - 1;
-    const qint64 shown = TranNo->text().toLongLong();
-    for (int i = 0; i < int(m_headers.size()); ++i) {
-        if (m_headers[size_t(i)].tranNo == shown)
-            position = qMin(i + 1, int(m_headers.size()) - 1);
-    }
-    openRow(position);
+    m_records.next(NewRecord, TranNo->text().toLongLong());
 }
 
 void SaleDocumentFrame::AddBttn_Click()
 {
-    if (NewRecord) {
-        ui::MsgInfo(QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL "
-                                   "button."),
-                    QStringLiteral("Cannot Add"), this);
-        return;
-    }
-    NewVoucher();
+    m_records.add(NewRecord);
 }
 
 void SaleDocumentFrame::CancelBttn_Click()
 {
-    if (NewRecord) {
-        NewVoucher();
-        return;
-    }
-    // Read back the document on the screen, whatever another screen put into the hand-over since.
-    m_session.LedgerRef = TranNo->text().toLongLong();
-    EditingRecord();
+    m_records.cancel(NewRecord, TranNo->text().toLongLong());
 }
 
 void SaleDocumentFrame::CancelOption_Click()
 {
-    QFont f = CancelOption->font();
-    f.setBold(CancelOption->isChecked());
-    CancelOption->setFont(f);
-    QPalette p = CancelOption->palette();
-    p.setColor(QPalette::WindowText, CancelOption->isChecked() ? QColor(255, 0, 0) : QColor(64, 64, 64));
-    CancelOption->setPalette(p);
+    ui::RecordNavigator::showCancelMark(CancelOption);
 }
 
 void SaleDocumentFrame::DelBttn_Click()
 {
-    if (NewRecord) {
-        ui::MsgInfo(QStringLiteral("Select a record to be deleted."), kNoRecordFound, this);
-        return;
-    }
-    reloadHeaderSet();
-    if (m_headers.empty()) {
-        ui::MsgInfo(QStringLiteral("There is no record to be deleted."), kNoRecordFound, this);
-        return;
-    }
-    const QString question =
-        QStringLiteral("Are you sure, you want to delete this transaction, Serial No. ") + QString::number(m_shownDocNo) +
-        QStringLiteral("? Deleting this transaction will remove all the ledger entries in accounts relating to this "
-                       "transaction.");
-    if (ui::MsgYesNo(question, QStringLiteral("Delete Confirmation"), this) != ui::MsgResult::Yes)
-        return;
-    try {
-        m_store.remove(TranNo->text().toLongLong());
-    } catch (const db::DbError &e) {
-        ui::MsgInfo(QStringLiteral("The document could not be deleted. ") + e.message(), QStringLiteral("Cannot Delete"),
-                    this);
-        return;
-    }
-    NewVoucher();
+    m_records.deleteShown(
+        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo); },
+        QStringLiteral("The document could not be deleted. "));
 }
 
 void SaleDocumentFrame::EditBttn_Click()
@@ -668,11 +552,7 @@ void SaleDocumentFrame::EditBttn_Click()
 
 void SaleDocumentFrame::RetBttn_Click()
 {
-    reloadHeaderSet();
-    if (m_headers.empty())
-        return;
-    m_session.LedgerRef = LastSavedTranNo;
-    EditingRecord();
+    m_records.retrieveLastSaved(LastSavedTranNo);
 }
 
 void SaleDocumentFrame::CA_Click()
@@ -685,15 +565,11 @@ void SaleDocumentFrame::CA_Click()
 
 bool SaleDocumentFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *w = static_cast<QWidget *>(watched);
-        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier && !key->isAutoRepeat() &&
-            w->window() == window() && (w == this || isAncestorOf(w))) {
-            SaveBttn_Click();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
+    if (ui::RecordNavigator::isSaveShortcut(this, watched, event)) {
+        SaveBttn_Click();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
         if (watched == D1)
             D1_LostFocus();
         else if (watched == Discount)
@@ -706,11 +582,7 @@ bool SaleDocumentFrame::eventFilter(QObject *watched, QEvent *event)
 
 void SaleDocumentFrame::closeEvent(QCloseEvent *event)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        m_session.LedgerRef = 0;
-        m_session.RequestDailySummary();
-    }
+    m_records.unload();
     QWidget::closeEvent(event);
 }
 

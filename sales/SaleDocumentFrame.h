@@ -24,6 +24,7 @@
 
 #include "common/db/Recordset.h"
 #include "common/session/DeferredStepTimer.h"
+#include "common/ui/RecordNavigator.h"
 #include "payments/ReferenceLists.h"
 #include "sales/SaleDocumentInput.h"
 #include "sales/SaleDocumentStore.h"
@@ -166,19 +167,14 @@ protected:
     Money m_storedBalance;    // its stored Balance
 
 private:
-    void reloadHeaderSet();
-    void openRow(int position);
     void showStored(const db::Recordset &h);
-    static void fillList(QComboBox *list, const std::vector<payments::ReferenceEntry> &entries);
-    static void selectById(QComboBox *list, qint64 id);
 
     Session &m_session;
     SaleDocumentKind m_kind;
     SaleDocumentStore m_store;
     std::vector<payments::ReferenceEntry> m_jobs, m_employees;
-    std::vector<SaleHeaderKey> m_headers;
+    ui::RecordNavigator m_records; // the year's documents of the type, by serial
     bool m_computing = false;
-    bool m_unloaded = false;
 };
 
 } // namespace kevra::sales

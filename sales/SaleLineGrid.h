@@ -16,9 +16,8 @@
 //     connect(Grid, &SaleLineGrid::totalNeeded, this, &Screen::ComputeTotals);
 #pragma once
 
+#include "common/ui/EntryGrid.h"
 #include "sales/SaleLineModel.h"
-
-#include <QTableView>
 
 class QFrame;
 class QPlainTextEdit;
@@ -26,7 +25,7 @@ class QToolButton;
 
 namespace kevra::sales {
 
-class SaleLineGrid : public QTableView {
+class SaleLineGrid : public ui::EntryGrid {
     Q_OBJECT
 public:
     explicit SaleLineGrid(QWidget *parent = nullptr);
@@ -34,8 +33,8 @@ public:
     void setLineModel(SaleLineModel *model);
     SaleLineModel *lineModel() const { return m_model; }
     void PadGridRows(int capacity);
-    void moveToNextCell();
-    void deleteSelectedRows();
+    // moveToNextCell (Enter), deleteSelectedRows and the totalNeeded signal (after an amount
+    // was recomputed, a row deleted, or Esc) come from EntryGrid.
     // Stores a cell being typed in (a save while the editor is open keeps what it shows).
     void commitOpenEditor();
 
@@ -47,25 +46,17 @@ public slots:
     void Grid_ButtonClick();
     void SerialBox_LostFocus();
 
-signals:
-    // After an amount was recomputed, a row deleted, or Esc: the screen recomputes totals.
-    void totalNeeded();
-
 protected:
-    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    CellRefusal cellEditRefusal(const QModelIndex &index) const override;
+    QString editorText(const QModelIndex &index) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyboardSearch(const QString &) override {}
 
 private:
-    friend class SaleCellDelegate;
     void placeDetailsButton();
     SaleLineModel *m_model = nullptr;
-    bool m_refused = false;
-    QString m_refusalMessage;
     int m_detailsRow = -1;
 };
 

@@ -20,6 +20,8 @@
 #include "ledgers/IncomeStatement.h"
 #include "ledgers/JobLedgers.h"
 #include "ledgers/PrintLedgers.h"
+#include "orders/Quotations.h"
+#include "orders/SaleOrders.h"
 #include "payments/BankPayments.h"
 #include "payments/CashPayments.h"
 #include "payments/GeneralJournal.h"
@@ -88,6 +90,13 @@ void registerScreens(ScreenRegistry &registry)
     registry.add<salesreports::SaleActivityReportInvoice>(QStringLiteral("SaleActivityReportInvoice"));
     registry.add<salesreports::SaleActivityReportParty>(QStringLiteral("SaleActivityReportParty"));
     registry.add<salesreports::ReceiptReport>(QStringLiteral("ReceiptReport"));
+    registry.add<orders::Quotations>(QStringLiteral("Quotations"));
+    registry.add<orders::SaleOrders>(QStringLiteral("SaleOrders"));
+    // The quotation screen's "Print Settings" button opens a dialog of the shell.
+    orders::Quotations::printSettingsDialog() = [](Session &s, QWidget *parent) {
+        QuoteSettings dialog(s, parent);
+        dialog.exec();
+    };
     registry.add<CompanyInfo>(QStringLiteral("CompanyInfo"));
     registry.add<CurrencySettings>(QStringLiteral("CurrencySettings"));
     registry.add<LogoSetting>(QStringLiteral("LogoSetting"));

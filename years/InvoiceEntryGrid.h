@@ -6,29 +6,26 @@
 // their headers) ask for a new total.
 #pragma once
 
-#include <QTableView>
+#include "common/ui/EntryGrid.h"
 
 namespace kevra::years {
 
 class OpeningInvoiceModel;
 
-class InvoiceEntryGrid : public QTableView {
+class InvoiceEntryGrid : public ui::EntryGrid {
     Q_OBJECT
 public:
     explicit InvoiceEntryGrid(QWidget *parent = nullptr);
 
     void setInvoiceModel(OpeningInvoiceModel *model);
     OpeningInvoiceModel *invoiceModel() const { return m_model; }
-    void moveToNextCell();
-    void deleteSelectedRows();
-
-signals:
-    void totalNeeded();
+    // moveToNextCell (Enter), deleteSelectedRows and the totalNeeded signal come from EntryGrid.
+    // Tab hands the focus to the next widget in the focus chain.
+    void leaveGrid(bool forward) override;
 
 protected:
+    // The model's refusals are asked before any edit, each message shown in turn.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyboardSearch(const QString &) override {}
 
 private:
     OpeningInvoiceModel *m_model = nullptr;

@@ -18,15 +18,14 @@
 //     Picker->attachGrid(Grid);            // the account list of the code column
 #pragma once
 
+#include "common/ui/EntryGrid.h"
 #include "common/ui/VoucherLineModel.h"
-
-#include <QTableView>
 
 class QLineEdit;
 
 namespace kevra::ui {
 
-class VoucherLineGrid : public QTableView {
+class VoucherLineGrid : public EntryGrid {
     Q_OBJECT
 public:
     explicit VoucherLineGrid(QWidget *parent = nullptr);
@@ -37,35 +36,23 @@ public:
 
     // Pads the rows to the capacity and makes the first row current.
     void PadGridRows(int capacity);
-    // Enter: the next cell, or the first cell of the next row.
-    void moveToNextCell();
-    // Tab: the focus leaves the grid.
-    void leaveGrid(bool forward);
-    // Deletes the rows that are wholly selected; the total follows.
-    void deleteSelectedRows();
-    // A cell editor is open.
-    bool isEditing() const { return state() == EditingState; }
+    // moveToNextCell (Enter), leaveGrid (Tab), deleteSelectedRows, isEditing and the
+    // totalNeeded signal come from EntryGrid.
 
 signals:
-    void totalNeeded();
     // An edit of an account code cell started; the picker follows the editor's typing.
     void accountCodeEditStarted(QLineEdit *editor, const QModelIndex &index);
     // The current cell moved (RowColChange).
     void currentCellChanged(const QModelIndex &current, const QModelIndex &previous);
 
 protected:
+    CellRefusal cellEditRefusal(const QModelIndex &index) const override;
+    void prepareEditor(QLineEdit *editor, const QModelIndex &index) const override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    // Typing on a cell that refuses the edit must not jump to another row.
-    void keyboardSearch(const QString &) override {}
 
 private:
-    friend class LineCellDelegate;
     VoucherLineModel *m_model = nullptr;
-    bool m_refused = false;
-    QString m_refusalMessage;
 };
 
 } // namespace kevra::ui

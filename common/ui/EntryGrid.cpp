@@ -1,0 +1,195 @@
+#include "common/ui/EntryGrid.h"
+
+#include "common/ui/MsgBox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace kevra::ui {
+
+// Opens plain line editors, refuses the edits the grid refuses before the editor exists, and
+// turns Enter and Tab into the grid's moves.
+class EntryCellDelegate : public QStyledItemDelegate {
+public:
+    explicit EntryCellDelegate(EntryGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        EntryGrid::CellRefusal refusal = m_grid->cellEditRefusal(index);
+        if (refusal.refused) {
+            // Shown by the grid once the view has given up the edit, not inside it.
+            m_grid->m_refused = true;
+            m_grid->m_refusal = std::move(refusal);
+            return nullptr;
+        }
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        m_grid->prepareEditor(editor, index);
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QLineEdit *>(editor)->setText(m_grid->editorText(index));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto *keyEvent = static_cast<QKeyEvent *>(event);
+            const int key = keyEvent->key();
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (enter || tab) {
+                const bool back = key == Qt::Key_Backtab || (keyEvent->modifiers() & Qt::ShiftModifier);
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                if (enter)
+                    m_grid->moveToNextCell();
+                else
+                    m_grid->leaveGrid(!back);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    EntryGrid *m_grid;
+};
+
+EntryGrid::EntryGrid(QWidget *parent) : QTableView(parent)
+{
+    setItemDelegate(new EntryCellDelegate(this));
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false); // Tab leaves the grid; Enter moves from cell to cell
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+QString EntryGrid::editorText(const QModelIndex &index) const
+{
+    return index.data(Qt::EditRole).toString();
+}
+
+int EntryGrid::entryColumnCount() const
+{
+    return model() ? model()->columnCount() : 0;
+}
+
+void EntryGrid::moveToNextCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    QModelIndex next;
+    if (current.column() + 1 < entryColumnCount())
+        next = model()->index(current.row(), current.column() + 1);
+    else if (current.row() + 1 < model()->rowCount())
+        next = model()->index(current.row() + 1, 0);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+void EntryGrid::leaveGrid(bool forward)
+{
+    QTableView::focusNextPrevChild(forward);
+}
+
+bool EntryGrid::deleteSelectedRows()
+{
+    if (!model())
+        return false;
+    QList<int> rows;
+    for (int r = model()->rowCount() - 1; r >= 0; --r) {
+        if (selectionModel()->isRowSelected(r, {}))
+            rows << r;
+    }
+    if (rows.isEmpty())
+        return false;
+    for (int r : rows) // from the bottom up, so the row numbers stay true
+        model()->removeRows(r, 1);
+    emit totalNeeded();
+    return true;
+}
+
+void EntryGrid::selectFirstCell()
+{
+    if (model() && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+}
+
+bool EntryGrid::commitCurrentEditor()
+{
+    const QModelIndex current = currentIndex();
+    QWidget *editor = current.isValid() ? indexWidget(current) : nullptr;
+    if (!editor)
+        return false;
+    QMetaObject::invokeMethod(this, "commitData", Q_ARG(QWidget *, editor));
+    return true;
+}
+
+bool EntryGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    m_refused = false;
+    const bool started = QTableView::edit(index, trigger, event);
+    if (m_refused) {
+        // The view may report an edit whose editor was never made: no edit is going on.
+        m_refused = false;
+        if (state() == EditingState)
+            setState(NoState);
+        if (!m_refusal.message.isEmpty())
+            MsgInfo(m_refusal.message, m_refusal.title, this);
+        return false;
+    }
+    return started;
+}
+
+void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::RevertModelCache)
+        emit totalNeeded(); // Esc
+}
+
+void EntryGrid::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (state() != EditingState) {
+            moveToNextCell();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        emit totalNeeded();
+        event->accept();
+        return;
+    case Qt::Key_Delete:
+        if (currentIndex().isValid() && selectionModel()->isRowSelected(currentIndex().row(), {})) {
+            deleteSelectedRows();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace kevra::ui

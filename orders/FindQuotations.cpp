@@ -1,0 +1,37 @@
+#include "orders/FindQuotations.h"
+
+#include "sales/FindSalesSimple.h"
+#include "sales/SaleDocumentFrame.h"
+
+namespace kevra::orders {
+
+namespace {
+using F = payments::FoundColumn::Format;
+using C = payments::SearchCriterion;
+using M = payments::ColumnCriterion::Match;
+} // namespace
+
+FindQuotations::FindQuotations(Session &session, sales::SaleDocumentFrame *screen)
+    : FindVoucherDialog(session, sales::saleFindTarget(screen), QStringLiteral("Find Quotations"),
+                        QStringLiteral("Quotations"),
+                        {
+                            {QStringLiteral("Serial No."), QStringLiteral("DocNo"), 885, Qt::AlignHCenter, F::Text},
+                            {QStringLiteral("        Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
+                            {QStringLiteral("    Valid Till"), QStringLiteral("D1Date"), 1500, Qt::AlignLeft, F::Text},
+                            {QStringLiteral("Customer"), QStringLiteral("Text1"), 3000, Qt::AlignLeft, F::Text},
+                            {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1800, Qt::AlignLeft, F::Text},
+                            {QStringLiteral("Employee"), QStringLiteral("EmpName"), 1800, Qt::AlignLeft, F::Text},
+                            {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), 1500, Qt::AlignRight, F::Amount},
+                            {QStringLiteral("    Status"), QStringLiteral("Cancel"), 900, Qt::AlignHCenter, F::Cancelled},
+                        },
+                        {
+                            {QStringLiteral("Serial No."), C::SerialNo},
+                            {QStringLiteral("Date"), C::Date},
+                            sales::findOnColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
+                            sales::findOnColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
+                        },
+                        screen)
+{
+}
+
+} // namespace kevra::orders

@@ -1,0 +1,186 @@
+#include "orders/Quotation.h"
+
+#include "common/db/Money.h"
+#include "common/report/Preview.h"
+#include "common/session/Session.h"
+#include "common/text/Format.h"
+#include "sales/SalePrintParts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+namespace kevra::orders {
+
+namespace {
+using report::Item;
+using report::Section;
+using namespace sales::printparts;
+namespace pp = sales::printparts;
+
+constexpr int kWidth = kPageWidth;
+constexpr int kDetailsLineHeight = 225;
+const QString &kAmount = kLineAmount;
+
+// A value that grows with its text.
+Item &growing(Section &s, const char *name, int left, int top, int width, int height)
+{
+    return value(s, name, left, top, width, height).wrapped();
+}
+
+Item &outline(Section &s, const char *name, int left, int top, int width, int height)
+{
+    Item &box = s.box(QLatin1String(name), left, top, width, height);
+    box.fill = QColor(); // border only
+    return box;
+}
+
+// The details of each line, one row per line of text, related to the line by its serial.
+db::Recordset detailRows(const db::Recordset &lines)
+{
+    std::vector<db::Recordset::Row> rows;
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        const QString details = lines.valueAt(r, QStringLiteral("ProductSerials")).toString();
+        if (details.isEmpty())
+            continue;
+        const QVariant serial = lines.valueAt(r, QStringLiteral("Serial"));
+        for (const QString &text : details.split(QLatin1Char('\n')))
+            rows.push_back({serial, text});
+    }
+    return db::Recordset({QStringLiteral("DetailSerial"), QStringLiteral("productserials")}, std::move(rows));
+}
+} // namespace
+
+Quotation::Quotation() : Report(QStringLiteral("Quotation"))
+{
+    page.leftMargin = 1000;
+    page.rightMargin = 500;
+    page.topMargin = 300;
+    page.bottomMargin = 200;
+
+    Section &h = pageHeader;
+    h.name = QStringLiteral("Section2");
+    h.height = 5175;
+    addCompanyBlock(h, 7485);
+    outline(h, "PartyBox", 0, 1872, 5610, 1875);
+    pp::caption(h, "PartyLbl", 144, 2016, 1008, 300, "To: M/s");
+    growing(h, "PartyName", 1152, 2016, 4320, 288);
+    pp::caption(h, "ContactLbl", 144, 2304, 1008, 285, "Attention");
+    growing(h, "PartyContact", 1152, 2304, 4320, 285);
+    pp::caption(h, "AddLbl", 144, 2592, 1008, 300, "Address");
+    growing(h, "PartyAdd", 1152, 2592, 4320, 720);
+    pp::caption(h, "TelLbl", 144, 3312, 1008, 285, "Telephone");
+    growing(h, "PartyTel", 1152, 3312, 4320, 285);
+    outline(h, "DocBox", 5904, 1872, 4170, 1860);
+    pp::caption(h, "RefLbl", 6048, 2016, 1725, 285, "Reference. No.");
+    h.label(QStringLiteral("DocNo"), 7776, 2016, 2160, 285).bold();
+    pp::caption(h, "DateLbl", 6048, 2448, 1725, 300, "Date");
+    h.label(QStringLiteral("TranDate"), 7776, 2448, 2160, 300).bold();
+    pp::caption(h, "TermsCaption", 6048, 2880, 1725, 285, "Terms of Payment");
+    growing(h, "Nature", 7776, 2880, 2160, 285);
+    pp::caption(h, "ValidLbl", 6048, 3312, 1725, 285, "Valid Till");
+    growing(h, "D1DtTxt", 7776, 3312, 2160, 285);
+    h.label(QStringLiteral("SubjLbl"), 0, 4032, kWidth, 285).size(12).bold().italic().center().wrapped();
+    h.label(QStringLiteral("CLbl"), 0, 4176, kWidth, 720, QStringLiteral("CANCELLED")).size(27.75).bold().italic().center();
+    greyBar(h, "Shape5", 0, 4608, kWidth, 45);
+    pp::caption(h, "Label2", 0, 4752, 720, 285, "Serial").bold().center();
+    pp::caption(h, "Label13", 864, 4752, 2886, 285, "Particulars").bold();
+    pp::caption(h, "Label3", 5760, 4752, 1020, 285, "Quantity").bold().right();
+    pp::caption(h, "Lbl5", 7056, 4752, 1440, 285, "Rate").bold().right();
+    pp::caption(h, "Lbl1", 8496, 4752, 1590, 285, "Amount").bold().right();
+    h.line(QStringLiteral("Line1"), 0, 5040, kWidth);
+
+    // One item line; its details follow as bands of their own, so a line grows by its details.
+    Section &line = group(0).header;
+    line.name = QStringLiteral("Section1");
+    line.height = 315;
+    line.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 50, 720, 250).center();
+    line.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 50, 4608, 250);
+    line.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 864, 250).format(kAmount).right();
+    line.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6480, 50, 576, 250).center();
+    line.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7056, 50, 1440, 250).money().format(kAmount).right();
+    line.field(QStringLiteral("Text31"), QStringLiteral("itemvalue"), 8496, 50, 1590, 250).money().format(kAmount).right();
+    detail.name = QStringLiteral("Section1Details");
+    detail.height = kDetailsLineHeight;
+    detail.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 1008, 0, 4455, kDetailsLineHeight).italic();
+
+    Section &f = reportFooter;
+    f.name = QStringLiteral("Section7");
+    f.height = 3165;
+    f.line(QStringLiteral("Line2"), 0, 288, kWidth);
+    pp::caption(f, "TLbl", 6768, 288, 1440, 285, "Total").bold().right();
+    f.label(QStringLiteral("Function1"), 8352, 288, 1725, 285).bold().right();
+    greyBar(f, "Shape1", 0, 576, kWidth, 45);
+    pp::caption(f, "Label15", 0, 864, 1860, 285, "Amount in Words :").bold();
+    f.label(QStringLiteral("WrdsLbl"), 1872, 864, 8220, 570).wrapped();
+    pp::caption(f, "Label16", 0, 1440, 1875, 285, "Terms & Condtions :").bold();
+    f.label(QStringLiteral("TermsLbl"), 1872, 1440, 8205, 285).wrapped();
+    pp::caption(f, "Label17", 0, 2448, 2160, 285, "Authorized Signatures").bold();
+    f.line(QStringLiteral("Line17"), 2160, 2736, 2880);
+    pp::caption(f, "PrintByLbl", 0, 2880, 5040, 285, "");
+}
+
+void Quotation::initialise(const Session &session, const QuotationPrintValues &v, const db::Recordset &lines,
+                           const QString &programFolder)
+{
+    // 1. Logo, or the company lines across the whole width.
+    const QString logoPath = QDir(programFolder).filePath(QStringLiteral("mylogo.jpg"));
+    if (QFileInfo::exists(logoPath)) {
+        control(QStringLiteral("Logo")).image = QImage(logoPath);
+    } else {
+        spreadCompanyLines(*this);
+    }
+    // 2. Header values from the screen.
+    control(QStringLiteral("DocNo")).text = v.docNo;
+    control(QStringLiteral("TranDate")).text = text::Format(v.tranDate, QStringLiteral("dd-mm-yyyy"));
+    control(QStringLiteral("Nature")).text = v.terms;
+    control(QStringLiteral("PartyName")).text = v.partyName;
+    control(QStringLiteral("PartyAdd")).text = v.partyAddress;
+    control(QStringLiteral("PartyTel")).text = v.partyTel;
+    control(QStringLiteral("PartyContact")).text = v.partyContact;
+    control(QStringLiteral("D1DtTxt")).text = v.validTill;
+    control(QStringLiteral("SubjLbl")).text = v.subject;
+    // 3. Footer values from the screen.
+    control(QStringLiteral("WrdsLbl")).text = v.amountInWords;
+    control(QStringLiteral("TermsLbl")).text = v.conditions;
+    // 4. Cancel mark.
+    control(QStringLiteral("CLbl")).visible = v.cancelled;
+    // 5. Total caption; the total is the exact sum of the printed lines.
+    control(QStringLiteral("TLbl")).text = QStringLiteral("Total  ") + session.CurrencySymbol;
+    Money total;
+    for (int r = 0; r < lines.recordCount(); ++r)
+        total += Money::fromDb(lines.valueAt(r, QStringLiteral("ItemValue")));
+    control(QStringLiteral("Function1")).text = text::Format(total, kAmount);
+    // 6. Company block by print format.
+    const int format = session.QuoteType;
+    const QStringList companyBlock = {"CoName", "CoAdd", "CoTel", "CoEMail", "Logo", "HeadLine"};
+    if (format == 11 || format == 12) {
+        page.topMargin = session.QuoteTM;
+        for (const QString &name : companyBlock)
+            control(name).visible = false;
+    } else if (format == 1 || format == 2) {
+        for (const QString &name : companyBlock)
+            control(name).visible = true;
+        fillCompanyLines(*this, session);
+    }
+    // 7. Quantity columns by print format.
+    if (format == 1 || format == 2 || format == 11 || format == 12) {
+        const bool shown = format == 1 || format == 11;
+        for (const char *name : {"Label3", "Lbl5", "Text29", "Text37", "Text30"})
+            control(QLatin1String(name)).visible = shown;
+    }
+    // 8. Prepared by.
+    control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Prepared By: ") + session.UName;
+    // 9. The rows, last.
+    setData(report::ReportData(lines).relate(detailRows(lines), QStringLiteral("Serial"), QStringLiteral("DetailSerial")));
+}
+
+void ShowQuotation(const Session &session, const QuotationPrintValues &values, const db::Recordset &lines,
+                   QWidget *parent)
+{
+    Quotation printout;
+    printout.initialise(session, values, lines);
+    report::ShowReport(printout, parent);
+}
+
+} // namespace kevra::orders

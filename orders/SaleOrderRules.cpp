@@ -1,0 +1,36 @@
+#include "orders/SaleOrderRules.h"
+
+#include "common/session/Codes.h"
+#include "common/session/Session.h"
+#include "payments/VoucherRules.h"
+
+namespace kevra::orders {
+
+std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales::SaleDocumentInput &in)
+{
+    const std::optional<qint64> serial = payments::serialValue(in.docNo);
+    if (!serial)
+        return SaleOrderRefusal{QStringLiteral("Serial number must be a numeric figure.")};
+    if (payments::serialTaken(session.Kevraconn, TranTypeSaleOrder, session.FYID, *serial) &&
+        (in.newRecord || in.docNo != QString::number(in.storedDocNo)))
+        return SaleOrderRefusal{QStringLiteral("This Serial No. already exists. Saving this would create duplicate "
+                                               "values."),
+                                true};
+    if (in.date < session.FYStart)
+        return SaleOrderRefusal{QStringLiteral("Transaction date cannot be before starting date of financial year.")};
+    if (in.date > session.FYEnd)
+        return SaleOrderRefusal{QStringLiteral("Transaction date cannot be after ending date of financial year.")};
+    if (in.d1.isEmpty())
+        return SaleOrderRefusal{QStringLiteral("Select a correct sale order customer reference no.")};
+    if (in.partyName.isEmpty())
+        return SaleOrderRefusal{QStringLiteral("Select a correct customer.")};
+    if (!in.jobText.isEmpty() && !in.jobId)
+        return SaleOrderRefusal{QStringLiteral("Select a correct job or leave it blank if you do not want to save a "
+                                               "job reference.")};
+    if (!in.empText.isEmpty() && !in.empId)
+        return SaleOrderRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to "
+                                               "save an employee reference.")};
+    return std::nullopt;
+}
+
+} // namespace kevra::orders

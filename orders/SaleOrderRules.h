@@ -1,0 +1,26 @@
+// SaleOrderRules: the save checks of a sale order (type 93), in their fixed order; the first
+// that fails is the refusal the screen shows with the title "Cannot Save", and nothing is
+// written. Only the duplicate serial sends the focus back to the serial box. The lines are not
+// checked: an order without lines, or with a zero total, is saved.
+#pragma once
+
+#include "sales/SaleDocumentInput.h"
+
+#include <optional>
+
+namespace kevra {
+class Session;
+}
+
+namespace kevra::orders {
+
+struct SaleOrderRefusal {
+    QString text;
+    bool focusSerial = false;
+};
+
+// Runs the checks against the session's year and its stored orders. A stored order keeps its
+// own serial only when the serial box holds exactly the stored serial's text.
+std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales::SaleDocumentInput &in);
+
+} // namespace kevra::orders

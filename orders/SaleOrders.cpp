@@ -1,0 +1,209 @@
+#include "orders/SaleOrders.h"
+
+#include "common/db/Connection.h"
+#include "common/db/DbError.h"
+#include "common/session/Codes.h"
+#include "common/session/Session.h"
+#include "common/ui/MsgBox.h"
+#include "orders/FindSO.h"
+#include "orders/OrderConversion.h"
+#include "orders/SaleOrderRules.h"
+#include "orders/SaleOrderStore.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kevra::orders {
+
+namespace {
+void hideCell(QGridLayout *grid, int row, int column)
+{
+    if (QLayoutItem *item = grid ? grid->itemAtPosition(row, column) : nullptr) {
+        if (item->widget())
+            item->widget()->hide();
+    }
+}
+} // namespace
+
+const sales::SaleDocumentKind &SaleOrderKind()
+{
+    static const sales::SaleDocumentKind kind = [] {
+        sales::SaleDocumentKind k;
+        k.tranType = TranTypeSaleOrder;
+        k.screenCaption = QStringLiteral("Service / Work Orders");
+        k.heading = QStringLiteral("SERVICE / WORK ORDERS");
+        k.browseRight = RightSaleOrdersBrowse;
+        k.gridCapacity = sales::SaleInvoiceGridCapacity;
+        k.defaultIncomeCode = 0;
+        k.d1Label = QStringLiteral("Customer Order Ref.");
+        k.d1DateIsText = true;
+        k.hasD2 = false;
+        return k;
+    }();
+    return kind;
+}
+
+SaleOrders::SaleOrders(Session &session, QWidget *parent)
+    : SaleDocumentFrame(session, SaleOrderKind(), parent),
+      ConvertTimerInvoiceSimple(1000, [this] { ConvertTimerInvoiceSimple_Timer(); }, this)
+{
+    D1->setMaxLength(250);
+    D1->setAlignment(Qt::AlignHCenter);
+    D1Dt->setMaxLength(250);
+    D1Dt->setAlignment(Qt::AlignHCenter);
+    PartyCodeTxt->setAlignment(Qt::AlignHCenter);
+    PartyBal->setAlignment(Qt::AlignRight);
+    DocNo->setAlignment(Qt::AlignHCenter);
+    QFont bold = DocNo->font();
+    bold.setBold(true);
+    DocNo->setFont(bold);
+    if (QLayoutItem *item = m_head->itemAtPosition(1, 2)) {
+        if (auto *label = qobject_cast<QLabel *>(item->widget()))
+            label->setText(QStringLiteral("Delivery Date"));
+    }
+    // An order has no income account, discount, receipt or balance of its own.
+    hideCell(m_head, 4, 0);
+    IncomeCode->hide();
+    IncomeAcc->hide();
+    auto *totals = qobject_cast<QGridLayout *>(TExc->parentWidget()->layout());
+    for (int row = 1; row <= 4; ++row) {
+        hideCell(totals, row, 0);
+        hideCell(totals, row, 1);
+    }
+    PrintBill[1]->hide();
+
+    ConvertBttn4 = new QPushButton(QStringLiteral("Convert Invoice"), this);
+    if (auto *buttons = qobject_cast<QBoxLayout *>(PrintBill[0]->parentWidget()->layout()->itemAt(
+            PrintBill[0]->parentWidget()->layout()->count() - 1)->layout())) {
+        buttons->insertWidget(buttons->indexOf(EditBttn), ConvertBttn4);
+    }
+    connect(ConvertBttn4, &QPushButton::clicked, this, &SaleOrders::ConvertBttn4_Click);
+    Form_Load();
+}
+
+void SaleOrders::clearExtra()
+{
+    ConvertBttn4->setEnabled(true);
+}
+
+void SaleOrders::showExtra(const db::Recordset &)
+{
+    ConvertBttn4->setEnabled(true);
+}
+
+qint64 SaleOrders::saveDocument()
+{
+    sales::SaleDocumentInput in = readDocument();
+    if (const std::optional<SaleOrderRefusal> refusal = validateSaleOrder(session(), in)) {
+        refuse(refusal->text);
+        if (refusal->focusSerial)
+            DocNo->setFocus();
+        return 0;
+    }
+    qint64 tranNo = 0;
+    try {
+        tranNo = postSaleOrder(session(), in);
+    } catch (const db::DbError &e) {
+        // Nothing of the order was stored; the user's entries stay on the screen.
+        refuse(QStringLiteral("The order could not be saved. ") + e.message());
+        return 0;
+    }
+    CancelFlag = in.cancel ? 1 : 0;
+    SelectedJobId = in.jobId.value_or(0);
+    SelectedEmpId = in.empId.value_or(0);
+    LineSummary = sales::LineSummary(in.lines);
+    ConvertBttn4->setEnabled(false);
+    return tranNo;
+}
+
+SaleOrderPrintValues SaleOrders::printValues() const
+{
+    SaleOrderPrintValues v;
+    v.docNo = DocNo->text();
+    v.tranDate = TrDate->date();
+    v.terms = Terms->text();
+    v.partyName = PartyNameTxt->text();
+    v.partyAddress = PartyAddress->text();
+    v.partyTel = PartyTel->text();
+    v.d1 = D1->text();
+    v.d1Date = D1Dt->text();
+    v.amountInWords = AmtWords->text();
+    v.cancel = CancelOption->isChecked();
+    return v;
+}
+
+void SaleOrders::printDocument()
+{
+    // The saved lines as stored: blank rows dropped, serials 1..n.
+    session().VoucherRst = sales::SaleLinesOf(session().Kevraconn, PrintTranNo);
+    ShowSaleOrder(session(), printValues(), this);
+}
+
+void SaleOrders::openFindDialog()
+{
+    FindSO dialog(session(), this);
+    dialog.exec();
+}
+
+void SaleOrders::ConvertBttn4_Click()
+{
+    if (!session().CheckUserRight(RightInvoicesNew))
+        return;
+    if (CancelOption->isChecked()) {
+        ui::MsgInfo(kCancelledOrderRefusal, sales::kSaleCannotSave, this);
+        return;
+    }
+    PrintMode = 2;
+    Grid->commitOpenEditor();
+    ComputeTotals();
+    const qint64 saved = saveDocument();
+    if (saved == 0)
+        return;
+    setRecordButtonsEnabled(false);
+    TranNo->setText(QString::number(saved));
+    LastSavedTranNo = saved;
+    m_convertTranNo = saved;
+    ConvertTimerInvoiceSimple.setEnabled(true);
+}
+
+void SaleOrders::ConvertTimerInvoiceSimple_Timer()
+{
+    const qint64 order = std::exchange(m_convertTranNo, 0);
+    if (order == 0)
+        return;
+    ConvertedInvoice invoice;
+    try {
+        // Built from the order as the click saved it, whatever the screen shows meanwhile.
+        invoice = convertSaleOrderToInvoice(session(), order);
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The sale order was saved but could not be converted into an invoice. ") +
+                        e.message(),
+                    sales::kSaleCannotSave, this);
+        NewVoucher();
+        return;
+    }
+    NewVoucher();
+    session().OpenVoucherByTranType(TranTypeSaleInvoice, invoice.tranNo);
+}
+
+bool SaleOrders::eventFilter(QObject *watched, QEvent *event)
+{
+    // Between the Convert Invoice save and the conversion the order on screen is spoken for.
+    if (m_convertTranNo != 0 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *w = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        if (key->key() == Qt::Key_S && key->modifiers() == Qt::ControlModifier && w && (w == this || isAncestorOf(w)))
+            return true;
+    }
+    return SaleDocumentFrame::eventFilter(watched, event);
+}
+
+} // namespace kevra::orders

@@ -1,0 +1,72 @@
+#include "payments/EntryControls.h"
+
+#include "common/ui/InputFilters.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kevra::payments {
+
+QLineEdit *textBox(QWidget *parent, int maxLength)
+{
+    auto *box = new QLineEdit(parent);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    ui::SelectAllOnFocus(box);
+    return box;
+}
+
+QLineEdit *lockedBox(QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QComboBox *referenceList(QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
+}
+
+void fillReferenceList(QComboBox *list, const std::vector<ReferenceEntry> &entries)
+{
+    list->clear();
+    for (const ReferenceEntry &e : entries)
+        list->addItem(e.text, e.id);
+    selectReference(list, 0);
+}
+
+void selectReference(QComboBox *list, qint64 id)
+{
+    const int index = id == 0 ? -1 : list->findData(id);
+    list->setCurrentIndex(index);
+    if (index < 0)
+        list->setEditText(QString());
+}
+
+QDateEdit *documentDateBox(QWidget *parent)
+{
+    auto *date = new QDateEdit(parent);
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    date->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    return date;
+}
+
+QLabel *headingLabel(const QString &text, QWidget *parent)
+{
+    auto *heading = new QLabel(text, parent);
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    heading->setFont(font);
+    return heading;
+}
+
+} // namespace kevra::payments
