@@ -14,16 +14,16 @@ void SetLedgerPage(report::Report &r, int left, int right, int top, int bottom, 
     r.page.bottomMargin = bottom;
 }
 
-void AddLedgerFooter(report::Section &footer, const LedgerFooterSpec &spec)
+void AddLedgerFooter(report::Section &footer, const LedgerFooterSpec &layout)
 {
-    footer.line(spec.ruleName, 0, 144, spec.width);
+    footer.line(layout.ruleName, 0, 144, layout.width);
     footer.items.back().fill = kLedgerGrey;
-    footer.label(spec.dateName, 0, 144, 1725, 240, QStringLiteral("Date %d")).size(8.25).italic(spec.italic);
-    footer.label(spec.pageName, spec.pageLeft, 144, 2010, 240, QStringLiteral("Page  %p  of  %P"))
+    footer.label(layout.dateName, 0, 144, 1725, 240, QStringLiteral("Date %d")).size(8.25).italic(layout.italic);
+    footer.label(layout.pageName, layout.pageLeft, 144, 2010, 240, QStringLiteral("Page  %p  of  %P"))
         .size(8.25)
-        .italic(spec.italic)
+        .italic(layout.italic)
         .center();
-    footer.label(QStringLiteral("PrintByLbl"), spec.printByLeft, 144, 3885, 240).size(8.25).italic(spec.italic).right();
+    footer.label(QStringLiteral("PrintByLbl"), layout.printByLeft, 144, 3885, 240).size(8.25).italic(layout.italic).right();
 }
 
 QString LedgerPeriodCaption(bool period, const QDate &from, const QDate &to, const QDate &today)

@@ -24,7 +24,7 @@ struct LedgerFooterSpec {
     int printByLeft = 6480;
     bool italic = true;
 };
-void AddLedgerFooter(report::Section &footer, const LedgerFooterSpec &spec);
+void AddLedgerFooter(report::Section &footer, const LedgerFooterSpec &layout);
 
 // "Ledger For The Period Ended On  <today>" or "Ledger For The Period From  <from>  To  <to>",
 // dates as "mmmm dd, yyyy".
