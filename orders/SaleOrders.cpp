@@ -164,7 +164,7 @@ void SaleOrders::ConvertBttn4_Click()
     PrintMode = 2;
     Grid->commitOpenEditor();
     ComputeTotals();
-    const qint64 saved = saveDocument();
+    const qint64 saved = saveDocumentReporting();
     if (saved == 0)
         return;
     setRecordButtonsEnabled(false);

@@ -31,6 +31,13 @@ FindTarget targetOf(VoucherFrame *screen)
 }
 } // namespace
 
+FindCriterion findOnColumn(const char *caption, ColumnCriterion::Match match, const char *column, const char *refusal)
+{
+    const QString text = QString::fromLatin1(refusal);
+    return {QString::fromLatin1(caption), SearchCriterion::None, text,
+            ColumnCriterion{match, QString::fromLatin1(column), text}};
+}
+
 FindVoucherDialog::FindVoucherDialog(Session &session, VoucherFrame *screen, QString caption, QString heading,
                                      std::vector<FoundColumn> columns, std::vector<FindCriterion> criteria,
                                      QWidget *parent)

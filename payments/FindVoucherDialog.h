@@ -46,6 +46,10 @@ struct FindCriterion {
     std::optional<ColumnCriterion> column = {};
 };
 
+// A criterion on one column of Transactions (a name from the caller's fixed table) with its
+// refusal text.
+FindCriterion findOnColumn(const char *caption, ColumnCriterion::Match match, const char *column, const char *refusal);
+
 // The entry screen a dialog opens the chosen document in, when it is not a VoucherFrame (the
 // sale documents): its type, the right that guards opening, and its EditingRecord.
 struct FindTarget {

@@ -295,7 +295,15 @@ void VoucherFrame::SaveVoucher()
 {
     commitGridEdit();
     const VoucherInput in = readInput();
-    if (const std::optional<SaveRefusal> refusal = checkVoucher(in)) {
+    std::optional<SaveRefusal> refusal;
+    try {
+        refusal = checkVoucher(in);
+    } catch (const db::DbError &e) {
+        // A look-up of the checks (the serial) failed: nothing is written, the entries stay.
+        ui::MsgInfo(QStringLiteral("The voucher could not be checked. ") + e.message(), kCannotSave, this);
+        return;
+    }
+    if (refusal) {
         ui::MsgInfo(refusal->text, kCannotSave, this);
         if (refusal->focusSerial)
             DocNo->setFocus();
@@ -345,29 +353,34 @@ void VoucherFrame::EditingRecord()
     const qint64 wanted = m_session.LedgerRef;
     // The hand-over is spent whatever is found, so no later screen reads it again.
     m_session.LOpen = false;
-    m_records.reload();
     std::optional<StoredVoucher> v;
-    if (m_records.positionOf(wanted) >= 0) {
-        try {
+    try {
+        m_records.reload();
+        if (m_records.positionOf(wanted) >= 0)
             v = m_store.load(wanted);
-        } catch (const db::DbError &e) {
-            ui::MsgInfo(e.message(), kRecordNotFound, this);
-            return;
-        }
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(e.message(), kRecordNotFound, this);
+        return;
     }
     if (!v) {
         m_records.reportMissing();
         return;
     }
-    NewRecord = false;
-    m_shownDocNo = v->docNo;
-    TranNo->setText(QString::number(v->tranNo));
-    showStored(*v);
-    Lines->load(v->lines);
-    Grid->PadGridRows(m_kind.gridCapacity);
-    ShowCashBankBalance();
-    TotalGridValue();
-    setRecordButtonsEnabled(true);
+    try {
+        NewRecord = false;
+        m_shownDocNo = v->docNo;
+        TranNo->setText(QString::number(v->tranNo));
+        showStored(*v);
+        Lines->load(v->lines);
+        Grid->PadGridRows(m_kind.gridCapacity);
+        ShowCashBankBalance();
+        TotalGridValue();
+        setRecordButtonsEnabled(true);
+    } catch (const db::DbError &e) {
+        // A half-shown voucher must not be saved over the stored one: start a new one instead.
+        ui::MsgInfo(QStringLiteral("The voucher could not be read. ") + e.message(), kRecordNotFound, this);
+        NewVoucher();
+    }
 }
 
 void VoucherFrame::showStored(const StoredVoucher &v)

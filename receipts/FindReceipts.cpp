@@ -5,6 +5,7 @@
 namespace kevra::receipts {
 
 using payments::FindCriterion;
+using payments::findOnColumn;
 using payments::FoundColumn;
 using payments::SearchCriterion;
 using F = FoundColumn::Format;
@@ -39,22 +40,19 @@ std::vector<FoundColumn> receiptFindColumns(const ReceiptKind &kind)
 std::vector<FindCriterion> receiptFindCriteria(const ReceiptKind &kind)
 {
     using M = payments::ColumnCriterion::Match;
-    const auto onColumn = [](const char *caption, M match, const char *column, const char *refusal) {
-        return FindCriterion{QString::fromLatin1(caption), SearchCriterion::None, {},
-                             payments::ColumnCriterion{match, QString::fromLatin1(column), QString::fromLatin1(refusal)}};
-    };
     const bool bank = kind.voucher.storesCheque;
     std::vector<FindCriterion> criteria = {
         {QStringLiteral("Serial No."), SearchCriterion::SerialNo},
         {QStringLiteral("Date"), SearchCriterion::Date},
-        onColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
+        findOnColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
         {bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), SearchCriterion::Account},
     };
     if (bank)
         criteria.push_back({QStringLiteral("Cheque No."), SearchCriterion::ChequeNo});
-    criteria.push_back(onColumn("With-holding Tax", M::Amount, "Carriage", "Give with-holding tax amount to find."));
-    criteria.push_back(onColumn("Sales Tax", M::Amount, "Tax1", "Give sales tax amount to find."));
-    criteria.push_back(onColumn("Discount", M::Amount, "Discount", "Give discount amount to find."));
+    criteria.push_back(
+        findOnColumn("With-holding Tax", M::Amount, "Carriage", "Give with-holding tax amount to find."));
+    criteria.push_back(findOnColumn("Sales Tax", M::Amount, "Tax1", "Give sales tax amount to find."));
+    criteria.push_back(findOnColumn("Discount", M::Amount, "Discount", "Give discount amount to find."));
     criteria.push_back({QStringLiteral("Amount Received"), SearchCriterion::Amount,
                         QStringLiteral("Give amount received to find.")});
     return criteria;

@@ -1,6 +1,5 @@
 #include "receipts/ReceiptFrame.h"
 
-#include "common/db/DbError.h"
 #include "common/session/AccountList.h"
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
@@ -345,13 +344,8 @@ ReceiptInput ReceiptFrame::readReceipt() const
 std::optional<payments::SaveRefusal> ReceiptFrame::checkVoucher(const payments::VoucherInput &in)
 {
     AgingGrid->commitOpenEditor();
-    std::optional<ReceiptRefusal> refusal;
-    try {
-        refusal = validateReceipt(session(), m_receiptKind, readReceipt(in));
-    } catch (const db::DbError &e) {
-        // The serial could not be looked up: nothing is written.
-        refusal = ReceiptRefusal{QStringLiteral("The voucher could not be checked. ") + e.message()};
-    }
+    // A failed look-up leaves here as db::DbError; the frame reports it and writes nothing.
+    const std::optional<ReceiptRefusal> refusal = validateReceipt(session(), m_receiptKind, readReceipt(in));
     if (!refusal)
         return std::nullopt;
     if (refusal->allocationRow >= 0) {

@@ -10,12 +10,6 @@ using C = payments::SearchCriterion;
 using M = payments::ColumnCriterion::Match;
 } // namespace
 
-payments::FindCriterion findOnColumn(const char *caption, M match, const char *column, const char *refusal)
-{
-    const QString text = QString::fromLatin1(refusal);
-    return {QString::fromLatin1(caption), C::None, text, payments::ColumnCriterion{match, QString::fromLatin1(column), text}};
-}
-
 std::vector<payments::FoundColumn> saleFoundColumns(std::vector<payments::FoundColumn> references)
 {
     std::vector<payments::FoundColumn> columns = {

@@ -20,8 +20,7 @@ payments::FindTarget saleFindTarget(SaleDocumentFrame *screen);
 
 // Building blocks of the sale documents' search lists (FindSalesSimple, FindSReturns):
 // a criterion on one column with its refusal text;
-payments::FindCriterion findOnColumn(const char *caption, payments::ColumnCriterion::Match match, const char *column,
-                                     const char *refusal);
+using payments::findOnColumn;
 // "Serial No.", "Date", the document's reference columns, "Customer", "Terms of Payment",
 // "Amount" (TrAmount) and "Status";
 std::vector<payments::FoundColumn> saleFoundColumns(std::vector<payments::FoundColumn> references);

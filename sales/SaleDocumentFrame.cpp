@@ -481,11 +481,22 @@ void SaleDocumentFrame::PrintBill_Click(int index)
     SaveVoucher();
 }
 
+qint64 SaleDocumentFrame::saveDocumentReporting()
+{
+    try {
+        return saveDocument();
+    } catch (const db::DbError &e) {
+        // The serial look-up of the checks failed: nothing is written, the entries stay.
+        refuse(QStringLiteral("The document could not be saved. ") + e.message());
+        return 0;
+    }
+}
+
 void SaleDocumentFrame::SaveVoucher()
 {
     Grid->commitOpenEditor();
     ComputeTotals();
-    const qint64 saved = saveDocument();
+    const qint64 saved = saveDocumentReporting();
     if (saved == 0)
         return;
     setRecordButtonsEnabled(false);
@@ -496,7 +507,7 @@ void SaleDocumentFrame::SaveVoucher()
     case 0: NewVoucher(); break;
     case 1:
         m_session.DocType = m_kind.tranType;
-        printDocument();
+        printReporting([this] { printDocument(); });
         NewVoucher();
         break;
     case 2: PrintTimer.setEnabled(true); break;
@@ -508,9 +519,19 @@ void SaleDocumentFrame::PrintTimer_Timer()
 {
     if (PrintMode == 2) {
         m_session.DocType = m_kind.tranType;
-        payments::print::ShowAccountingVoucher(m_session, PrintTranNo, this);
+        printReporting([this] { payments::print::ShowAccountingVoucher(m_session, PrintTranNo, this); });
     }
     NewVoucher();
+}
+
+void SaleDocumentFrame::printReporting(const std::function<void()> &print)
+{
+    try {
+        print();
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The document was saved but could not be printed. ") + e.message(),
+                    QStringLiteral("Cannot Print"), this);
+    }
 }
 
 void SaleDocumentFrame::PrevBttn_Click()

@@ -32,6 +32,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -156,6 +157,11 @@ protected:
     void placeD1Date(QWidget *control);
     // A refusal box (title "Cannot Save").
     void refuse(const QString &text);
+    // saveDocument() with a failed read in its checks reported as a refusal (0) instead of
+    // leaving the slot that called it.
+    qint64 saveDocumentReporting();
+    // Runs a print-out of the saved document; a failed read is reported, the document stays saved.
+    void printReporting(const std::function<void()> &print);
     // Disables the record buttons while a saved document is printed (until NewVoucher).
     void setRecordButtonsEnabled(bool enabled);
 

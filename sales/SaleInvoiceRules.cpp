@@ -46,7 +46,11 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const Sa
     if (!in.empText.isEmpty() && !in.empId)
         return SaleInvoiceRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to "
                                                  "save an employee reference.")};
-    if (ui::leadingNumber(in.netTotalText) < ui::leadingNumber(in.receivedText))
+    // The texts read only their leading number, so a net total shown in parentheses (a discount
+    // above the gross total) reads 0 there; the amounts themselves refuse it, as it would post a
+    // credit to income with nothing to balance it.
+    if (ui::leadingNumber(in.netTotalText) < ui::leadingNumber(in.receivedText) || in.netTotal < in.received ||
+        in.netTotal.isNegative())
         return SaleInvoiceRefusal{QStringLiteral("Amount received cannot be greater then the total receivable.")};
     return std::nullopt;
 }

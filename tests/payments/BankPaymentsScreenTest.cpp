@@ -144,6 +144,20 @@ TEST_F(BankPaymentsScreenTest, RefusedOrFailedSaveKeepsTheUsersVoucher)
     EXPECT_EQ(voucherCount(), 1);
 }
 
+TEST_F(BankPaymentsScreenTest, SerialCheckThatCannotReadIsReportedAndKeepsTheVoucher)
+{
+    auto s = open();
+    enter(*s, {"75"});
+    db().exec("ALTER TABLE Transactions RENAME TO TransactionsAway");
+    EXPECT_NO_THROW(s->SaveBttn_Click());
+    db().exec("ALTER TABLE TransactionsAway RENAME TO Transactions");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_TRUE(boxes.lastText().startsWith("The voucher could not be checked. ")) << boxes.lastText().toStdString();
+    EXPECT_EQ(voucherCount(), 0);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(s->TAmt->text(), "75.00");
+}
+
 TEST_F(BankPaymentsScreenTest, PreviousAndNextStepThroughTheYearBySerial)
 {
     saveVoucher(2, "20");

@@ -443,4 +443,37 @@ TEST_F(ReceiptScreenTest, FailedSaveIsReportedAndKeepsTheUsersReceipt)
     EXPECT_TRUE(s->SaveBttn->isEnabled());
 }
 
+TEST_F(ReceiptScreenTest, SerialCheckThatCannotReadIsReportedAndKeepsTheUsersReceipt)
+{
+    auto s = open<BankReceipts>();
+    enterHeader(*s);
+    typeCell(*s, 0, ColInvoiceNo, "101");
+    db().exec("ALTER TABLE Transactions RENAME TO TransactionsAway");
+    EXPECT_NO_THROW(s->SaveBttn_Click());
+    db().exec("ALTER TABLE TransactionsAway RENAME TO Transactions");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_TRUE(boxes.lastText().startsWith("The voucher could not be checked. ")) << boxes.lastText().toStdString();
+    EXPECT_EQ(receipts(38), 0);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(cell(*s, 0, ColInvoiceNo), "101");
+}
+
+TEST_F(ReceiptScreenTest, StoredReceiptThatCannotBeReadIsReportedAndANewOneStarts)
+{
+    auto s = open<BankReceipts>();
+    enterHeader(*s);
+    typeCell(*s, 0, ColInvoiceNo, "101");
+    s->SaveBttn_Click();
+    ASSERT_EQ(receipts(38), 1);
+    // The header and postings read; the allocations do not.
+    db().exec("ALTER TABLE AgingDr RENAME TO AgingDrAway");
+    EXPECT_NO_THROW(s->RetBttn_Click());
+    db().exec("ALTER TABLE AgingDrAway RENAME TO AgingDr");
+    EXPECT_EQ(boxes.lastTitle(), "Record Not Found");
+    EXPECT_TRUE(boxes.lastText().startsWith("The voucher could not be read. ")) << boxes.lastText().toStdString();
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_TRUE(s->PartyCode->text().isEmpty());
+    EXPECT_EQ(cell(*s, 0, ColInvoiceNo), "");
+}
+
 } // namespace

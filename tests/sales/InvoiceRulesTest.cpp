@@ -87,6 +87,20 @@ TEST_F(InvoiceRulesTest, StoredInvoiceMayKeepItsSerialButNotTakeAnothers)
     EXPECT_EQ(refusal(in), std::nullopt);
 }
 
+TEST_F(InvoiceRulesTest, DiscountAboveTheGrossTotalIsRefused)
+{
+    // The net total is shown in parentheses; saved, it would credit income with a negative
+    // amount and debit nothing.
+    for (const qint64 party : {kDelta, qint64(AccWalkInCustomer)}) {
+        SCOPED_TRACE(party);
+        const SaleDocumentInput in = invoice("6", {{"Design", "1", "100"}}, "150", "0", party);
+        ASSERT_TRUE(in.netTotal.isNegative());
+        EXPECT_EQ(refusal(in), std::optional<QString>(kReceived));
+    }
+    // A discount of the whole total leaves a zero invoice, which is no fault.
+    EXPECT_EQ(refusal(invoice("6", {{"Design", "1", "100"}}, "100", "0")), std::nullopt);
+}
+
 TEST_F(InvoiceRulesTest, WalkInPaidInFullAndListedReferencesPass)
 {
     SaleDocumentInput in = invoice("1", {{"Print", "1", "500"}}, "0", "0", AccWalkInCustomer);

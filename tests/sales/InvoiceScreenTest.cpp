@@ -180,6 +180,28 @@ TEST_F(InvoiceScreenTest, RefusalsKeepTheInputAndWriteNothing)
     EXPECT_TRUE(s->Terms->text().isEmpty());
 }
 
+TEST_F(InvoiceScreenTest, DiscountAboveTheTotalAndUnreadableSerialCheckWriteNothing)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "1", "100");
+    s->Discount->setText("150");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(boxes.lastText(), "Amount received cannot be greater then the total receivable.");
+    EXPECT_EQ(invoices(), 0);
+
+    s->Discount->setText("0");
+    db().exec("ALTER TABLE Transactions RENAME TO TransactionsAway");
+    EXPECT_NO_THROW(s->SaveBttn_Click());
+    db().exec("ALTER TABLE TransactionsAway RENAME TO Transactions");
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_TRUE(boxes.lastText().startsWith("The document could not be saved. ")) << boxes.lastText().toStdString();
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(s->Lines->line(0).itemName, "Design");
+}
+
 TEST_F(InvoiceScreenTest, CreditLimitQuestionCanStopTheSave)
 {
     db().exec("UPDATE AccLevel3 SET CreditLimit = ? WHERE AccCode = ?", {m("1000").toDb(), kDelta});
@@ -289,6 +311,25 @@ TEST_F(InvoiceScreenTest, PrintShowsTheSavedInvoiceThenANewOne)
     EXPECT_TRUE(previews[1].texts().contains(kDeltaName));
     EXPECT_TRUE(s->SaveBttn->isEnabled());
     EXPECT_EQ(s->DocNo->text(), "3");
+}
+
+TEST_F(InvoiceScreenTest, VoucherThatCannotBeReadIsReportedAndTheInvoiceStaysSaved)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Proofs", "1", "250");
+    s->PrintBill[1]->click();
+    ASSERT_EQ(invoices(), 1);
+    db().exec("ALTER TABLE SubTransactions RENAME TO SubTransactionsAway");
+    EXPECT_NO_THROW(s->PrintTimer.fire());
+    db().exec("ALTER TABLE SubTransactionsAway RENAME TO SubTransactions");
+    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Print");
+    EXPECT_TRUE(boxes.lastText().startsWith("The document was saved but could not be printed. "))
+        << boxes.lastText().toStdString();
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_TRUE(s->SaveBttn->isEnabled());
+    EXPECT_EQ(s->DocNo->text(), "2");
 }
 
 TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
