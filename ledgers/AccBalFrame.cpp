@@ -4,6 +4,7 @@
 #include "ledgers/AccBalParts.h"
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
+#include "ledgers/GuardedRead.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -62,19 +63,27 @@ void AccBalFrame::Form_Load()
         LoadBalances(*sel);
 }
 
-void AccBalFrame::LoadBalances(const AccBalSelection &sel)
+bool AccBalFrame::LoadBalances(const AccBalSelection &sel)
 {
     ViewBttn->setEnabled(false);
     PrintBttn->setEnabled(false);
-    m_rows = sixColumnBalances(session.Kevraconn, {session.FYID, BalDt[0]->date(), BalDt[1]->date()}, sel);
+    db::Recordset rows;
+    const bool read = GuardedRead(this, [&] {
+        rows = sixColumnBalances(session.Kevraconn, {session.FYID, BalDt[0]->date(), BalDt[1]->date()}, sel);
+    });
+    // A failed read leaves the buttons usable for another try.
+    ViewBttn->setEnabled(true);
+    PrintBttn->setEnabled(true);
+    if (!read)
+        return false;
+    m_rows = rows;
     DetailGrid->bind(m_rows);
     const SixColumnTotals t = sumSixColumns(m_rows);
     OpenBalance->setText(balanceTotalText(t.odiff));
     TotalDr->setText(totalText(t.debits));
     TotalCr->setText(totalText(t.credits));
     CloseBalance->setText(balanceTotalText(t.cdiff));
-    ViewBttn->setEnabled(true);
-    PrintBttn->setEnabled(true);
+    return true;
 }
 
 void AccBalFrame::ViewBttn_Click()
@@ -88,7 +97,8 @@ void AccBalFrame::PrintBttn_Click()
     const std::optional<AccBalSelection> sel = selection();
     if (!sel)
         return;
-    LoadBalances(*sel);
+    if (!LoadBalances(*sel))
+        return;
     AccBalFlatInput in;
     in.kind = m_kind;
     in.rows = m_rows;

@@ -51,7 +51,7 @@ protected:
     QGridLayout *FilterArea;
     // Sets the totals label and the dates and loads the rows; screens call it from their Load.
     void Form_Load();
-    void LoadBalances(const AccBalSelection &sel);
+    bool LoadBalances(const AccBalSelection &sel);
 
     Session &session;
     AccBalFlatKind m_kind;

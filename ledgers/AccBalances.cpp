@@ -8,6 +8,7 @@
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
 #include "ledgers/ExcelExport.h"
+#include "ledgers/GuardedRead.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -294,9 +295,18 @@ void AccBalances::setButtons(bool enabled)
         b->setEnabled(enabled);
 }
 
-void AccBalances::LoadBalances()
+bool AccBalances::LoadBalances()
 {
-    BalancesQry = sixColumnBalances(session.Kevraconn, period(), m_lastSelection);
+    // A failed read leaves the buttons usable for another try.
+    db::Recordset sixRows, twoRows;
+    const bool read = GuardedRead(this, [&] {
+        sixRows = sixColumnBalances(session.Kevraconn, period(), m_lastSelection);
+        twoRows = twoColumnBalances(session.Kevraconn, period(), m_lastSelection);
+    });
+    setButtons(true);
+    if (!read)
+        return false;
+    BalancesQry = sixRows;
     DetailGrid->bind(BalancesQry);
     const SixColumnTotals six = sumSixColumns(BalancesQry);
     OpenBalance->setText(balanceTotalText(six.odiff));
@@ -304,12 +314,12 @@ void AccBalances::LoadBalances()
     TotalCr->setText(totalText(six.credits));
     CloseBalance->setText(balanceTotalText(six.cdiff));
 
-    BalancesQry2 = twoColumnBalances(session.Kevraconn, period(), m_lastSelection);
+    BalancesQry2 = twoRows;
     DetailGrid2->bind(BalancesQry2);
     const TwoColumnTotals two = sumTwoColumns(BalancesQry2);
     TDr->setText(totalText(two.debits));
     TCr->setText(totalText(two.credits));
-    setButtons(true);
+    return true;
 }
 
 bool AccBalances::Recompute()
@@ -319,8 +329,7 @@ bool AccBalances::Recompute()
         return false;
     setButtons(false);
     m_lastSelection = *sel;
-    LoadBalances();
-    return true;
+    return LoadBalances();
 }
 
 void AccBalances::ViewBttn_Click()
@@ -340,7 +349,7 @@ void AccBalances::PrintBttn_Click()
     in.sixColumn = TrialOpt[0]->isChecked();
     in.openBalanceText = OpenBalance->text();
     in.closeBalanceText = CloseBalance->text();
-    PrintAccBalances(session, this, in);
+    GuardedRead(this, [&] { PrintAccBalances(session, this, in); });
     // After the preview the screen shows what was printed.
     m_lastSelection = *sel;
     LoadBalances();

@@ -71,7 +71,7 @@ public slots:
 
 private:
     void Form_Load();
-    void LoadBalances();
+    bool LoadBalances();
     // The View path: checks the selection and recomputes both lists; false when refused.
     bool Recompute();
     void setButtons(bool enabled);

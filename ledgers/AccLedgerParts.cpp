@@ -14,7 +14,7 @@ void SetLedgerPage(report::Report &r, int left, int right, int top, int bottom, 
     r.page.bottomMargin = bottom;
 }
 
-void AddLedgerFooter(report::Section &footer, const LedgerFooterSpec &layout)
+void AddLedgerFooter(report::Section &footer, const LedgerFooterLayout &layout)
 {
     footer.line(layout.ruleName, 0, 144, layout.width);
     footer.items.back().fill = kLedgerGrey;

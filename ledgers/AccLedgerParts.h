@@ -17,14 +17,14 @@ inline const QColor kLedgerGrey(128, 128, 128);
 void SetLedgerPage(report::Report &r, int left, int right, int top, int bottom, bool landscape = false);
 
 // The footer: rule and three labels at the given lefts; the printed-by label is PrintByLbl.
-struct LedgerFooterSpec {
+struct LedgerFooterLayout {
     QString ruleName, dateName, pageName;
     int width = 10368;
     int pageLeft = 4176;
     int printByLeft = 6480;
     bool italic = true;
 };
-void AddLedgerFooter(report::Section &footer, const LedgerFooterSpec &layout);
+void AddLedgerFooter(report::Section &footer, const LedgerFooterLayout &layout);
 
 // "Ledger For The Period Ended On  <today>" or "Ledger For The Period From  <from>  To  <to>",
 // dates as "mmmm dd, yyyy".

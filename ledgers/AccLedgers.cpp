@@ -10,6 +10,7 @@
 #include "ledgers/AccLedgersControls.h"
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
+#include "ledgers/GuardedRead.h"
 #include "ledgers/LedgerFoot.h"
 #include "ledgers/PrintLedgers.h"
 
@@ -159,7 +160,7 @@ void AccLedgers::DateOpt_Click()
         d->setEnabled(DateOpt->isChecked());
 }
 
-void AccLedgers::LoadLedger()
+bool AccLedgers::LoadLedger()
 {
     LedgerGrid->unbind();
     LedgerRequest request;
@@ -169,10 +170,13 @@ void AccLedgers::LoadLedger()
     request.from = LedgerDt[0]->date();
     request.to = LedgerDt[1]->date();
     LedgerQry.close();
-    LedgerResult result = LoadAccountLedger(session.Kevraconn, request);
+    LedgerResult result;
+    if (!GuardedRead(this, [&] { result = LoadAccountLedger(session.Kevraconn, request); }))
+        return false;
     LedgerQry = result.LedgerQry;
     showResult(result);
     LedgerGrid->bind(LedgerQry);
+    return true;
 }
 
 void AccLedgers::showResult(const LedgerResult &result)
@@ -195,10 +199,11 @@ bool AccLedgers::accountChosen(const QString &refusal)
     return false;
 }
 
-void AccLedgers::rebuild()
+bool AccLedgers::rebuild()
 {
-    LoadLedger();
+    const bool loaded = LoadLedger();
     Picker->AccCodeList()->hide();
+    return loaded;
 }
 
 void AccLedgers::ViewBttn_Click()
@@ -211,7 +216,8 @@ void AccLedgers::PrintBttn_Click()
 {
     if (!accountChosen(QStringLiteral("Select a valid account to print ledger.")))
         return;
-    rebuild();
+    if (!rebuild())
+        return;
     AccLedgerInput input{ACodeTxt->text(), Acc->text(), DateOpt->isChecked(), LedgerDt[0]->date(),
                          LedgerDt[1]->date(), OBLbl1->text(), OBLbl2->text(), OBLbl3->text(),
                          Balance->text(), Status->text(), LedgerQry};
@@ -247,7 +253,8 @@ void AccLedgers::ExcelBttn_Click()
 {
     if (!accountChosen(QStringLiteral("Select a valid account to view ledger.")))
         return;
-    rebuild();
+    if (!rebuild())
+        return;
     // A failure from here on ends the export quietly.
     ExportReportToExcel(excelSheet(), WaitPic);
 }

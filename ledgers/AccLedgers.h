@@ -44,7 +44,7 @@ public:
 
     // Rebuilds LedgerQry, the grid, the opening line and the totals from the code box, the
     // period box and the dates.
-    void LoadLedger();
+    bool LoadLedger(); // false after telling a failed read
     // The workbook the Excel button writes, from what the screen shows.
     ExcelSheet excelSheet() const;
 
@@ -87,7 +87,7 @@ private:
     void setDefaultDates();
     void serveRequestedLedger();
     bool accountChosen(const QString &refusal);
-    void rebuild();
+    bool rebuild();
     void showResult(const LedgerResult &result);
 
     Session &session;

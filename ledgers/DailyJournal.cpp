@@ -8,6 +8,7 @@
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
 #include "ledgers/GJ.h"
+#include "ledgers/GuardedRead.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -80,16 +81,20 @@ DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), sessi
     session.LOpen = false;
 }
 
-void DailyJournal::LoadJournal()
+bool DailyJournal::LoadJournal()
 {
     GJGrid->unbind();
-    GJQry = dayBookRows(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date());
+    db::Recordset rows;
+    if (!GuardedRead(this, [&] { rows = dayBookRows(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date()); }))
+        return false;
+    GJQry = rows;
     const DayBookTotals t = sumDayBook(GJQry);
     const QString amount = QStringLiteral("0.00;(0.00)");
     TotalDr->setText(text::Format(t.debit, amount));
     TotalCr->setText(text::Format(t.credit, amount));
     GJGrid->bind(GJQry);
     showCurrentReference();
+    return true;
 }
 
 void DailyJournal::showCurrentReference()
@@ -104,7 +109,8 @@ void DailyJournal::ViewBttn_Click()
 
 void DailyJournal::PrintBttn_Click()
 {
-    LoadJournal();
+    if (!LoadJournal())
+        return;
     PrintGJ(session, this, LedgerDt[0]->date(), LedgerDt[1]->date(), GJQry);
 }
 

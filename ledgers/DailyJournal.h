@@ -43,7 +43,7 @@ public slots:
     void GJGrid_DblClick();
 
 private:
-    void LoadJournal();
+    bool LoadJournal();
     void showCurrentReference();
     Session &session;
 };

@@ -84,9 +84,9 @@ DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new 
 void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
 {
     m_model->setColumns(std::move(columns));
-    const auto &specs = m_model->columnSpecs();
-    for (size_t i = 0; i < specs.size(); ++i)
-        setColumnWidth(int(i), specs[i].widthTwips / kTwipsPerPixel);
+    const auto &shown = m_model->gridColumns();
+    for (size_t i = 0; i < shown.size(); ++i)
+        setColumnWidth(int(i), shown[i].widthTwips / kTwipsPerPixel);
 }
 
 void DrillDownGrid::bind(const db::Recordset &rows)

@@ -40,7 +40,7 @@ public:
     void setColumns(std::vector<GridColumn> columns);
     void setRows(db::Recordset rows);
     const db::Recordset &rows() const { return m_rows; }
-    const std::vector<GridColumn> &columnSpecs() const { return m_columns; }
+    const std::vector<GridColumn> &gridColumns() const { return m_columns; }
     // The shown text of a cell.
     QString cellText(int row, int column) const;
 

@@ -6,6 +6,7 @@
 #include "ledgers/AccLedgersControls.h"
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
+#include "ledgers/GuardedRead.h"
 #include "ledgers/JobLedger.h"
 #include "ledgers/LedgerFoot.h"
 #include "ledgers/LedgerQuery.h"
@@ -120,17 +121,19 @@ bool JobLedgers::jobChosen()
     return false;
 }
 
-void JobLedgers::LoadLedger()
+bool JobLedgers::LoadLedger()
 {
     LedgerGrid->unbind();
     JobLedgerQry.close();
-    const JobLedgerResult result =
-        LoadJobLedger(session.Kevraconn, JobList->currentData().toLongLong(), session.FYID);
+    JobLedgerResult result;
+    if (!GuardedRead(this, [&] { result = LoadJobLedger(session.Kevraconn, JobList->currentData().toLongLong(), session.FYID); }))
+        return false;
     JobLedgerQry = result.JobLedgerQry;
     TotalDr->setText(result.TotalDr());
     TotalCr->setText(result.TotalCr());
     Balance->setText(result.Balance());
     LedgerGrid->bind(JobLedgerQry);
+    return true;
 }
 
 void JobLedgers::ViewBttn_Click()
@@ -143,7 +146,8 @@ void JobLedgers::PrintBttn_Click()
 {
     if (!jobChosen())
         return;
-    LoadLedger();
+    if (!LoadLedger())
+        return;
     JobLedger printout(session, {JobList->currentText(), Balance->text(), JobLedgerQry});
     report::ShowReport(printout.report(), this);
 }

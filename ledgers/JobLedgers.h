@@ -32,7 +32,7 @@ public:
     db::Recordset JobLedgerQry;
     db::Recordset JobListRst;
 
-    void LoadLedger();
+    bool LoadLedger();
 
     QComboBox *JobList = nullptr;
     QLineEdit *JobTxt[4] = {nullptr, nullptr, nullptr, nullptr};

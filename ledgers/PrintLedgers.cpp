@@ -9,6 +9,7 @@
 #include "common/ui/Platform.h"
 #include "ledgers/AccLedgerMulti.h"
 #include "ledgers/AccLedgersControls.h"
+#include "ledgers/GuardedRead.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,8 +216,10 @@ void PrintLedgers::PrintBttn_Click()
         return;
     }
     const MultiLedgerRequest r = request();
-    AccLedgerMulti printout(session, {r.period, r.from, r.to, NewPageOpt->isChecked(),
-                                      LoadMultiLedgers(session.Kevraconn, r)});
+    MultiLedgers rows;
+    if (!GuardedRead(this, [&] { rows = LoadMultiLedgers(session.Kevraconn, r); }))
+        return;
+    AccLedgerMulti printout(session, {r.period, r.from, r.to, NewPageOpt->isChecked(), std::move(rows)});
     report::ShowReport(printout.report(), this);
 }
 

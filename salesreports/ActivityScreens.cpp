@@ -2,6 +2,7 @@
 
 #include "common/session/Session.h"
 #include "common/ui/Platform.h"
+#include "ledgers/GuardedRead.h"
 #include "salesreports/Receipts.h"
 #include "salesreports/Receivables.h"
 #include "salesreports/SaleActivityPrint.h"
@@ -116,9 +117,13 @@ void SaleActivityReportInvoice::FillDetailGrid()
     const QString key = docNo.toString() + u'|' + date + u'|' + party.toString();
     if (key == m_shownInvoice)
         return;
+    db::Recordset detail;
+    if (!ledgers::GuardedRead(this, [&] {
+            detail = RealisationDetail(m_session.Kevraconn, m_session.FYID, docNo.toLongLong(), date, party.toLongLong());
+        }))
+        return;
     m_shownInvoice = key;
-    SaleRealizeRptRstDetail =
-        RealisationDetail(m_session.Kevraconn, m_session.FYID, docNo.toLongLong(), date, party.toLongLong());
+    SaleRealizeRptRstDetail = detail;
     DetailModel->setRows(SaleRealizeRptRstDetail);
     if (DetailModel->rowCount() > 0)
         DetailGrid2->setCurrentIndex(DetailModel->index(0, 0));

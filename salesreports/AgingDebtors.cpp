@@ -5,6 +5,7 @@
 #include "common/ui/AccountPicker.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
+#include "ledgers/GuardedRead.h"
 #include "salesreports/AgingReport.h"
 #include "salesreports/ReportFilterFrame.h"
 #include "salesreports/Receivables.h"
@@ -167,7 +168,7 @@ bool AgingDebtors::CheckFilters(bool print)
     return true;
 }
 
-void AgingDebtors::FillAgingGrid()
+bool AgingDebtors::FillAgingGrid()
 {
     AgingFilters filters;
     filters.oneCustomer = SelectOpt->isChecked();
@@ -175,12 +176,16 @@ void AgingDebtors::FillAgingGrid()
     filters.byEmployee = SelectionOpt1->isChecked();
     if (const std::optional<QVariant> emp = ListValue(EmployeeList))
         filters.employeeId = emp->toLongLong();
-    Aging = AgingRows(m_session.Kevraconn, m_session.FYID, filters, ui::Today());
+    db::Recordset rows;
+    if (!ledgers::GuardedRead(this, [&] { rows = AgingRows(m_session.Kevraconn, m_session.FYID, filters, ui::Today()); }))
+        return false;
+    Aging = rows;
     Model->setRows(Aging);
     const AgingTotals totals = SumAging(Aging);
     for (int i = 0; i < 8; ++i)
         T[size_t(i)]->setText(text::Format(totals.buckets[size_t(i)], QStringLiteral("0.00")));
     T[8]->setText(text::Format(totals.balance, QStringLiteral("0.00")));
+    return true;
 }
 
 void AgingDebtors::ViewBttn_Click()
@@ -193,7 +198,8 @@ void AgingDebtors::PrintBttn_Click()
 {
     if (!CheckFilters(true))
         return;
-    FillAgingGrid();
+    if (!FillAgingGrid())
+        return;
     const bool thirtyDay = GapOpt[1]->isChecked();
     const int first = thirtyDay ? 4 : 0;
     const std::array<QString, 4> totals = {T[size_t(first)]->text(), T[size_t(first + 1)]->text(),

@@ -61,7 +61,7 @@ public slots:
 
 private:
     bool CheckFilters(bool print);
-    void FillAgingGrid();
+    bool FillAgingGrid();
 
     Session &m_session;
 };

@@ -1,6 +1,7 @@
 #include "salesreports/ReportScreen.h"
 
 #include "common/session/Session.h"
+#include "ledgers/GuardedRead.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -58,14 +59,18 @@ int ReportScreen::LTranType() const
     return row < 0 ? 0 : ReportRst.valueAt(row, QStringLiteral("TranType")).toInt();
 }
 
-void ReportScreen::FillReportGrid()
+bool ReportScreen::FillReportGrid()
 {
-    ReportRst = Query(Frame->filters());
+    db::Recordset rows;
+    if (!ledgers::GuardedRead(this, [&] { rows = Query(Frame->filters()); }))
+        return false;
+    ReportRst = rows;
     Model->setRows(ReportRst);
     if (Model->rowCount() > 0)
         DetailGrid->setCurrentIndex(Model->index(0, 0));
     ShowReportTotals();
     RowsChanged();
+    return true;
 }
 
 void ReportScreen::ViewBttn_Click()
@@ -78,8 +83,8 @@ void ReportScreen::PrintBttn_Click()
 {
     if (!Frame->ValidateReportFilters(true))
         return;
-    FillReportGrid();
-    PrintReport();
+    if (FillReportGrid())
+        ledgers::GuardedRead(this, [this] { PrintReport(); });
 }
 
 } // namespace kevra::salesreports

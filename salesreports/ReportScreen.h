@@ -43,7 +43,7 @@ public:
 public slots:
     void ViewBttn_Click();
     void PrintBttn_Click();
-    void FillReportGrid();
+    bool FillReportGrid(); // false after telling a failed read
 
 protected:
     virtual db::Recordset Query(const ReportFilters &filters) = 0;

@@ -96,8 +96,8 @@ void SaleSummaryScreen::ExcelBttn_Click()
 {
     if (!Frame->ValidateReportFilters(false))
         return;
-    FillReportGrid();
-    ExportReportToExcel();
+    if (FillReportGrid())
+        ExportReportToExcel();
 }
 
 void SaleSummaryScreen::ExportReportToExcel()

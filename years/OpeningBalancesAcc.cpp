@@ -233,7 +233,12 @@ void OpeningBalancesAcc::PrintBill_Click()
 
 void OpeningBalancesAcc::PrintTimer_Timer()
 {
-    print::ShowOpeningBalances(m_session, m_header, this);
+    // A failed read is told here: nothing may escape a timer's step.
+    try {
+        print::ShowOpeningBalances(m_session, m_header, this);
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(e.message(), windowTitle(), this);
+    }
 }
 
 void OpeningBalancesAcc::searchFrom(int from)

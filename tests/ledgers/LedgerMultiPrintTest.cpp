@@ -199,3 +199,18 @@ TEST_F(MultiLedger, PrintBeforeTheRewriteTickRewritesFirst)
     EXPECT_EQ(stored(kSales), (QStringList{"s1|12345|Credit", "s2|57655|Debit"}));
     EXPECT_TRUE(layouts[0].texts().contains("576.55"));
 }
+
+TEST_F(MultiLedger, FailedReadOfTheLedgersIsToldAndPrintsNothing)
+{
+    PrintLedgers dialog(session());
+    dialog.Timer1->fire();
+    db().exec("ALTER TABLE TranType RENAME TO TranTypeGone");
+    boxes.clear();
+    EXPECT_NO_THROW(dialog.PrintBttn->click());
+    EXPECT_TRUE(boxes.lastText().contains("no such table")) << boxes.lastText().toStdString();
+    EXPECT_EQ(boxes.lastTitle(), dialog.windowTitle());
+    EXPECT_TRUE(layouts.empty());
+    db().exec("ALTER TABLE TranTypeGone RENAME TO TranType");
+    dialog.PrintBttn->click();
+    EXPECT_EQ(layouts.size(), 1u);
+}

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using namespace kevra;
 using namespace kevra::salesreports;
 
@@ -255,4 +258,60 @@ TEST_F(Screens, ReceiptReportOpensReceiptsOnly)
     EXPECT_EQ(screen.Label5->text(), "Recovery / Receipt Report");
     screen.DetailGrid_DblClick();
     EXPECT_EQ(opened, (QList<QPair<int, qint64>>{{38, receipt}}));
+}
+
+TEST_F(Screens, ReportScreensTellAFailedReadAndStayUsable)
+{
+    addInvoice(1, "2026-11-20", 12001002, 10000);
+    addInvoice(2, "2026-09-01", 12001003, 20000);
+    struct Case {
+        const char *name;
+        std::function<QWidget *()> open;
+        std::function<std::vector<QPushButton *>(QWidget *)> buttons;
+    };
+    auto frameButtons = [](QWidget *w) {
+        ReportFilterFrame *f = static_cast<ReportScreen *>(w)->Frame;
+        std::vector<QPushButton *> out{f->ViewBttn, f->PrintBttn};
+        if (f->ExcelBttn)
+            out.push_back(f->ExcelBttn);
+        return out;
+    };
+    const Case cases[] = {
+        {"sale summary", [&] { return new SaleReport(session()); }, frameButtons},
+        {"party summary", [&] { return new SaleReportParty(session()); }, frameButtons},
+        {"realisation by invoice", [&] { return new SaleActivityReportInvoice(session()); }, frameButtons},
+        {"realisation by customer", [&] { return new SaleActivityReportParty(session()); }, frameButtons},
+        {"receipts", [&] { return new ReceiptReport(session()); }, frameButtons},
+        {"aging", [&] { return new AgingDebtors(session()); },
+         [](QWidget *w) {
+             auto *s = static_cast<AgingDebtors *>(w);
+             return std::vector<QPushButton *>{s->ViewBttn, s->PrintBttn};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> screen(c.open());
+        db().exec("ALTER TABLE Transactions RENAME TO TransactionsGone");
+        for (QPushButton *button : c.buttons(screen.get())) {
+            SCOPED_TRACE(button->text().toStdString());
+            boxes.clear();
+            EXPECT_NO_THROW(button->click());
+            EXPECT_TRUE(boxes.lastText().contains("no such table")) << boxes.lastText().toStdString();
+            EXPECT_EQ(boxes.lastTitle(), screen->windowTitle());
+        }
+        db().exec("ALTER TABLE TransactionsGone RENAME TO Transactions");
+    }
+
+    // The realisation screen reads an invoice's detail when the invoice becomes current.
+    SaleActivityReportInvoice screen(session());
+    ASSERT_EQ(screen.Model->rowCount(), 2);
+    db().exec("ALTER TABLE Transactions RENAME TO TransactionsGone");
+    boxes.clear();
+    EXPECT_NO_THROW(screen.DetailGrid->setCurrentIndex(screen.Model->index(1, 0)));
+    EXPECT_TRUE(boxes.lastText().contains("no such table")) << boxes.lastText().toStdString();
+    db().exec("ALTER TABLE TransactionsGone RENAME TO Transactions");
+    // The next move reads again.
+    screen.DetailGrid->setCurrentIndex(screen.Model->index(0, 0));
+    screen.DetailGrid->setCurrentIndex(screen.Model->index(1, 0));
+    EXPECT_EQ(screen.DetailModel->rowCount(), 1);
 }

@@ -54,6 +54,15 @@ protected:
         ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, column), amount));
     }
     qint64 storedLines() { return count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {header(1)}); }
+    // A screen whose Print has saved a balanced pair of lines and asked for the preview.
+    std::unique_ptr<OpeningBalancesAcc> printRequested()
+    {
+        auto s = open();
+        enter(*s, 0, kCash, 3, "1500");
+        enter(*s, 1, kCapital, 4, "1500");
+        s->PrintBill_Click();
+        return s;
+    }
 };
 
 TEST_F(OpeningBalancesScreenTest, AYearWithoutLinesOpensWithTheAccountsPlusFiveHundredBlankRows)
@@ -282,10 +291,7 @@ TEST_F(OpeningBalancesScreenTest, PrintSavesFirstAndPreviewsTheOpeningBalances)
     std::vector<report::Layout> previews;
     const report::PreviewHook previous =
         report::SetPreviewHook([&previews](const report::Layout &l) { previews.push_back(l); });
-    auto s = open();
-    enter(*s, 0, kCash, 3, "1500");
-    enter(*s, 1, kCapital, 4, "1500");
-    s->PrintBill_Click();
+    auto s = printRequested();
     EXPECT_EQ(storedLines(), 2);
     EXPECT_TRUE(s->PrintTimer.isEnabled());
     s->PrintTimer.fire();
@@ -306,3 +312,21 @@ TEST_F(OpeningBalancesScreenTest, ClosingAsksForTheDailySummary)
 }
 
 } // namespace
+
+TEST_F(OpeningBalancesScreenTest, AFailedReadOfThePrintOutIsToldAndPrintsNothing)
+{
+    std::vector<report::Layout> previews;
+    const report::PreviewHook previous =
+        report::SetPreviewHook([&previews](const report::Layout &l) { previews.push_back(l); });
+    auto s = printRequested();
+    ASSERT_TRUE(s->PrintTimer.isEnabled());
+    db().exec("ALTER TABLE AccLevel2 RENAME TO AccLevel2Gone");
+    boxes.clear();
+    EXPECT_NO_THROW(s->PrintTimer.fire());
+    db().exec("ALTER TABLE AccLevel2Gone RENAME TO AccLevel2");
+    report::SetPreviewHook(previous);
+    EXPECT_TRUE(previews.empty());
+    EXPECT_TRUE(boxes.lastText().contains("no such table")) << boxes.lastText().toStdString();
+    EXPECT_EQ(boxes.lastTitle(), s->windowTitle());
+    EXPECT_EQ(storedLines(), 2);
+}
