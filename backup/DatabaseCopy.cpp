@@ -23,6 +23,9 @@ void copyDatabase(const QString &source, const QString &destination, const QStri
     from.open(source, key);
     db::Connection to;
     to.create(destination, key);
+    // The loop below does the waiting, a short step at a time.
+    sqlite3_busy_timeout(from.handle(), kBusyWaitMs);
+    sqlite3_busy_timeout(to.handle(), kBusyWaitMs);
     sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
         throw db::DbError(sqlite3_errcode(to.handle()), QString::fromUtf8(sqlite3_errmsg(to.handle())));

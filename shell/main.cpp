@@ -4,14 +4,13 @@
 #include "common/db/DatabaseLock.h"
 #include "common/db/InstallSettings.h"
 #include "common/ui/MsgBox.h"
+#include "shell/KevraApplication.h"
 #include "shell/LoginForm.h"
 #include "shell/Parent.h"
 
-#include <QApplication>
-
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    kevra::KevraApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kevradesk"));
     const kevra::InstallSettings settings = kevra::InstallSettings::forApplication();
     if (!settings.exists()) {

@@ -7,6 +7,11 @@
 
 namespace kevra::db {
 
+namespace {
+// How long a statement waits for a lock another program holds on the file.
+constexpr int kBusyTimeoutMs = 5000;
+} // namespace
+
 Connection::~Connection()
 {
     close();
@@ -25,6 +30,9 @@ void Connection::openRaw(const QString &path, const QString &key, int flags)
     }
     m_db = db;
     m_path = path;
+    // Kevravault may be copying the file at the moment of a save; wait for it rather than
+    // refuse the save at once.
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     const QByteArray k = key.toUtf8();
     if (sqlite3_key(m_db, k.constData(), int(k.size())) != SQLITE_OK) {
         close();

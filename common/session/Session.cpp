@@ -19,8 +19,15 @@ Session::~Session()
 
 void Session::reloadAccountList()
 {
-    if (Kevraconn.isOpen())
+    if (!Kevraconn.isOpen())
+        return;
+    // This runs from a timer, where an escaping error would end the program; the list read
+    // before stays in use.
+    try {
         AccListRst.load(Kevraconn);
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(e.message(), QStringLiteral("Account List"), messageParent);
+    }
 }
 
 void Session::closeAll()

@@ -3,6 +3,8 @@
 #include "support/Fixtures.h"
 
 #include <QFile>
+#include <chrono>
+#include <thread>
 
 using namespace kevra;
 using kevra::test::DatabaseTest;
@@ -199,4 +201,24 @@ TEST(Recordset, CursorFindSortFilterBookmarkClone)
     EXPECT_TRUE(empty.eof());
     EXPECT_TRUE(empty.bof());
     EXPECT_EQ(empty.recordCount(), 0);
+}
+
+TEST(DatabaseLocking, SaveWaitsForAnotherProgramsBriefLockInsteadOfFailing)
+{
+    kevra::test::FreshDatabase fresh;
+    db::Connection other;
+    other.open(fresh.path(), kevra::test::testPassword());
+    db::Connection desk;
+    desk.open(fresh.path(), kevra::test::testPassword());
+
+    // The other program holds the file for a moment, as Kevravault does while it copies it.
+    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.exec(QStringLiteral("COMMIT"));
+    });
+    EXPECT_NO_THROW(desk.exec(QStringLiteral("UPDATE businessinfo SET description = 'saved'")));
+    release.join();
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT description FROM businessinfo")).toString(),
+              QStringLiteral("saved"));
 }

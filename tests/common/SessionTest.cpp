@@ -97,3 +97,17 @@ TEST_F(SessionTest, ClosingBeforeTheListLoadsFailsNothing)
     sessionPtr.reset(); // within the first second: the list was never loaded
     SUCCEED();
 }
+
+TEST_F(SessionTest, AccountListReloadThatFailsIsReportedAndKeepsTheListRead)
+{
+    Session &s = session();
+    s.RequestAccountListReload();
+    s.AccTimer.fire();
+    ASSERT_EQ(s.AccListRst.nameOf(AccCashInHand), QStringLiteral("Cash in Hand"));
+    db().exec("ALTER TABLE AccLevel3 RENAME TO AccLevel3Gone");
+    s.RequestAccountListReload();
+    EXPECT_NO_THROW(s.AccTimer.fire()); // from a real timer an escaping error ends the program
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Account List"));
+    EXPECT_EQ(s.AccListRst.nameOf(AccCashInHand), QStringLiteral("Cash in Hand"));
+}

@@ -1,0 +1,23 @@
+#include "shell/KevraApplication.h"
+
+#include "common/db/DbError.h"
+#include "common/ui/MsgBox.h"
+
+namespace kevra {
+
+bool deliverReportingDbErrors(const std::function<bool()> &deliver)
+{
+    try {
+        return deliver();
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(e.message(), QStringLiteral("Kevrabooks"), QApplication::activeWindow());
+        return false;
+    }
+}
+
+bool KevraApplication::notify(QObject *receiver, QEvent *event)
+{
+    return deliverReportingDbErrors([&] { return QApplication::notify(receiver, event); });
+}
+
+} // namespace kevra
