@@ -6,14 +6,10 @@
 #include "common/text/Format.h"
 #include "sales/SalePrintParts.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 
 namespace kevra::orders {
 
 namespace {
-using report::Item;
 using report::Section;
 using namespace sales::printparts;
 namespace pp = sales::printparts;
@@ -21,42 +17,13 @@ namespace pp = sales::printparts;
 constexpr int kWidth = kPageWidth;
 constexpr int kDetailsLineHeight = 225;
 const QString &kAmount = kLineAmount;
-
-// A value that grows with its text.
-Item &growing(Section &s, const char *name, int left, int top, int width, int height)
-{
-    return value(s, name, left, top, width, height).wrapped();
-}
-
-Item &outline(Section &s, const char *name, int left, int top, int width, int height)
-{
-    Item &box = s.box(QLatin1String(name), left, top, width, height);
-    box.fill = QColor(); // border only
-    return box;
-}
-
-// The details of each line, one row per line of text, related to the line by its serial.
-db::Recordset detailRows(const db::Recordset &lines)
-{
-    std::vector<db::Recordset::Row> rows;
-    for (int r = 0; r < lines.recordCount(); ++r) {
-        const QString details = lines.valueAt(r, QStringLiteral("ProductSerials")).toString();
-        if (details.isEmpty())
-            continue;
-        const QVariant serial = lines.valueAt(r, QStringLiteral("Serial"));
-        for (const QString &text : details.split(QLatin1Char('\n')))
-            rows.push_back({serial, text});
-    }
-    return db::Recordset({QStringLiteral("DetailSerial"), QStringLiteral("productserials")}, std::move(rows));
-}
+constexpr auto growing = &wrappedValue;
+constexpr auto outline = &outlineBox;
 } // namespace
 
 Quotation::Quotation() : Report(QStringLiteral("Quotation"))
 {
-    page.leftMargin = 1000;
-    page.rightMargin = 500;
-    page.topMargin = 300;
-    page.bottomMargin = 200;
+    setUpMargins(*this, 1000);
 
     Section &h = pageHeader;
     h.name = QStringLiteral("Section2");
@@ -115,28 +82,16 @@ Quotation::Quotation() : Report(QStringLiteral("Quotation"))
     f.label(QStringLiteral("WrdsLbl"), 1872, 864, 8220, 570).wrapped();
     pp::caption(f, "Label16", 0, 1440, 1875, 285, "Terms & Condtions :").bold();
     f.label(QStringLiteral("TermsLbl"), 1872, 1440, 8205, 285).wrapped();
-    pp::caption(f, "Label17", 0, 2448, 2160, 285, "Authorized Signatures").bold();
-    f.line(QStringLiteral("Line17"), 2160, 2736, 2880);
-    pp::caption(f, "PrintByLbl", 0, 2880, 5040, 285, "");
+    addSignatures(f, 2448);
 }
 
 void Quotation::initialise(const Session &session, const QuotationPrintValues &v, const db::Recordset &lines,
                            const QString &programFolder)
 {
     // 1. Logo, or the company lines across the whole width.
-    const QString logoPath = QDir(programFolder).filePath(QStringLiteral("mylogo.jpg"));
-    if (QFileInfo::exists(logoPath)) {
-        control(QStringLiteral("Logo")).image = QImage(logoPath);
-    } else {
-        spreadCompanyLines(*this);
-    }
+    showLogo(*this, programFolder);
     // 2. Header values from the screen.
-    control(QStringLiteral("DocNo")).text = v.docNo;
-    control(QStringLiteral("TranDate")).text = text::Format(v.tranDate, QStringLiteral("dd-mm-yyyy"));
-    control(QStringLiteral("Nature")).text = v.terms;
-    control(QStringLiteral("PartyName")).text = v.partyName;
-    control(QStringLiteral("PartyAdd")).text = v.partyAddress;
-    control(QStringLiteral("PartyTel")).text = v.partyTel;
+    fillPartyHeader(*this, v.docNo, v.tranDate, v.terms, v.partyName, v.partyAddress, v.partyTel);
     control(QStringLiteral("PartyContact")).text = v.partyContact;
     control(QStringLiteral("D1DtTxt")).text = v.validTill;
     control(QStringLiteral("SubjLbl")).text = v.subject;
@@ -147,31 +102,12 @@ void Quotation::initialise(const Session &session, const QuotationPrintValues &v
     control(QStringLiteral("CLbl")).visible = v.cancelled;
     // 5. Total caption; the total is the exact sum of the printed lines.
     control(QStringLiteral("TLbl")).text = QStringLiteral("Total  ") + session.CurrencySymbol;
-    Money total;
-    for (int r = 0; r < lines.recordCount(); ++r)
-        total += Money::fromDb(lines.valueAt(r, QStringLiteral("ItemValue")));
-    control(QStringLiteral("Function1")).text = text::Format(total, kAmount);
-    // 6. Company block by print format.
-    const int format = session.QuoteType;
-    const QStringList companyBlock = {"CoName", "CoAdd", "CoTel", "CoEMail", "Logo", "HeadLine"};
-    if (format == 11 || format == 12) {
-        page.topMargin = session.QuoteTM;
-        for (const QString &name : companyBlock)
-            control(name).visible = false;
-    } else if (format == 1 || format == 2) {
-        for (const QString &name : companyBlock)
-            control(name).visible = true;
-        fillCompanyLines(*this, session);
-    }
-    // 7. Quantity columns by print format.
-    if (format == 1 || format == 2 || format == 11 || format == 12) {
-        const bool shown = format == 1 || format == 11;
-        for (const char *name : {"Label3", "Lbl5", "Text29", "Text37", "Text30"})
-            control(QLatin1String(name)).visible = shown;
-    }
-    // 8. Prepared by.
-    control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Prepared By: ") + session.UName;
-    // 9. The rows, last.
+    control(QStringLiteral("Function1")).text = text::Format(linesTotal(lines), kAmount);
+    // 6. Company block and quantity columns by print format.
+    applyPrintFormat(*this, session.QuoteType, session.QuoteTM, session);
+    // 7. Prepared by.
+    fillPreparedBy(*this, session);
+    // 8. The rows, last.
     setData(report::ReportData(lines).relate(detailRows(lines), QStringLiteral("Serial"), QStringLiteral("DetailSerial")));
 }
 

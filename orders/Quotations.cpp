@@ -8,6 +8,7 @@
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineModel.h"
 #include "orders/FindQuotations.h"
+#include "orders/OrderFrameCells.h"
 #include "orders/QuoteConversion.h"
 
 #include <QCheckBox>
@@ -24,17 +25,6 @@
 #include <QVBoxLayout>
 
 namespace kevra::orders {
-
-namespace {
-// Hides whatever widget a grid layout holds at a place (the frame's labels have no names).
-void hideAt(QGridLayout *grid, int row, int column)
-{
-    if (QLayoutItem *item = grid->itemAtPosition(row, column)) {
-        if (QWidget *w = item->widget())
-            w->hide();
-    }
-}
-} // namespace
 
 const sales::SaleDocumentKind &QuotationKind()
 {
@@ -64,22 +54,14 @@ Quotations::Quotations(Session &session, QWidget *parent)
 {
     D1->setMaxLength(250);
     D1Dt->setMaxLength(250);
-    if (QLayoutItem *item = m_head->itemAtPosition(1, 2)) {
-        if (auto *label = qobject_cast<QLabel *>(item->widget()))
-            label->setText(QStringLiteral("Valid Till"));
-    }
+    setD1DateCaption(m_head, QStringLiteral("Valid Till"));
     // The income account and the job are not part of a quotation.
     for (int column = 0; column < 4; ++column) {
-        hideAt(m_head, 4, column);
-        hideAt(m_head, 5, column);
+        hideCell(m_head, 4, column);
+        hideCell(m_head, 5, column);
     }
     // Nor are discount, net total, received and balance.
-    if (auto *totals = qobject_cast<QGridLayout *>(Discount->parentWidget()->layout())) {
-        for (int row = 1; row < 5; ++row) {
-            hideAt(totals, row, 0);
-            hideAt(totals, row, 1);
-        }
-    }
+    hideTotalsBelowGross(qobject_cast<QGridLayout *>(Discount->parentWidget()->layout()));
     PrintBill[1]->hide();
 
     PartyContact = new QLineEdit(PartyFrame);
@@ -182,12 +164,8 @@ qint64 Quotations::saveDocument()
 {
     m_saved = false;
     const QuotationInput in = readQuotation();
-    if (const std::optional<QuotationRefusal> refusal = validateQuotation(session(), in)) {
-        refuse(refusal->text);
-        if (refusal->focusSerial)
-            DocNo->setFocus();
+    if (refused(validateQuotation(session(), in)))
         return 0;
-    }
     qint64 tranNo = 0;
     try {
         tranNo = saveQuotation(session(), in);
@@ -204,12 +182,7 @@ qint64 Quotations::saveDocument()
 QuotationPrintValues Quotations::printValues() const
 {
     QuotationPrintValues v;
-    v.docNo = DocNo->text();
-    v.tranDate = TrDate->date();
-    v.terms = Terms->text();
-    v.partyName = PartyNameTxt->text();
-    v.partyAddress = PartyAddress->text();
-    v.partyTel = PartyTel->text();
+    fillPrintHeader(v);
     v.partyContact = PartyContact->text();
     v.validTill = D1Dt->text();
     v.subject = D1->text();
@@ -221,10 +194,7 @@ QuotationPrintValues Quotations::printValues() const
 
 void Quotations::printDocument()
 {
-    // The saved lines as stored: blank rows dropped, serials 1..n.
-    session().VoucherRst = sales::SaleLinesOf(session().Kevraconn, PrintTranNo);
-    ShowQuotation(session(), printValues(), session().VoucherRst, this);
-    session().VoucherRst.close();
+    printSavedLines([this](const db::Recordset &lines) { ShowQuotation(session(), printValues(), lines, this); });
 }
 
 void Quotations::openFindDialog()

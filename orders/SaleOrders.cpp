@@ -6,6 +6,7 @@
 #include "common/session/Session.h"
 #include "common/ui/MsgBox.h"
 #include "orders/FindSO.h"
+#include "orders/OrderFrameCells.h"
 #include "orders/OrderConversion.h"
 #include "orders/SaleOrderRules.h"
 #include "orders/SaleOrderStore.h"
@@ -22,16 +23,6 @@
 #include <QPushButton>
 
 namespace kevra::orders {
-
-namespace {
-void hideCell(QGridLayout *grid, int row, int column)
-{
-    if (QLayoutItem *item = grid ? grid->itemAtPosition(row, column) : nullptr) {
-        if (item->widget())
-            item->widget()->hide();
-    }
-}
-} // namespace
 
 const sales::SaleDocumentKind &SaleOrderKind()
 {
@@ -65,19 +56,12 @@ SaleOrders::SaleOrders(Session &session, QWidget *parent)
     QFont bold = DocNo->font();
     bold.setBold(true);
     DocNo->setFont(bold);
-    if (QLayoutItem *item = m_head->itemAtPosition(1, 2)) {
-        if (auto *label = qobject_cast<QLabel *>(item->widget()))
-            label->setText(QStringLiteral("Delivery Date"));
-    }
+    setD1DateCaption(m_head, QStringLiteral("Delivery Date"));
     // An order has no income account, discount, receipt or balance of its own.
     hideCell(m_head, 4, 0);
     IncomeCode->hide();
     IncomeAcc->hide();
-    auto *totals = qobject_cast<QGridLayout *>(TExc->parentWidget()->layout());
-    for (int row = 1; row <= 4; ++row) {
-        hideCell(totals, row, 0);
-        hideCell(totals, row, 1);
-    }
+    hideTotalsBelowGross(qobject_cast<QGridLayout *>(TExc->parentWidget()->layout()));
     PrintBill[1]->hide();
 
     ConvertBttn4 = new QPushButton(QStringLiteral("Convert Invoice"), this);
@@ -102,12 +86,8 @@ void SaleOrders::showExtra(const db::Recordset &)
 qint64 SaleOrders::saveDocument()
 {
     sales::SaleDocumentInput in = readDocument();
-    if (const std::optional<SaleOrderRefusal> refusal = validateSaleOrder(session(), in)) {
-        refuse(refusal->text);
-        if (refusal->focusSerial)
-            DocNo->setFocus();
+    if (refused(validateSaleOrder(session(), in)))
         return 0;
-    }
     qint64 tranNo = 0;
     try {
         tranNo = postSaleOrder(session(), in);
@@ -127,12 +107,7 @@ qint64 SaleOrders::saveDocument()
 SaleOrderPrintValues SaleOrders::printValues() const
 {
     SaleOrderPrintValues v;
-    v.docNo = DocNo->text();
-    v.tranDate = TrDate->date();
-    v.terms = Terms->text();
-    v.partyName = PartyNameTxt->text();
-    v.partyAddress = PartyAddress->text();
-    v.partyTel = PartyTel->text();
+    fillPrintHeader(v);
     v.d1 = D1->text();
     v.d1Date = D1Dt->text();
     v.amountInWords = AmtWords->text();
@@ -162,14 +137,9 @@ void SaleOrders::ConvertBttn4_Click()
         return;
     }
     PrintMode = 2;
-    Grid->commitOpenEditor();
-    ComputeTotals();
-    const qint64 saved = saveDocumentReporting();
+    const qint64 saved = saveShown();
     if (saved == 0)
         return;
-    setRecordButtonsEnabled(false);
-    TranNo->setText(QString::number(saved));
-    LastSavedTranNo = saved;
     m_convertTranNo = saved;
     ConvertTimerInvoiceSimple.setEnabled(true);
 }

@@ -192,11 +192,7 @@ void VoucherFrame::Form_Load()
     m_employees = currentEmployees(m_session.Kevraconn);
     fillReferenceList(JobList, m_jobs);
     fillReferenceList(EmpList, m_employees);
-    NewVoucher();
-    if (m_session.LOpen) {
-        LastSavedTranNo = m_session.LedgerRef;
-        EditingRecord();
-    }
+    m_records.openFirst(LastSavedTranNo);
 }
 
 void VoucherFrame::setRecordButtonsEnabled(bool enabled)
@@ -212,7 +208,7 @@ void VoucherFrame::NewVoucher()
     Grid->PadGridRows(m_kind.gridCapacity);
     m_records.reload();
     DocNo->setText(QString::number(m_store.proposeSerial()));
-    TranNo->setText(m_records.keys().empty() ? QString() : QString::number(m_records.keys().back()));
+    TranNo->setText(m_records.lastKeyText());
     m_shownDocNo = 0;
     TrDate->setDate(ui::Today());
     if (BankCode) {

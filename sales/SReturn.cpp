@@ -159,7 +159,7 @@ void SReturn::initialise(const Session &session, const SReturnFields &f, db::Rec
                                    QStringLiteral("Amount Paid"));
 
     printparts::fillCompanyLines(*this, session);
-    control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Prepared By: ") + session.UName;
+    printparts::fillPreparedBy(*this, session);
     setData(report::ReportData(std::move(lines)));
 }
 

@@ -233,11 +233,7 @@ void SaleDocumentFrame::Form_Load()
     fillReferenceList(EmpList, m_employees);
     PartyCreditLimit = Money();
     LastSavedTranNo = 0;
-    NewVoucher();
-    if (m_session.LOpen) {
-        LastSavedTranNo = m_session.LedgerRef;
-        EditingRecord();
-    }
+    m_records.openFirst(LastSavedTranNo);
 }
 
 void SaleDocumentFrame::setRecordButtonsEnabled(bool enabled)
@@ -257,7 +253,7 @@ void SaleDocumentFrame::NewVoucher()
     Grid->PadGridRows(m_kind.gridCapacity);
     m_records.reload();
     DocNo->setText(QString::number(m_store.proposeSerial()));
-    TranNo->setText(m_records.keys().empty() ? QString() : QString::number(m_records.keys().back()));
+    TranNo->setText(m_records.lastKeyText());
     m_shownDocNo = 0;
     m_storedBalance = Money();
     TrDate->setDate(ui::Today());
@@ -469,6 +465,26 @@ void SaleDocumentFrame::refuse(const QString &text)
     ui::MsgInfo(text, kSaleCannotSave, this);
 }
 
+void SaleDocumentFrame::refuse(const QString &text, bool focusSerial)
+{
+    refuse(text);
+    if (focusSerial)
+        DocNo->setFocus();
+}
+
+SaleDocumentFrame::PrintHeader SaleDocumentFrame::printHeader() const
+{
+    return {DocNo->text(),       TrDate->date(),        Terms->text(),
+            PartyNameTxt->text(), PartyAddress->text(), PartyTel->text()};
+}
+
+void SaleDocumentFrame::printSavedLines(const std::function<void(const db::Recordset &lines)> &show)
+{
+    m_session.VoucherRst = SaleLinesOf(m_session.Kevraconn, PrintTranNo);
+    show(m_session.VoucherRst);
+    m_session.VoucherRst.close();
+}
+
 void SaleDocumentFrame::SaveBttn_Click()
 {
     PrintMode = 0;
@@ -492,16 +508,24 @@ qint64 SaleDocumentFrame::saveDocumentReporting()
     }
 }
 
-void SaleDocumentFrame::SaveVoucher()
+qint64 SaleDocumentFrame::saveShown()
 {
     Grid->commitOpenEditor();
     ComputeTotals();
     const qint64 saved = saveDocumentReporting();
     if (saved == 0)
-        return;
+        return 0;
     setRecordButtonsEnabled(false);
     TranNo->setText(QString::number(saved));
     LastSavedTranNo = saved;
+    return saved;
+}
+
+void SaleDocumentFrame::SaveVoucher()
+{
+    const qint64 saved = saveShown();
+    if (saved == 0)
+        return;
     PrintTranNo = saved;
     switch (PrintMode) {
     case 0: NewVoucher(); break;

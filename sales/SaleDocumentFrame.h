@@ -30,9 +30,11 @@
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleLineGrid.h"
 
+#include <QDate>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -157,9 +159,45 @@ protected:
     void placeD1Date(QWidget *control);
     // A refusal box (title "Cannot Save").
     void refuse(const QString &text);
+    // The refusal box, the serial focused when it is the serial at fault.
+    void refuse(const QString &text, bool focusSerial);
+    // A save check's first failure (a `text` and `focusSerial`) shown as a refusal; false when
+    // the document passed.
+    template <class Refusal>
+    bool refused(const std::optional<Refusal> &refusal)
+    {
+        if (!refusal)
+            return false;
+        refuse(refusal->text, refusal->focusSerial);
+        return true;
+    }
+    // The header of the shown document every printed sale document reads from the screen.
+    struct PrintHeader {
+        QString docNo;
+        QDate tranDate;
+        QString terms, partyName, partyAddress, partyTel;
+    };
+    PrintHeader printHeader() const;
+    template <class PrintValues>
+    void fillPrintHeader(PrintValues &v) const
+    {
+        PrintHeader h = printHeader();
+        v.docNo = std::move(h.docNo);
+        v.tranDate = h.tranDate;
+        v.terms = std::move(h.terms);
+        v.partyName = std::move(h.partyName);
+        v.partyAddress = std::move(h.partyAddress);
+        v.partyTel = std::move(h.partyTel);
+    }
+    // The saved lines as stored (blank rows dropped, serials 1..n) handed to `show` in
+    // Session::VoucherRst, released afterwards.
+    void printSavedLines(const std::function<void(const db::Recordset &lines)> &show);
     // saveDocument() with a failed read in its checks reported as a refusal (0) instead of
     // leaving the slot that called it.
     qint64 saveDocumentReporting();
+    // The shown document saved as SaveVoucher saves it (open cell committed, totals computed),
+    // the record buttons disabled and it kept as the last saved; 0 when it was not saved.
+    qint64 saveShown();
     // Runs a print-out of the saved document; a failed read is reported, the document stays saved.
     void printReporting(const std::function<void()> &print);
     // Disables the record buttons while a saved document is printed (until NewVoucher).

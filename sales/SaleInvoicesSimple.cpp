@@ -71,12 +71,8 @@ void SaleInvoicesSimple::D1_LostFocus()
 qint64 SaleInvoicesSimple::saveDocument()
 {
     const SaleDocumentInput in = readDocument();
-    if (const std::optional<SaleInvoiceRefusal> refusal = validateSaleInvoice(session(), in)) {
-        refuse(refusal->text);
-        if (refusal->focusSerial)
-            DocNo->setFocus();
+    if (refused(validateSaleInvoice(session(), in)))
         return 0;
-    }
     if (creditLimitQuestionDue(in) && ui::MsgYesNo(kCreditLimitQuestion, kCreditLimitTitle, this) != ui::MsgResult::Yes)
         return 0;
     try {
@@ -91,12 +87,7 @@ qint64 SaleInvoicesSimple::saveDocument()
 InvoicePrintValues SaleInvoicesSimple::printValues() const
 {
     InvoicePrintValues v;
-    v.docNo = DocNo->text();
-    v.tranDate = TrDate->date();
-    v.terms = Terms->text();
-    v.partyName = PartyNameTxt->text();
-    v.partyAddress = PartyAddress->text();
-    v.partyTel = PartyTel->text();
+    fillPrintHeader(v);
     v.d1 = D1->text();
     v.d1Date = D1Dt->text();
     v.d2 = D2->text();
@@ -112,10 +103,7 @@ InvoicePrintValues SaleInvoicesSimple::printValues() const
 
 void SaleInvoicesSimple::printDocument()
 {
-    // The saved lines as stored: blank rows dropped, serials 1..n.
-    session().VoucherRst = SaleLinesOf(session().Kevraconn, PrintTranNo);
-    ShowInvoice0(session(), printValues(), session().VoucherRst, this);
-    session().VoucherRst.close();
+    printSavedLines([this](const db::Recordset &lines) { ShowInvoice0(session(), printValues(), lines, this); });
 }
 
 void SaleInvoicesSimple::openFindDialog()

@@ -4,6 +4,9 @@
 #include "common/session/Session.h"
 #include "common/text/Format.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace kevra::sales::printparts {
@@ -34,12 +37,29 @@ Item &greyBar(Section &s, const char *name, int left, int top, int width, int he
     return s.box(QLatin1String(name), left, top, width, height).filled(kGrey, false);
 }
 
-void setUpPage(report::Report &r, int leftMargin)
+Item &wrappedValue(Section &s, const char *name, int left, int top, int width, int height)
+{
+    return value(s, name, left, top, width, height).wrapped();
+}
+
+Item &outlineBox(Section &s, const char *name, int left, int top, int width, int height)
+{
+    Item &box = s.box(QLatin1String(name), left, top, width, height);
+    box.fill = QColor(); // border only
+    return box;
+}
+
+void setUpMargins(report::Report &r, int leftMargin)
 {
     r.page.leftMargin = leftMargin;
     r.page.rightMargin = 500;
     r.page.topMargin = 300;
     r.page.bottomMargin = 200;
+}
+
+void setUpPage(report::Report &r, int leftMargin)
+{
+    setUpMargins(r, leftMargin);
     r.reportHeader.name = QStringLiteral("Section6");
     r.pageFooter.name = QStringLiteral("Section3");
 }
@@ -70,6 +90,110 @@ void fillCompanyLines(report::Report &r, const Session &session)
     r.control(QStringLiteral("CoAdd")).text = session.BizAdd;
     r.control(QStringLiteral("CoTel")).text = session.BizTel;
     r.control(QStringLiteral("CoEMail")).text = session.BizEMail;
+}
+
+void showLogo(report::Report &r, const QString &programFolder)
+{
+    const QString logoPath = QDir(programFolder).filePath(QStringLiteral("mylogo.jpg"));
+    if (QFileInfo::exists(logoPath)) {
+        r.control(QStringLiteral("Logo")).image = QImage(logoPath);
+    } else {
+        spreadCompanyLines(r);
+    }
+}
+
+void applyPrintFormat(report::Report &r, int format, int letterheadTopMargin, const Session &session)
+{
+    const QStringList companyBlock = {"CoName", "CoAdd", "CoTel", "CoEMail", "Logo", "HeadLine"};
+    if (format == 11 || format == 12) {
+        r.page.topMargin = letterheadTopMargin;
+        for (const QString &name : companyBlock)
+            r.control(name).visible = false;
+    } else if (format == 1 || format == 2) {
+        for (const QString &name : companyBlock)
+            r.control(name).visible = true;
+        fillCompanyLines(r, session);
+    }
+    if (format == 1 || format == 2 || format == 11 || format == 12) {
+        const bool shown = format == 1 || format == 11;
+        for (const char *name : {"Label3", "Lbl5", "Text29", "Text37", "Text30"})
+            r.control(QLatin1String(name)).visible = shown;
+    }
+}
+
+void addColumnHeads(Section &s, int top)
+{
+    greyBar(s, "Shape5", 0, top - 144, kPageWidth, 45);
+    caption(s, "Label2", 0, top, 720, 285, "Serial").bold().center();
+    caption(s, "Label13", 864, top, 2886, 285, "Particulars").bold();
+    caption(s, "Label3", 5904, top, 1020, 285, "Quantity").bold().right();
+    caption(s, "Lbl5", 7200, top, 1293, 285, "Rate").bold().right();
+    caption(s, "Lbl1", 8496, top, 1440, 285, "Amount").bold().right();
+    s.line(QStringLiteral("Line1"), 0, top + 288, kPageWidth);
+}
+
+void addItemFields(Section &s)
+{
+    s.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 50, 720, 250).center();
+    s.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 50, 4608, 250);
+    s.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 1005, 240).format(kLineAmount).right();
+    s.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6624, 50, 570, 240).center();
+    s.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7200, 50, 1293, 240).money().format(kLineAmount).right();
+    s.field(QStringLiteral("Text31"), QStringLiteral("itemvalue"), 8496, 50, 1440, 240).money().format(kLineAmount).right();
+}
+
+void addTotalLine(Section &s)
+{
+    s.line(QStringLiteral("Line2"), 0, 288, kPageWidth);
+    caption(s, "TLbl", 5904, 288, 2448, 285, "Total").bold().right();
+    s.label(QStringLiteral("Function1"), 8352, 288, 1575, 285).bold().right();
+    greyBar(s, "Shape1", 0, 576, kPageWidth, 45);
+    caption(s, "Label15", 0, 864, 1875, 285, "Amount in Words :").bold();
+}
+
+void addSignatures(Section &s, int top)
+{
+    caption(s, "Label17", 0, top, 2160, 285, "Authorized Signatures").bold();
+    s.line(QStringLiteral("Line17"), 2160, top + 288, 2880);
+    caption(s, "PrintByLbl", 0, top + 432, 5040, 285, "");
+}
+
+void fillPartyHeader(report::Report &r, const QString &docNo, const QDate &tranDate, const QString &terms,
+                     const QString &partyName, const QString &partyAddress, const QString &partyTel)
+{
+    r.control(QStringLiteral("DocNo")).text = docNo;
+    r.control(QStringLiteral("TranDate")).text = text::Format(tranDate, QStringLiteral("dd-mm-yyyy"));
+    r.control(QStringLiteral("Nature")).text = terms;
+    r.control(QStringLiteral("PartyName")).text = partyName;
+    r.control(QStringLiteral("PartyAdd")).text = partyAddress;
+    r.control(QStringLiteral("PartyTel")).text = partyTel;
+}
+
+Money linesTotal(const db::Recordset &lines)
+{
+    Money total;
+    for (int r = 0; r < lines.recordCount(); ++r)
+        total += Money::fromDb(lines.valueAt(r, QStringLiteral("ItemValue")));
+    return total;
+}
+
+void fillPreparedBy(report::Report &r, const Session &session)
+{
+    r.control(QStringLiteral("PrintByLbl")).text = QStringLiteral("Prepared By: ") + session.UName;
+}
+
+db::Recordset detailRows(const db::Recordset &lines)
+{
+    std::vector<db::Recordset::Row> rows;
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        const QString details = lines.valueAt(r, QStringLiteral("ProductSerials")).toString();
+        if (details.isEmpty())
+            continue;
+        const QVariant serial = lines.valueAt(r, QStringLiteral("Serial"));
+        for (const QString &text : details.split(QLatin1Char('\n')))
+            rows.push_back({serial, text});
+    }
+    return db::Recordset({QStringLiteral("DetailSerial"), QStringLiteral("productserials")}, std::move(rows));
 }
 
 QString totalText(const QString &boxText)

@@ -1,9 +1,13 @@
-// SalePrintParts: the pieces the printed sale documents (invoice, credit note) are laid out
-// from: italic captions, bold values, grey bars, the company block at the top of the page and
-// the totals' number format.
+// SalePrintParts: the pieces the printed sale documents (invoice, credit note, quotation, sale
+// order) are laid out from: italic captions, bold values, grey bars, the company block at the top
+// of the page, the item columns, the letterhead print formats and the totals' number format.
 #pragma once
 
+#include "common/db/Money.h"
+#include "common/db/Recordset.h"
 #include "common/report/Report.h"
+
+class QDate;
 
 namespace kevra {
 class Session;
@@ -23,8 +27,14 @@ report::Item &caption(report::Section &s, const char *name, int left, int top, i
 report::Item &value(report::Section &s, const char *name, int left, int top, int width, int height);
 // A grey bar (a filled box without a border).
 report::Item &greyBar(report::Section &s, const char *name, int left, int top, int width, int height);
+// A value filled at initialise, in bold, wrapping within its box.
+report::Item &wrappedValue(report::Section &s, const char *name, int left, int top, int width, int height);
+// A box drawn as a border only.
+report::Item &outlineBox(report::Section &s, const char *name, int left, int top, int width, int height);
 
-// The page of a sale document: the left margin given, the others and the section names alike.
+// The margins of a sale document's page: the left margin given, the others alike.
+void setUpMargins(report::Report &r, int leftMargin);
+// The page of a sale document: the margins as above and the section names alike.
 void setUpPage(report::Report &r, int leftMargin);
 // The logo and the company's name, address, telephone and e-mail lines right of it.
 void addCompanyBlock(report::Section &s, int lineWidth);
@@ -32,6 +42,33 @@ void addCompanyBlock(report::Section &s, int lineWidth);
 void spreadCompanyLines(report::Report &r);
 // The company's lines from the business settings.
 void fillCompanyLines(report::Report &r, const Session &session);
+// The logo, mylogo.jpg in `programFolder`; without it the company lines span the width.
+void showLogo(report::Report &r, const QString &programFolder);
+// Print formats 1 (with the quantity columns) and 2 (without) show and fill the company block;
+// 11 and 12, the same on the user's own letterhead, hide it and start the page
+// `letterheadTopMargin` twips from the top. Any other format changes nothing.
+void applyPrintFormat(report::Report &r, int format, int letterheadTopMargin, const Session &session);
+
+// The column heads of the invoice and the order over their item lines, `top` being the heads'
+// top: the grey bar above them and the line under them.
+void addColumnHeads(report::Section &s, int top);
+// One item line of the invoice and the order: serial, name, quantity, unit, rate and value.
+void addItemFields(report::Section &s);
+// The total line, the grey bar and the words caption heading the invoice's and order's footer.
+void addTotalLine(report::Section &s);
+// The signature caption and line and the "Prepared By" line under them, from `top`.
+void addSignatures(report::Section &s, int top);
+
+// The header values every sale document shows of its party.
+void fillPartyHeader(report::Report &r, const QString &docNo, const QDate &tranDate, const QString &terms,
+                     const QString &partyName, const QString &partyAddress, const QString &partyTel);
+// The exact sum of the printed lines' values.
+Money linesTotal(const db::Recordset &lines);
+// "Prepared By: " and the user's name.
+void fillPreparedBy(report::Report &r, const Session &session);
+// The details of each line, one row per line of text, related to the line by its serial
+// (columns DetailSerial, productserials).
+db::Recordset detailRows(const db::Recordset &lines);
 
 // A box's text as the totals print it; an empty box prints empty.
 QString totalText(const QString &boxText);

@@ -86,12 +86,8 @@ void SaleReturns::D1_LostFocus()
 qint64 SaleReturns::saveDocument()
 {
     const SaleDocumentInput in = readDocument();
-    if (const std::optional<CreditNoteRefusal> refusal = validateCreditNote(session(), in)) {
-        refuse(refusal->text);
-        if (refusal->focusSerial)
-            DocNo->setFocus();
+    if (refused(validateCreditNote(session(), in)))
         return 0;
-    }
     try {
         return postCreditNote(session(), in);
     } catch (const db::DbError &e) {

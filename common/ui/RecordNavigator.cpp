@@ -159,6 +159,20 @@ bool RecordNavigator::isSaveShortcut(const QWidget *screen, QObject *watched, QE
            w->window() == screen->window() && (w == screen || screen->isAncestorOf(w));
 }
 
+QString RecordNavigator::lastKeyText() const
+{
+    return m_keys.empty() ? QString() : QString::number(m_keys.back());
+}
+
+void RecordNavigator::openFirst(qint64 &lastSavedKey)
+{
+    m_startNew();
+    if (m_session.LOpen) {
+        lastSavedKey = m_session.LedgerRef;
+        m_openHandedOver();
+    }
+}
+
 void RecordNavigator::unload()
 {
     if (m_unloaded)

@@ -37,6 +37,12 @@ public:
     const std::vector<qint64> &keys() const { return m_keys; }
     // The position of a key among keys(), -1 when it is not there.
     int positionOf(qint64 key) const;
+    // The last of keys() as the screen's hidden key box shows it; empty when there is none.
+    QString lastKeyText() const;
+
+    // The screen's first record: a new one, then the handed-over one when Session::LOpen is set,
+    // whose key becomes the last saved.
+    void openFirst(qint64 &lastSavedKey);
 
     // Previous: from a new record the highest serial, else the one before the shown (the
     // first stays). Next: the one after the shown (the last stays); refused on a new record.
