@@ -92,11 +92,16 @@ void fillCompanyLines(report::Report &r, const Session &session)
     r.control(QStringLiteral("CoEMail")).text = session.BizEMail;
 }
 
+QImage companyLogo(const QString &programFolder)
+{
+    return QImage(QDir(programFolder).filePath(QStringLiteral("mylogo.jpg")));
+}
+
 void showLogo(report::Report &r, const QString &programFolder)
 {
-    const QString logoPath = QDir(programFolder).filePath(QStringLiteral("mylogo.jpg"));
-    if (QFileInfo::exists(logoPath)) {
-        r.control(QStringLiteral("Logo")).image = QImage(logoPath);
+    const QImage logo = companyLogo(programFolder);
+    if (!logo.isNull()) {
+        r.control(QStringLiteral("Logo")).image = logo;
     } else {
         spreadCompanyLines(r);
     }

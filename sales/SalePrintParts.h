@@ -7,6 +7,8 @@
 #include "common/db/Recordset.h"
 #include "common/report/Report.h"
 
+#include <QImage>
+
 class QDate;
 
 namespace kevra {
@@ -42,6 +44,8 @@ void addCompanyBlock(report::Section &s, int lineWidth);
 void spreadCompanyLines(report::Report &r);
 // The company's lines from the business settings.
 void fillCompanyLines(report::Report &r, const Session &session);
+// The company logo, mylogo.jpg in `programFolder`; a null picture when there is none.
+QImage companyLogo(const QString &programFolder);
 // The logo, mylogo.jpg in `programFolder`; without it the company lines span the width.
 void showLogo(report::Report &r, const QString &programFolder);
 // Print formats 1 (with the quantity columns) and 2 (without) show and fill the company block;

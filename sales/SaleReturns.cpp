@@ -8,6 +8,7 @@
 #include "sales/CreditNoteRules.h"
 #include "sales/FindSReturns.h"
 #include "sales/SReturn.h"
+#include "sales/SalePrintParts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,11 +22,6 @@ namespace kevra::sales {
 namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-// The company logo, mylogo.jpg in the program folder; a null picture when there is none.
-QImage companyLogo()
-{
-    return QImage(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("mylogo.jpg")));
-}
 } // namespace
 
 SaleDocumentKind SaleReturnKind()
@@ -120,7 +116,7 @@ SReturnFields SaleReturns::printFields() const
 void SaleReturns::printDocument()
 {
     // The lines as just saved, blank rows gone, in their order 1..n.
-    ShowSReturn(session(), printFields(), SaleLinesOf(session().Kevraconn, PrintTranNo), companyLogo(), this);
+    ShowSReturn(session(), printFields(), SaleLinesOf(session().Kevraconn, PrintTranNo), printparts::companyLogo(QCoreApplication::applicationDirPath()), this);
 }
 
 void SaleReturns::openFindDialog()
