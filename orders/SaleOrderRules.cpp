@@ -12,7 +12,7 @@ std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales:
     if (!serial)
         return SaleOrderRefusal{QStringLiteral("Serial number must be a numeric figure.")};
     if (payments::serialTaken(session.Kevraconn, TranTypeSaleOrder, session.FYID, *serial) &&
-        (in.newRecord || in.docNo != QString::number(in.storedDocNo)))
+        (in.newRecord || *serial != in.storedDocNo))
         return SaleOrderRefusal{QStringLiteral("This Serial No. already exists. Saving this would create duplicate "
                                                "values."),
                                 true};

@@ -20,7 +20,7 @@ struct SaleOrderRefusal {
 };
 
 // Runs the checks against the session's year and its stored orders. A stored order keeps its
-// own serial only when the serial box holds exactly the stored serial's text.
+// own serial whenever the serial box holds its number ("05" is serial 5).
 std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales::SaleDocumentInput &in);
 
 } // namespace kevra::orders

@@ -78,18 +78,22 @@ TEST_F(SaleOrderRulesTest, OnlyDuplicateSerialSendsFocusBack)
     EXPECT_FALSE(r->focusSerial);
 }
 
-TEST_F(SaleOrderRulesTest, StoredOrderKeepsItsOwnSerialOnlyAsTyped)
+TEST_F(SaleOrderRulesTest, StoredOrderKeepsItsOwnSerialAsANumber)
 {
     post(order("4", {}));
     SaleDocumentInput in = order("5", {});
     in.tranNo = post(in);
     in.newRecord = false;
     in.storedDocNo = 5;
-    EXPECT_EQ(refusal(in), QString());
-    in.docNo = "05";
-    EXPECT_EQ(refusal(in), kDuplicate);
-    in.docNo = "4";
-    EXPECT_EQ(refusal(in), kDuplicate);
+    // Its own number however it is typed; another order's number, even typed with a zero, not.
+    const struct {
+        const char *typed;
+        QString expected;
+    } cases[] = {{"5", {}}, {"05", {}}, {" 5 ", {}}, {"4", kDuplicate}, {"04", kDuplicate}};
+    for (const auto &c : cases) {
+        in.docNo = c.typed;
+        EXPECT_EQ(refusal(in), c.expected) << c.typed;
+    }
 }
 
 TEST_F(SaleOrderRulesTest, SameSerialInAnotherYearOrTypeIsNoDuplicate)
