@@ -104,8 +104,6 @@ void AccBalFrame::PrintBttn_Click()
     in.rows = m_rows;
     in.from = BalDt[0]->date();
     in.to = BalDt[1]->date();
-    in.openBalanceText = OpenBalance->text();
-    in.closeBalanceText = CloseBalance->text();
     PrintAccBalFlat(session, this, in);
 }
 

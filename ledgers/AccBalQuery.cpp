@@ -107,7 +107,10 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
         (customers ? QStringLiteral(", a.EmpID, e.Department, a.SectorID, a.Region1ID, a.Region2ID") : QString()) +
         QStringLiteral(" FROM AccLevel3 a JOIN ") + kAccountSums + QStringLiteral(" s ON s.AccCode = a.AccCode") +
         employeeJoin(sel) + QStringLiteral(" WHERE ") + cond +
-        QStringLiteral(" AND s.CDebits <> s.CCredits ORDER BY a.AccCode");
+        // An account is listed when any of its four figures is not zero, so that one cleared within
+        // the period still shows its opening and its movements and the totals add up to the ledgers.
+        QStringLiteral(" AND (s.ODebits <> s.OCredits OR s.CDebits <> s.ODebits OR s.CCredits <> s.OCredits"
+                       " OR s.CDebits <> s.CCredits) ORDER BY a.AccCode");
     return conn.query(sql, params);
 }
 

@@ -2,10 +2,12 @@
 // balances and the cash and bank balances show, each computed in one aggregate statement over
 // the postings of the year's uncancelled documents (amounts in cents).
 //
-// Six-column rows, one per account with a non-zero closing balance, in code order: AccCode,
-// AccName, ODiff (debits minus credits before From), OBalance, OStatus, Debits and Credits (the
-// closing sums minus the opening sums), CDiff, CBalance, CStatus (postings up to and including
-// To), Level1ID, Level2ID, and for customers EmpID, Department, SectorID, Region1ID, Region2ID.
+// Six-column rows, one per account whose opening balance, period debits, period credits or
+// closing balance is not zero (an account cleared within the period stays listed), in code
+// order: AccCode, AccName, ODiff (debits minus credits before From), OBalance, OStatus, Debits
+// and Credits (the closing sums minus the opening sums), CDiff, CBalance, CStatus (postings up
+// to and including To), Level1ID, Level2ID, and for customers EmpID, Department, SectorID,
+// Region1ID, Region2ID.
 // A balance's side reads "Credit" below 0 and "Debit" otherwise. The opening sums take every
 // posting dated before From, also those after To when From lies after To.
 //

@@ -104,8 +104,13 @@ void twoColumnDetail(Report &r)
     }
 }
 
-void sixColumnFooter(Report &r, const Session &s, const QString &ob, const QString &cb)
+// The opening and closing totals are those of the rows the report prints, never a screen's
+// boxes, which may belong to an earlier display.
+void sixColumnFooter(Report &r, const Session &s, const db::Recordset &rows)
 {
+    const SixColumnTotals totals = sumSixColumns(rows);
+    const QString ob = balanceTotalText(totals.odiff);
+    const QString cb = balanceTotalText(totals.cdiff);
     Section &f = r.reportFooter;
     f.name = QStringLiteral("Section5");
     f.height = 400;
@@ -136,8 +141,11 @@ void twoColumnFooter(Report &r, const Session &s)
 // Main type and sub type heading lines with their closing balance and side.
 void groupHeaders(Report &r, bool six)
 {
-    const Col bal = six ? kSix[6] : kTwo[2];
-    const Col side = six ? kSix[7] : kTwo[3];
+    // The headings' larger bold side would touch its amount in the narrow six-column side
+    // column: the amount moves left to leave a blank between "5,000.00" and "Credit".
+    const int gap = six ? 200 : 0;
+    const Col bal{(six ? kSix[6] : kTwo[2]).left - gap, (six ? kSix[6] : kTwo[2]).width};
+    const Col side{(six ? kSix[7] : kTwo[3]).left - gap, (six ? kSix[7] : kTwo[3]).width + gap};
     Section &main = r.group(0).header;
     main.name = QStringLiteral("Section6");
     main.height = 400;
@@ -190,13 +198,15 @@ void defineAccBalancesReport(Report &r, Session &session, const AccBalPrintInput
             headings(r.pageHeader, 0,
                      {"AccCode", "Account Name", "Opening Balance", "Debit", "Credit", "Closing Balance"}, kSix, false);
             sixColumnDetail(r);
-            sixColumnFooter(r, session, in.openBalanceText, in.closeBalanceText);
         } else {
             headings(r.pageHeader, 0, {"Acc Code", "Account Name", "Debit", "Credit"}, kTwo, true);
             twoColumnDetail(r);
             twoColumnFooter(r, session);
         }
-        r.setData(report::ReportData(accountRows(session, in)));
+        db::Recordset rows = accountRows(session, in);
+        if (in.sixColumn)
+            sixColumnFooter(r, session, rows);
+        r.setData(report::ReportData(rows));
         return;
     }
     const bool all = in.sel.scope == AccBalSelection::Scope::All;
@@ -204,9 +214,10 @@ void defineAccBalancesReport(Report &r, Session &session, const AccBalPrintInput
                  in.period.from, in.period.to);
     r.pageHeader.name = QStringLiteral("Section2");
     groupHeaders(r, in.sixColumn);
+    db::Recordset rows = accountRows(session, in);
     if (in.sixColumn) {
         sixColumnDetail(r);
-        sixColumnFooter(r, session, in.openBalanceText, in.closeBalanceText);
+        sixColumnFooter(r, session, rows);
     } else {
         twoColumnDetail(r);
         Section &subFooter = r.group(1).footer;
@@ -216,7 +227,7 @@ void defineAccBalancesReport(Report &r, Session &session, const AccBalPrintInput
     }
     report::ReportData data(mainTypeTotals(session.Kevraconn, in.period, in.sel));
     data.relate(subTypeTotals(session.Kevraconn, in.period, in.sel), QStringLiteral("TypeID"), QStringLiteral("TypeID"));
-    data.relate(accountRows(session, in), QStringLiteral("Level2ID"), QStringLiteral("Level2ID"));
+    data.relate(rows, QStringLiteral("Level2ID"), QStringLiteral("Level2ID"));
     r.setData(std::move(data));
 }
 
@@ -240,7 +251,7 @@ void defineAccBalFlatReport(Report &r, const Session &session, const AccBalFlatI
               "Closing Balance"},
              kSix, false);
     sixColumnDetail(r);
-    sixColumnFooter(r, session, in.openBalanceText, in.closeBalanceText);
+    sixColumnFooter(r, session, in.rows);
     pageFooter(r, session);
     r.setData(report::ReportData(in.rows));
 }

@@ -6,8 +6,8 @@
 // - AccBalRptCus and AccBalRptCash, the flat six-column lists of the customer and the cash and
 //   bank balances screens, bound to the screen's own rows (the screen keeps them open).
 // Every report prints the company name, the period line "From  <date>  To  <date>", the shared
-// page footer and a totals footer: the six-column ones print the screen's opening and closing
-// totals texts as they stand and add the debit and credit columns themselves.
+// page footer and a totals footer: the six-column ones add the opening, debit, credit and
+// closing columns of the rows they print, so a print-out always agrees with itself.
 #pragma once
 
 #include "ledgers/AccBalQuery.h"
@@ -31,7 +31,6 @@ struct AccBalPrintInput {
     AccBalPeriod period;
     AccBalSelection sel; // All, MainType, SubType or Range
     bool sixColumn = false;
-    QString openBalanceText, closeBalanceText; // the screen's totals boxes
 };
 
 // Builds the report the selection and column form call for, with its rows queried afresh.
@@ -45,7 +44,6 @@ struct AccBalFlatInput {
     AccBalFlatKind kind = AccBalFlatKind::Customers;
     db::Recordset rows;
     QDate from, to;
-    QString openBalanceText, closeBalanceText;
 };
 void defineAccBalFlatReport(report::Report &r, const Session &session, const AccBalFlatInput &in);
 void PrintAccBalFlat(Session &session, QWidget *parent, const AccBalFlatInput &in);

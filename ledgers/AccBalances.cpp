@@ -347,8 +347,6 @@ void AccBalances::PrintBttn_Click()
     in.period = period();
     in.sel = *sel;
     in.sixColumn = TrialOpt[0]->isChecked();
-    in.openBalanceText = OpenBalance->text();
-    in.closeBalanceText = CloseBalance->text();
     GuardedRead(this, [&] { PrintAccBalances(session, this, in); });
     // After the preview the screen shows what was printed.
     m_lastSelection = *sel;

@@ -50,12 +50,12 @@ TEST_F(BalancesExcel, SixColumnWorkbookHoldsBothDatesRowsAndTheScreensTotals)
     EXPECT_EQ(cells.at("C4"), "Opening Balance");
     EXPECT_EQ(cells.at("H4"), "Status");
     EXPECT_EQ(cells.at("A5"), "10001001");
-    EXPECT_EQ(cells.at("B12"), "Rent");
-    EXPECT_TRUE(cells.at("A13").isEmpty());
-    EXPECT_EQ(cells.at("C14"), "0.00  Debit ");
-    EXPECT_EQ(cells.at("E14"), screen.TotalDr->text());
-    EXPECT_EQ(cells.at("G14"), "0.00  Debit ");
-    EXPECT_TRUE(cells.bold.contains("E14"));
+    EXPECT_EQ(cells.at("B13"), "Rent");
+    EXPECT_TRUE(cells.at("A14").isEmpty());
+    EXPECT_EQ(cells.at("C15"), "0.00  Debit ");
+    EXPECT_EQ(cells.at("E15"), screen.TotalDr->text());
+    EXPECT_EQ(cells.at("G15"), "0.00  Debit ");
+    EXPECT_TRUE(cells.bold.contains("E15"));
     EXPECT_TRUE(screen.ExcelBttn->isEnabled());
 }
 

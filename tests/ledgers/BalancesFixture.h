@@ -10,7 +10,15 @@
 #include "support/Fixtures.h"
 
 #include <QDate>
+#include <QStringList>
 #include <optional>
+#include <ostream>
+
+// Readable lists of texts in failure messages.
+inline void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}
 
 namespace kevra::test {
 

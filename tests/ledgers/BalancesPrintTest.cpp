@@ -4,9 +4,14 @@
 #include "ledgers/AccBalances.h"
 #include "ledgers/CashBalances.h"
 #include "ledgers/CustomerBalances.h"
+#include "common/report/Painter.h"
 #include "ledgers/DrillDownGrid.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +30,41 @@ QString itemText(const report::Layout &l, const QString &name)
     return QStringLiteral("<none>");
 }
 
+// Width in twips of a placed item's text in its own font, measured on a device of one unit per
+// twip as the print-out is painted.
+double textWidth(const report::PlacedItem &item)
+{
+    static QBuffer sink;
+    static QPdfWriter device(&sink);
+    device.setResolution(1440);
+    return QFontMetricsF(report::ReportFont(item.pointSize, item.bold, item.italic), &device)
+        .horizontalAdvance(item.text);
+}
+
+// Every side ("Debit", "Credit") centred beside a right-aligned amount on its line starts at
+// least one blank after the amount's end and fits its box; returns the offending lines.
+QStringList sidesTouchingTheirAmounts(const report::Layout &l)
+{
+    QStringList out;
+    for (const report::Page &p : l.pages)
+        for (const report::PlacedItem &side : p.items) {
+            if (side.text != "Debit" && side.text != "Credit")
+                continue;
+            for (const report::PlacedItem &amount : p.items) {
+                if (amount.rect.top() != side.rect.top() || amount.alignment != report::Align::Right
+                    || amount.rect.right() + 1 != side.rect.left())
+                    continue;
+                const double width = textWidth(side);
+                const double start = side.rect.left() + (side.rect.width() - width) / 2;
+                report::PlacedItem blank = side;
+                blank.text = " ";
+                if (width > side.rect.width() || start - side.rect.left() < textWidth(blank))
+                    out << amount.text + "|" + side.text + " (" + side.name + ")";
+            }
+        }
+    return out;
+}
+
 } // namespace
 
 TEST_F(BalancesTest, PrintedSixColumnTrialBalanceGroupsByTypeAndAddsItsColumns)
@@ -39,12 +79,12 @@ TEST_F(BalancesTest, PrintedSixColumnTrialBalanceGroupsByTypeAndAddsItsColumns)
     EXPECT_EQ(itemText(l, "ReportDate"), "From  July 01, 2026  To  December 31, 2026");
     // Every main type with accounts prints its heading, also one whose accounts are all at zero.
     EXPECT_EQ(placedTexts(l, {"Text11"}), (QStringList{"100", "110", "120", "140", "210", "320", "400", "600"}));
-    EXPECT_EQ(placedTexts(l, {"Text1"}), (QStringList{"10001001", "11001001", "12001002", "12002001", "21001001",
-                                                "32001001", "40001001", "60001001"}));
+    EXPECT_EQ(placedTexts(l, {"Text1"}), (QStringList{"10001001", "11001001", "12001002", "12001003", "12002001",
+                                                "21001001", "32001001", "40001001", "60001001"}));
     EXPECT_EQ(placedTexts(l, {"Text3"}).first(), "1,000.00");
     EXPECT_EQ(placedTexts(l, {"Text13"}).at(0), "1,099.90");
     EXPECT_EQ(itemText(l, "Function1"), itemText(l, "Function2"));
-    EXPECT_EQ(itemText(l, "Function1"), "3370.35");
+    EXPECT_EQ(itemText(l, "Function1"), "3770.35");
     EXPECT_EQ(itemText(l, "OBLbl"), "0.00  Debit ");
     EXPECT_EQ(itemText(l, "TtlLbl"), "Totals  " + session().CurrencySymbol);
     EXPECT_EQ(itemText(l, "PrintByLbl"), "Printed By: " + session().UName);
@@ -98,12 +138,13 @@ TEST_F(BalancesTest, PrintedRangeIsAFlatListAndAnEmptyRangeSumsToZero)
     ASSERT_EQ(layouts.size(), 2u);
     EXPECT_EQ(layouts[0].caption, "Account Balances");
     EXPECT_EQ(itemText(layouts[0], "ReportLabel"), "Accounts Balances");
-    EXPECT_EQ(placedTexts(layouts[0], {"Text1"}), (QStringList{"12001002", "12002001"}));
+    EXPECT_EQ(placedTexts(layouts[0], {"Text1"}), (QStringList{"12001002", "12001003", "12002001"}));
     EXPECT_EQ(itemText(layouts[0], "Head0"), "AccCode");
+    EXPECT_EQ(itemText(layouts[0], "CBLbl"), "620.25  Debit ");
     EXPECT_EQ(placedTexts(layouts[1], {"Text1"}), QStringList());
     EXPECT_EQ(itemText(layouts[1], "Function1"), "0.00");
-    // The footer's opening and closing totals are the screen's as they stood.
-    EXPECT_EQ(itemText(layouts[1], "CBLbl"), "620.25  Debit ");
+    // The footer adds the rows it prints, not the screen's totals of the range shown before.
+    EXPECT_EQ(itemText(layouts[1], "CBLbl"), "0.00  Debit ");
 }
 
 TEST_F(BalancesTest, PrintedCustomerAndCashBalancesCarryTheirTitlesAndScreenTotals)
@@ -116,11 +157,45 @@ TEST_F(BalancesTest, PrintedCustomerAndCashBalancesCarryTheirTitlesAndScreenTota
     EXPECT_EQ(layouts[0].caption, "Customers' Balances");
     EXPECT_EQ(itemText(layouts[0], "Head1"), "Customer Name");
     EXPECT_EQ(itemText(layouts[0], "CBLbl"), "620.25  Debit ");
-    EXPECT_EQ(placedTexts(layouts[0], {"Text1"}), (QStringList{"12001002", "12002001"}));
+    EXPECT_EQ(placedTexts(layouts[0], {"Text1"}), (QStringList{"12001002", "12001003", "12002001"}));
     EXPECT_EQ(itemText(layouts[1], "ReportLabel"), "Cash & Banks Balances");
     EXPECT_EQ(itemText(layouts[1], "Head1"), "Account Name");
     EXPECT_EQ(itemText(layouts[1], "Function2"), "300.10");
     // The screens keep their rows after the preview.
     EXPECT_TRUE(customers.CusBalances().isOpen());
     EXPECT_TRUE(cash.LiqBalances().isOpen());
+}
+
+TEST_F(BalancesTest, PrintedTotalsAreThoseOfThePrintedRowsNotOfTheLastDisplay)
+{
+    AccBalances screen(session());
+    screen.TrialOpt[0]->click();
+    ASSERT_EQ(screen.OpenBalance->text(), "0.00  Debit ");
+    // A new period and main type, printed without pressing Display.
+    screen.BalDt[0]->setDate(d("2026-09-02"));
+    screen.SelectOpt->click();
+    screen.Acc->setEditText("Customers (Current Assets)");
+    screen.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 1u);
+    // Customers on 2026-09-01: Alpha 500.25 and Beta 400.00 debit; Beta pays on 09-02.
+    EXPECT_EQ(itemText(layouts[0], "OBLbl"), "900.25  Debit ");
+    EXPECT_EQ(itemText(layouts[0], "Function2"), "400.00");
+    EXPECT_EQ(itemText(layouts[0], "CBLbl"), "620.25  Debit ");
+}
+
+TEST_F(BalancesTest, PrintedBalancesLeaveABlankBetweenAnAmountAndItsSide)
+{
+    // Capital and sales close on the credit side: their heading lines print "Credit".
+    AccBalances screen(session());
+    for (int form : {0, 1}) {
+        screen.TrialOpt[form]->click();
+        screen.PrintBttn->click();
+    }
+    CustomerBalances customers(session());
+    customers.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 3u);
+    EXPECT_TRUE(layouts[0].texts().contains("Credit"));
+    for (const report::Layout &l : layouts) {
+        EXPECT_EQ(sidesTouchingTheirAmounts(l), QStringList()) << l.caption.toStdString();
+    }
 }

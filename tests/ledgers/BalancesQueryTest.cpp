@@ -53,7 +53,9 @@ TEST_F(BalancesTest, TrialBalanceDebitsEqualCreditsAndLeaveOutCancelledAndOtherY
     EXPECT_EQ(cents(two, kSales, "Debits2"), 0);
 
     db::Recordset six = sixColumnBalances(db(), year(), AccBalSelection::all());
-    EXPECT_EQ(codes(six), codes(two));
+    // Beta, cleared within the year, is listed in the six-column form only.
+    EXPECT_EQ(codes(six), (QStringList{"10001001", "11001001", "12001002", "12001003", "12002001", "21001001",
+                                       "32001001", "40001001", "60001001"}));
     const SixColumnTotals t6 = sumSixColumns(six);
     EXPECT_EQ(t6.odiff.cents(), 0);
     EXPECT_EQ(t6.cdiff.cents(), 0);
@@ -95,22 +97,25 @@ TEST_F(BalancesTest, FromAfterToGivesNegativeMovementsAndOpeningsBeyondTheClosin
 
 TEST_F(BalancesTest, SelectionsNarrowTheList)
 {
+    // Beta (12001003), back at zero, is in the six-column lists only.
     struct Case {
         const char *name;
         AccBalSelection sel;
-        QStringList expected;
+        QStringList six, two;
     };
     const std::vector<Case> cases{
-        {"main type", AccBalSelection::mainType(120), {"12001002", "12002001"}},
-        {"sub type", AccBalSelection::subType(12002), {"12002001"}},
-        {"range", AccBalSelection::range(11001001, 21001001), {"11001001", "12001002", "12002001", "21001001"}},
-        {"range reversed", AccBalSelection::range(21001001, 11001001), {}},
-        {"cash and bank", AccBalSelection::cashBank(), {"10001001", "11001001"}},
-        {"customers", AccBalSelection::customers(), {"12001002", "12002001"}},
+        {"main type", AccBalSelection::mainType(120), {"12001002", "12001003", "12002001"}, {"12001002", "12002001"}},
+        {"sub type", AccBalSelection::subType(12002), {"12002001"}, {"12002001"}},
+        {"range", AccBalSelection::range(11001001, 21001001),
+         {"11001001", "12001002", "12001003", "12002001", "21001001"},
+         {"11001001", "12001002", "12002001", "21001001"}},
+        {"range reversed", AccBalSelection::range(21001001, 11001001), {}, {}},
+        {"cash and bank", AccBalSelection::cashBank(), {"10001001", "11001001"}, {"10001001", "11001001"}},
+        {"customers", AccBalSelection::customers(), {"12001002", "12001003", "12002001"}, {"12001002", "12002001"}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(codes(sixColumnBalances(db(), year(), c.sel)), c.expected) << c.name;
-        EXPECT_EQ(codes(twoColumnBalances(db(), year(), c.sel)), c.expected) << c.name;
+        EXPECT_EQ(codes(sixColumnBalances(db(), year(), c.sel)), c.six) << c.name;
+        EXPECT_EQ(codes(twoColumnBalances(db(), year(), c.sel)), c.two) << c.name;
     }
 }
 
@@ -131,7 +136,7 @@ TEST_F(BalancesTest, CustomerFiltersApplyTogether)
         {"unknown department", withFilter([](AccBalSelection &s) { s.department = "%"; }), {}},
         {"employee", withFilter([this](AccBalSelection &s) { s.empId = salesEmp; }), {"12001002"}},
         {"sector", withFilter([this](AccBalSelection &s) { s.sectorId = retailSector; }), {"12001002"}},
-        {"general sector", withFilter([](AccBalSelection &s) { s.sectorId = 1; }), {"12002001"}},
+        {"general sector", withFilter([](AccBalSelection &s) { s.sectorId = 1; }), {"12001003", "12002001"}},
         {"region and sub region",
          withFilter([this](AccBalSelection &s) { s.region1Id = northRegion; s.region2Id = northSub; }), {"12001002"}},
         {"customer type", withFilter([](AccBalSelection &s) { s.level2Id = 12002; }), {"12002001"}},
@@ -145,14 +150,28 @@ TEST_F(BalancesTest, CustomerFiltersApplyTogether)
     EXPECT_EQ(rows.integer("EmpID"), salesEmp);
 }
 
-TEST_F(BalancesTest, AccountBackAtZeroIsNotListedAndItsMovementsAreMissingFromTotals)
+TEST_F(BalancesTest, AccountClearedWithinThePeriodIsListedAndCountsInTheTotals)
 {
+    // Beta: 400.00 invoiced and 400.00 received within the year, closing at zero.
     db::Recordset rows = sixColumnBalances(db(), year(), AccBalSelection::customers());
-    EXPECT_FALSE(codes(rows).contains("12001003"));
+    ASSERT_TRUE(codes(rows).contains("12001003"));
+    EXPECT_EQ(cents(rows, kBeta, "Debits"), 40000);
+    EXPECT_EQ(cents(rows, kBeta, "Credits"), 40000);
+    EXPECT_EQ(cents(rows, kBeta, "CBalance"), 0);
+    EXPECT_EQ(rows.valueAt(rowOf(rows, kBeta), "CStatus").toString(), "Debit");
     const SixColumnTotals t = sumSixColumns(rows);
-    EXPECT_EQ(t.debits.cents(), 150025 + 12000);
-    EXPECT_EQ(t.credits.cents(), 100000);
+    EXPECT_EQ(t.debits.cents(), 150025 + 40000 + 12000);
+    EXPECT_EQ(t.credits.cents(), 100000 + 40000);
     EXPECT_EQ(balanceTotalText(t.cdiff), "620.25  Debit ");
+
+    // Beta opened the period with 400.00 and was cleared within it.
+    db::Recordset later = sixColumnBalances(db(), year("2026-09-02", "2027-06-30"), AccBalSelection::customers());
+    EXPECT_EQ(cents(later, kBeta, "ODiff"), 40000);
+    EXPECT_EQ(cents(later, kBeta, "Credits"), 40000);
+    EXPECT_EQ(cents(later, kBeta, "CDiff"), 0);
+    // Before Beta moved at all it is not listed.
+    EXPECT_FALSE(codes(sixColumnBalances(db(), year("2026-07-01", "2026-08-31"), AccBalSelection::customers()))
+                     .contains("12001003"));
 }
 
 TEST_F(BalancesTest, TotalTextsNameTheSideAndBracketNegatives)

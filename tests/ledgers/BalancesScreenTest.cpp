@@ -172,9 +172,9 @@ TEST_F(BalancesTest, CustomerBalancesListCustomersAndApplyTheTickedFilters)
 {
     CustomerBalances screen(session());
     EXPECT_EQ(screen.windowTitle(), "Customer Balances");
-    EXPECT_EQ(gridCodes(screen.DetailGrid), (QStringList{"12001002", "12002001"}));
+    EXPECT_EQ(gridCodes(screen.DetailGrid), (QStringList{"12001002", "12001003", "12002001"}));
     EXPECT_EQ(screen.CloseBalance->text(), "620.25  Debit ");
-    EXPECT_EQ(screen.TotalDr->text(), "1620.25");
+    EXPECT_EQ(screen.TotalDr->text(), "2020.25");
     EXPECT_EQ(screen.TtlLbl->text(), "Totals " + session().CurrencySymbol);
 
     screen.SelectionOpt[5]->click();
