@@ -208,6 +208,11 @@ QString totalText(Money amount)
     return text::Format(amount, QStringLiteral("0.00; (0.00)"));
 }
 
+QString balanceSide(Money diff)
+{
+    return diff.isNegative() ? QStringLiteral("Credit") : QStringLiteral("Debit");
+}
+
 QString balanceTotalText(Money diff)
 {
     return diff.isNegative() ? totalText(diff.abs()) + QStringLiteral(" Credit ")

@@ -69,6 +69,8 @@ struct TwoColumnTotals {
 };
 TwoColumnTotals sumTwoColumns(const db::Recordset &rows);
 
+// The side of a balance: "Credit" below 0, "Debit" otherwise.
+QString balanceSide(Money diff);
 // A total position as the totals boxes show it: "1234.50 Credit " below 0, "0.00  Debit "
 // otherwise (format "0.00; (0.00)").
 QString balanceTotalText(Money diff);

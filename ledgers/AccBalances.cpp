@@ -371,7 +371,16 @@ void AccBalances::ExcelBttn_Click()
                           "Closing Balance", "Status"};
         sheet.addRows(BalancesQry, {"acccode", "accname", "obalance", "ostatus", "debits", "credits", "cbalance",
                                     "cstatus"});
-        sheet.totals = {"", "", OpenBalance->text(), "", TotalDr->text(), TotalCr->text(), CloseBalance->text()};
+        // The opening and closing totals are amounts with their side beside them, as on each row.
+        const SixColumnTotals six = sumSixColumns(BalancesQry);
+        sheet.totals = {"",
+                        "",
+                        totalText(six.odiff.abs()),
+                        balanceSide(six.odiff),
+                        TotalDr->text(),
+                        TotalCr->text(),
+                        totalText(six.cdiff.abs()),
+                        balanceSide(six.cdiff)};
     } else {
         sheet.columns = {{10, ExcelKind::Number}, {40}, {12, ExcelKind::Money}, {12, ExcelKind::Money}};
         sheet.period = QStringLiteral("As On ") + ExcelTitleDate(BalDt[1]->date());

@@ -255,7 +255,7 @@ void AccLedgers::ExcelBttn_Click()
         return;
     if (!rebuild())
         return;
-    // A failure from here on ends the export quietly.
+    // A failure from here on is told in a message box; the screen stays as rebuilt.
     ExportReportToExcel(excelSheet(), WaitPic);
 }
 

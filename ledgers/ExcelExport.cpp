@@ -2,33 +2,23 @@
 
 #include "common/db/Money.h"
 #include "common/text/DateFormat.h"
+#include "common/ui/MsgBox.h"
+#include "common/ui/Platform.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTemporaryFile>
-#include <QUrl>
 #include <QWidget>
 
 #include <xlsxwriter.h>
 
+#include <optional>
+#include <stdexcept>
+
 namespace kevra::ledgers {
 
 namespace {
-
-WorkbookOpener &opener()
-{
-    static WorkbookOpener hook;
-    return hook;
-}
-
-bool openWorkbook(const QString &path)
-{
-    if (opener())
-        return opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
 
 // Owns the workbook: closing it writes the file.
 class Workbook {
@@ -43,11 +33,12 @@ public:
     Workbook &operator=(const Workbook &) = delete;
 
     lxw_workbook *get() const { return m_book; }
-    bool close()
+    // Writes the file; the reason when it cannot.
+    lxw_error close()
     {
         lxw_workbook *book = m_book;
         m_book = nullptr;
-        return book && workbook_close(book) == LXW_NO_ERROR;
+        return book ? workbook_close(book) : LXW_ERROR_MEMORY_MALLOC_FAILED;
     }
 
 private:
@@ -142,14 +133,19 @@ int ExcelSheet::totalsRow() const
     return rows.empty() ? 0 : firstDataRow + int(rows.size()) + 1;
 }
 
-bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path)
+bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *reason)
 {
+    auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     Workbook book(path);
     if (!book.get())
-        return false;
+        return fail(QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
     lxw_worksheet *ws = workbook_add_worksheet(book.get(), nullptr);
     if (!ws)
-        return false;
+        return fail(QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
     Formats f;
     f.title = workbook_add_format(book.get());
     format_set_bold(f.title);
@@ -185,8 +181,46 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path)
         for (int c = 0; c < sheet.totals.size(); ++c)
             writeTotal(ws, totals, c, sheet.totals.at(c), f);
     }
-    return book.close();
+    const lxw_error written = book.close();
+    if (written != LXW_NO_ERROR)
+        return fail(QString::fromUtf8(lxw_strerror(written)));
+    return true;
 }
+
+namespace {
+
+const QString kExcelTitle = QStringLiteral("Export to Excel");
+
+// Writes the workbook into the user's temporary folder (never the program folder, which the
+// user may not write and which holds the book) and opens it; the message for the user when
+// anything fails, else nothing. A file that could not be written whole is removed.
+std::optional<QString> writeAndOpen(const ExcelSheet &sheet)
+{
+    // Qt answers no path at all for a temporary folder (TMPDIR) that does not exist.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QStringLiteral("The temporary folder %1 does not exist, so the workbook cannot be written.")
+            .arg(QDir::toNativeSeparators(folder.isEmpty() ? qEnvironmentVariable("TMPDIR") : folder));
+    // Each export is a workbook of its own that the user saves under a name of his choice.
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Book-XXXXXX.xlsx")));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QStringLiteral("The workbook cannot be written in the temporary folder %1: %2.")
+            .arg(QDir::toNativeSeparators(folder), file.errorString());
+    const QString path = file.fileName();
+    file.close();
+    QString reason;
+    if (!WriteExcelWorkbook(sheet, path, &reason)) {
+        QFile::remove(path);
+        return QStringLiteral("The workbook %1 cannot be written: %2.").arg(QDir::toNativeSeparators(path), reason);
+    }
+    if (!ui::OpenFile(path))
+        return QStringLiteral("The workbook %1 was written, but no program opened it. Open it from that folder.")
+            .arg(QDir::toNativeSeparators(path));
+    return std::nullopt;
+}
+
+} // namespace
 
 bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel)
 {
@@ -195,31 +229,19 @@ bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel)
         waitPanel->raise();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool done = false;
+    std::optional<QString> failure;
     try {
-        // Each export is a workbook of its own that the user saves under a name of his choice.
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Book-XXXXXX.xlsx")));
-        file.setAutoRemove(false);
-        if (file.open()) {
-            const QString path = file.fileName();
-            file.close();
-            done = WriteExcelWorkbook(sheet, path) && openWorkbook(path);
-        }
-    } catch (...) {
-        done = false;
+        failure = writeAndOpen(sheet);
+    } catch (const std::exception &e) {
+        failure = QStringLiteral("The workbook cannot be written: %1.").arg(QString::fromUtf8(e.what()));
     }
     QApplication::restoreOverrideCursor();
     if (waitPanel)
         waitPanel->hide();
-    return done;
-}
-
-WorkbookOpener SetWorkbookOpener(WorkbookOpener hook)
-{
-    WorkbookOpener previous = std::move(opener());
-    opener() = std::move(hook);
-    return previous;
+    if (failure)
+        ui::MsgBox({*failure, kExcelTitle, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation},
+                   waitPanel ? waitPanel->window() : nullptr);
+    return !failure;
 }
 
 QString ExcelTitleDate(const QDate &date)

@@ -22,9 +22,11 @@
 // the screen shows them, the way a user types them: a text that reads as an amount ("1,234.50",
 // "(8,765.50)") becomes a number, any other text stays text.
 //
-// Any failure after the checks (the file cannot be written, no program opens it) ends the export
-// quietly: nothing is shown. Tests write to a path of their own with WriteExcelWorkbook, or
-// install a workbook opener that receives the written file instead of opening it.
+// The workbook is written into the user's temporary folder, never the program folder. A failure
+// after the checks (no temporary folder, the file cannot be written, no program opens it) ends
+// the export with a message box naming the file or the reason; a file not written whole is
+// removed. Tests write to a path of their own with WriteExcelWorkbook, or replace the platform's
+// file opener (ui::PlatformHooks::openFile) to receive the written file instead of opening it.
 #pragma once
 
 #include "common/db/Recordset.h"
@@ -34,7 +36,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -65,18 +66,14 @@ struct ExcelSheet {
     int totalsRow() const;
 };
 
-// Writes the workbook to a file; false when it cannot be written.
-bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path);
+// Writes the workbook to a file; false when it cannot be written, with the reason in `reason`.
+bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *reason = nullptr);
 
 // Writes the workbook to a new file in the temporary folder and opens it in the user's
-// spreadsheet program. The wait panel (may be null) and the hourglass show meanwhile. Returns
-// false when anything failed; the caller shows nothing either way.
+// spreadsheet program (ui::OpenFile). The wait panel (may be null) and the hourglass show
+// meanwhile. Returns false when anything failed, after telling the user in a message box
+// (title "Export to Excel") over the wait panel's window.
 bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel = nullptr);
-
-// Opens a written workbook (production: the desktop's program for .xlsx files). Returns the
-// previous opener; an empty opener restores production.
-using WorkbookOpener = std::function<bool(const QString &path)>;
-WorkbookOpener SetWorkbookOpener(WorkbookOpener opener);
 
 // "Month dd, yyyy" (the titles' date format).
 QString ExcelTitleDate(const QDate &date);

@@ -102,7 +102,7 @@ void SaleSummaryScreen::ExcelBttn_Click()
 
 void SaleSummaryScreen::ExportReportToExcel()
 {
-    // A failure ends the export quietly, the wait picture hidden and the pointer restored.
+    // A failure is told in a message box, the wait picture hidden and the pointer restored.
     WaitPic->move((width() - WaitPic->width()) / 2, (height() - WaitPic->height()) / 2);
     ledgers::ExportReportToExcel(
         SummarySheet(m_kind, ReportRst, PeriodCaption(Frame->filters(), ui::Today()), totalsTexts()), WaitPic);

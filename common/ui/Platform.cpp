@@ -55,6 +55,13 @@ bool OpenWebAddress(const QString &address)
     return QDesktopServices::openUrl(url);
 }
 
+bool OpenFile(const QString &path)
+{
+    if (hooks().openFile)
+        return hooks().openFile(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 PlatformHooks setPlatformHooks(PlatformHooks h)
 {
     PlatformHooks old = hooks();

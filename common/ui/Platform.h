@@ -1,5 +1,5 @@
 // Platform: the seams for effects outside the program, so tests can replace them: the clock,
-// file dialogs, starting another program and opening a web address.
+// file dialogs, starting another program, opening a web address and opening a written file.
 #pragma once
 
 #include <QDateTime>
@@ -27,6 +27,8 @@ struct PlatformHooks {
     std::function<bool(const QString &program)> startProgram;
     // Opens an http or https address in the web browser.
     std::function<bool(const QString &url)> openUrl;
+    // Opens a local file in the desktop's program for its type.
+    std::function<bool(const QString &path)> openFile;
 };
 
 QDateTime Now();
@@ -35,6 +37,9 @@ QString FileDialog(const FileDialogRequest &request, QWidget *parent = nullptr);
 bool StartProgram(const QString &absolutePath);
 // Refuses any address that is not http or https.
 bool OpenWebAddress(const QString &url);
+// Opens a local file (a written workbook) in the desktop's program for it; false when none
+// takes it.
+bool OpenFile(const QString &path);
 
 // Replaces the effects (an empty member means the production effect). Returns the old hooks.
 PlatformHooks setPlatformHooks(PlatformHooks hooks);

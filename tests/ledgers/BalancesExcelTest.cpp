@@ -19,19 +19,23 @@ protected:
     void SetUp() override
     {
         BalancesTest::SetUp();
-        previous = SetWorkbookOpener([this](const QString &path) {
+        // The written workbook is kept here instead of being opened.
+        previous = ui::setPlatformHooks({});
+        ui::PlatformHooks hooks = previous;
+        hooks.openFile = [this](const QString &path) {
             written << path;
             return true;
-        });
+        };
+        ui::setPlatformHooks(hooks);
     }
     void TearDown() override
     {
-        SetWorkbookOpener(previous);
+        ui::setPlatformHooks(previous);
         for (const QString &p : written)
             QFile::remove(p);
         BalancesTest::TearDown();
     }
-    WorkbookOpener previous;
+    ui::PlatformHooks previous;
     QStringList written;
 };
 
@@ -52,9 +56,12 @@ TEST_F(BalancesExcel, SixColumnWorkbookHoldsBothDatesRowsAndTheScreensTotals)
     EXPECT_EQ(cells.at("A5"), "10001001");
     EXPECT_EQ(cells.at("B13"), "Rent");
     EXPECT_TRUE(cells.at("A14").isEmpty());
-    EXPECT_EQ(cells.at("C15"), "0.00  Debit ");
+    // Opening and closing totals are numbers with their side in the next cell, as on the rows.
+    EXPECT_EQ(cells.at("C15"), "0");
+    EXPECT_EQ(cells.at("D15"), "Debit");
     EXPECT_EQ(cells.at("E15"), screen.TotalDr->text());
-    EXPECT_EQ(cells.at("G15"), "0.00  Debit ");
+    EXPECT_EQ(cells.at("G15"), "0");
+    EXPECT_EQ(cells.at("H15"), "Debit");
     EXPECT_TRUE(cells.bold.contains("E15"));
     EXPECT_TRUE(screen.ExcelBttn->isEnabled());
 }

@@ -24,14 +24,18 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        previous = SetWorkbookOpener([this](const QString &path) {
+        // The written workbook is kept here instead of being opened.
+        previous = ui::setPlatformHooks({});
+        ui::PlatformHooks hooks = previous;
+        hooks.openFile = [this](const QString &path) {
             written << path;
             return opens;
-        });
+        };
+        ui::setPlatformHooks(hooks);
     }
     void TearDown() override
     {
-        SetWorkbookOpener(previous);
+        ui::setPlatformHooks(previous);
         for (const QString &p : written)
             QFile::remove(p);
         LedgerTest::TearDown();
@@ -42,7 +46,7 @@ protected:
         screen->ACodeTxt->setText(QString::number(acc));
         return screen;
     }
-    WorkbookOpener previous;
+    ui::PlatformHooks previous;
     QStringList written;
     bool opens = true;
 };
@@ -115,18 +119,57 @@ TEST_F(ExcelExport, EmptyWholeYearLedgerHasNoOpeningLineNoRowsAndNoTotals)
     EXPECT_TRUE(beyondHeadings.isEmpty()) << beyondHeadings.join(',').toStdString();
 }
 
-TEST_F(ExcelExport, FailureEndsQuietlyAndLeavesTheRebuiltScreen)
+TEST_F(ExcelExport, FailuresAreToldByFileOrReasonAndLeaveTheRebuiltScreen)
 {
     post(TranTypeCashReceipt, 7, "2026-07-05", {{kCash, 25010, {}, "Receipt"}});
-    opens = false; // no spreadsheet program
-    auto screen = ledgerOn(kCash);
-    screen->ExcelBttn->click();
-    EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(screen->TotalDr->text(), "250.10");
-    EXPECT_TRUE(screen->WaitPic->isHidden());
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    QTemporaryDir own;
+    const QString missing = own.filePath("gone");
+    struct Case {
+        const char *name;
+        QString temporaryFolder;
+        bool opens;
+        QString told; // a part of the message
+        bool kept;    // the written workbook stays for the user
+    };
+    const std::vector<Case> cases{
+        {"no program opens it", own.path(), false, "no program opened it", true},
+        {"temporary folder missing", missing, true, "The temporary folder " + missing + " does not exist", false},
+        // Not even root may create a file there.
+        {"temporary folder unwritable", "/proc", true, "cannot be written in the temporary folder /proc: ", false},
+    };
+    for (const Case &c : cases) {
+        qputenv("TMPDIR", c.temporaryFolder.toLocal8Bit());
+        opens = c.opens;
+        written.clear();
+        boxes.clear();
+        auto screen = ledgerOn(kCash);
+        screen->ExcelBttn->click();
+        ASSERT_EQ(boxes.count(), 1) << c.name;
+        EXPECT_TRUE(boxes.lastText().contains(c.told)) << c.name << ": " << boxes.lastText().toStdString();
+        EXPECT_EQ(boxes.lastTitle(), "Export to Excel") << c.name;
+        EXPECT_EQ(boxes.shown().first().icon, ui::MsgIcon::Exclamation) << c.name;
+        EXPECT_EQ(written.size(), c.kept ? 1 : 0) << c.name;
+        if (c.kept) {
+            EXPECT_TRUE(boxes.lastText().contains(written.first())) << c.name;
+            EXPECT_TRUE(QFile::exists(written.first())) << c.name;
+            EXPECT_TRUE(written.first().startsWith(own.path())) << c.name;
+        }
+        EXPECT_EQ(screen->TotalDr->text(), "250.10") << c.name;
+        EXPECT_TRUE(screen->WaitPic->isHidden()) << c.name;
+    }
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    // Nothing was left in the temporary folder but the workbook handed over.
+    EXPECT_EQ(QDir(own.path()).entryList(QDir::Files).size(), 1);
 
-    // A path that cannot be written is a failure too.
-    EXPECT_FALSE(WriteExcelWorkbook(screen->excelSheet(), "/nonexistent-folder/x.xlsx"));
+    // A path that cannot be written is a failure with its reason.
+    QString reason;
+    auto screen = ledgerOn(kCash);
+    EXPECT_FALSE(WriteExcelWorkbook(screen->excelSheet(), "/nonexistent-folder/x.xlsx", &reason));
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 TEST_F(ExcelExport, SheetTotalsRowFollowsTheFirstDataRow)

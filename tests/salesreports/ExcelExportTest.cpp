@@ -23,28 +23,26 @@ protected:
         ReportsTest::SetUp();
         ui::PlatformHooks hooks;
         hooks.now = [] { return QDateTime(QDate(2026, 12, 1), QTime(10, 0)); };
-        previousHooks = ui::setPlatformHooks(hooks);
-        previousOpener = ledgers::SetWorkbookOpener([this](const QString &path) {
+        hooks.openFile = [this](const QString &path) {
             // Each export is a workbook of its own.
             const QString kept = dir.filePath(QStringLiteral("book%1.xlsx").arg(opened.size() + 1));
             QFile::rename(path, kept);
             opened << kept;
             return true;
-        });
+        };
+        previousHooks = ui::setPlatformHooks(hooks);
         addCustomer(12001002, "Alpha Traders");
         addSale(32, 1, "2026-08-01", 12001002, "Alpha Traders", 123450, 5000);
         addSale(35, 1, "2026-08-20", 12001002, "Alpha Traders", 1000000, 0);
     }
     void TearDown() override
     {
-        ledgers::SetWorkbookOpener(previousOpener);
         ui::setPlatformHooks(previousHooks);
         ReportsTest::TearDown();
     }
     QTemporaryDir dir;
     QStringList opened;
     ui::PlatformHooks previousHooks;
-    ledgers::WorkbookOpener previousOpener;
 };
 
 } // namespace
