@@ -101,7 +101,6 @@ void SaleActivityReportInvoice::ShowReportTotals()
 
 void SaleActivityReportInvoice::RowsChanged()
 {
-    // A refill without rows leaves the detail of the previous invoice, as nothing is current.
     m_shownInvoice.clear();
     FillDetailGrid();
 }
@@ -109,8 +108,13 @@ void SaleActivityReportInvoice::RowsChanged()
 void SaleActivityReportInvoice::FillDetailGrid()
 {
     const int row = currentRow();
-    if (row < 0)
+    if (row < 0) {
+        // No invoice is shown, so no invoice's documents are either.
+        SaleRealizeRptRstDetail = db::Recordset();
+        DetailModel->setRows(SaleRealizeRptRstDetail);
+        ShowDetailTotals();
         return;
+    }
     const QVariant docNo = ReportRst.valueAt(row, QStringLiteral("DocNo"));
     const QString date = ReportRst.valueAt(row, QStringLiteral("TranDate")).toString();
     const QVariant party = ReportRst.valueAt(row, QStringLiteral("PartyCode"));
@@ -149,7 +153,8 @@ void SaleActivityReportInvoice::DetailGrid2_DblClick()
 
 void SaleActivityReportInvoice::PrintReport()
 {
-    ShowActivityReport(ActivityReport::Invoice, m_session, ReportRst, EndedOnCaption(ui::Today()), this);
+    ShowActivityReport(ActivityReport::Invoice, m_session, ReportRst, PeriodCaption(Frame->filters(), ui::Today()),
+                       this);
 }
 
 SaleActivityReportParty::SaleActivityReportParty(Session &session, QWidget *parent)
@@ -191,7 +196,8 @@ void SaleActivityReportParty::ShowReportTotals()
 
 void SaleActivityReportParty::PrintReport()
 {
-    ShowActivityReport(ActivityReport::Party, m_session, ReportRst, EndedOnCaption(ui::Today()), this);
+    ShowActivityReport(ActivityReport::Party, m_session, ReportRst, PeriodCaption(Frame->filters(), ui::Today()),
+                       this);
 }
 
 ReceiptReport::ReceiptReport(Session &session, QWidget *parent)

@@ -70,7 +70,7 @@ QString DbDate(const QDate &date);
 // The heading of a report for its period: "For The Period Ended On  " and today when the
 // period option is not ticked, else "For The Period From  " from "  To  " to.
 QString PeriodCaption(const ReportFilters &filters, const QDate &today);
-// The heading of the reports that always read up to today.
+// The heading of a report read up to today, without a period.
 QString EndedOnCaption(const QDate &today);
 
 // The first five digits of an account code (its sub type) as an SQL expression of a column.

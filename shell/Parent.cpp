@@ -151,9 +151,9 @@ void Parent::buildMenus()
         }
         QAction *action = nullptr;
         if (item.action == MenuAction::Submenu) {
+            // The submenu's items are added here, once; the outer loop passes over them.
             QMenu *sub = menu->addMenu(item.caption);
             sub->setObjectName(menuControlName(MenuGroup::SalReports));
-            menus.insert(MenuGroup::SalReports, sub);
             action = sub->menuAction();
             for (const MenuItemSpec &child : menuTable()) {
                 if (child.group != MenuGroup::SalReports)

@@ -150,7 +150,7 @@ TEST_F(Printouts, AgingReportsPrintTheScreensRowsAndCopyTheVisibleBucketTotals)
     EXPECT_EQ(named("T4"), QStringList{"0.00"});
 }
 
-TEST_F(Printouts, RealisationReportsAreHeadedUpToTodayWhateverThePeriod)
+TEST_F(Printouts, RealisationReportsAreHeadedWithTheTickedPeriod)
 {
     addInvoice(1, "2026-08-01", 12001002, 100000, 25000);
     SaleActivityReportInvoice screen(session());
@@ -159,7 +159,7 @@ TEST_F(Printouts, RealisationReportsAreHeadedUpToTodayWhateverThePeriod)
     screen.Frame->DateTo->setDate(QDate(2026, 8, 1));
     QTest::mouseClick(screen.Frame->PrintBttn, Qt::LeftButton);
     ASSERT_EQ(layouts.size(), 1u);
-    EXPECT_EQ(named("ReportDate"), QStringList{"For The Period Ended On  December 01, 2026"});
+    EXPECT_EQ(named("ReportDate"), QStringList{"For The Period From  August 01, 2026  To  August 01, 2026"});
     EXPECT_EQ(named("ReportLabel"), QStringList{"Sale Activity Report - Invoice Wise"});
     EXPECT_EQ(named("BalAmt"), QStringList{"750.00"});
     EXPECT_EQ(named("SumBalAmt"), QStringList{"750.00"});
@@ -168,8 +168,14 @@ TEST_F(Printouts, RealisationReportsAreHeadedUpToTodayWhateverThePeriod)
     SaleActivityReportParty party(session());
     QTest::mouseClick(party.Frame->PrintBttn, Qt::LeftButton);
     EXPECT_EQ(named("ReportLabel"), QStringList{"Sale Activity Report - Party Wise"});
+    EXPECT_EQ(named("ReportDate"), QStringList{"For The Period Ended On  December 01, 2026"});
     EXPECT_EQ(named("totbalance"), QStringList{"750.00"});
     EXPECT_EQ(named("Sumtotpayments"), QStringList{"250.00"});
+    party.Frame->setTicked(OptPeriod, true);
+    party.Frame->DateFrom->setDate(QDate(2026, 7, 1));
+    party.Frame->DateTo->setDate(QDate(2026, 9, 30));
+    QTest::mouseClick(party.Frame->PrintBttn, Qt::LeftButton);
+    EXPECT_EQ(named("ReportDate"), QStringList{"For The Period From  July 01, 2026  To  September 30, 2026"});
 }
 
 TEST_F(Printouts, ReceiptsReportIsHeadedWithTheTickedPeriod)

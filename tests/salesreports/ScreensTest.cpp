@@ -235,13 +235,24 @@ TEST_F(Screens, RealisationDetailFollowsTheCurrentInvoiceAndOpensItsDocuments)
     screen.DetailGrid2_DblClick();
     EXPECT_EQ(opened.last(), qMakePair(39, receipt));
 
-    // A refill without rows leaves the detail of the last invoice.
+    // A refill without rows empties the detail and its totals too.
     screen.Frame->setTicked(OptCustomer, true);
     screen.Frame->ACodeTxt->setText("10001001");
     QTest::mouseClick(screen.Frame->ViewBttn, Qt::LeftButton);
     EXPECT_EQ(screen.Model->rowCount(), 0);
     EXPECT_EQ(screen.InvTxt->text(), "0.00");
-    EXPECT_EQ(screen.DetailModel->rowCount(), 2);
+    EXPECT_EQ(screen.DetailModel->rowCount(), 0);
+    for (QLineEdit *box : {screen.InvTxt2, screen.RecTxt2, screen.RetTxt2, screen.WHTxt2, screen.AdvTxt2,
+                           screen.DisTxt2})
+        EXPECT_EQ(box->text(), "0.00") << box->objectName().toStdString();
+    screen.DetailGrid2_DblClick();
+    EXPECT_EQ(opened.size(), 2);
+
+    // Rows again: the detail follows the first invoice.
+    screen.Frame->setTicked(OptCustomer, false);
+    QTest::mouseClick(screen.Frame->ViewBttn, Qt::LeftButton);
+    EXPECT_EQ(screen.DetailModel->rowCount(), 1);
+    EXPECT_EQ(screen.InvTxt2->text(), "1000.00");
 }
 
 TEST_F(Screens, ReceiptReportOpensReceiptsOnly)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 using namespace kevra;
@@ -71,6 +72,19 @@ TEST_F(ParentTest, MenuBarHoldsEveryItemWithItsCaption)
     EXPECT_EQ(parent->menuAction(MenuGroup::Reports, 210)->text(), QStringLiteral("Cash && Bank Balances"));
     EXPECT_EQ(parent->menuAction(MenuGroup::SalReports, 100)->text(), QStringLiteral("Accounts Recei&vable Aging"));
     EXPECT_EQ(parent->menuAction(MenuGroup::Hlp, 10)->text(), QStringLiteral("&About Kevrabooks"));
+}
+
+TEST_F(ParentTest, SaleReportSubmenuListsEachItemOnce)
+{
+    QMenu *sub = parent->menuAction(MenuGroup::Reports, 100)->menu();
+    ASSERT_NE(sub, nullptr);
+    QStringList items;
+    for (QAction *a : sub->actions())
+        items << a->text();
+    EXPECT_EQ(items, (QStringList{"Sale Summary", "Party Sale Summary", "Recovery / Receipts Report",
+                                  "Sale Activity Report - Invoice Wise", "Sale Activity Report - Party Wise",
+                                  "Accounts Recei&vable Aging"}));
+    EXPECT_EQ(parent->menuAction(MenuGroup::SalReports, 10), sub->actions().first());
 }
 
 TEST_F(ParentTest, ItemsWaitDisabledUntilTheirScreenIsRegistered)
