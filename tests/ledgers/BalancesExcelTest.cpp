@@ -4,6 +4,7 @@
 #include "ledgers/AccBalances.h"
 #include "ledgers/ExcelExport.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,18 @@ TEST_F(BalancesExcel, SixColumnWorkbookHoldsBothDatesRowsAndTheScreensTotals)
     EXPECT_EQ(cells.at("E15"), screen.TotalDr->text());
     EXPECT_EQ(cells.at("G15"), "0");
     EXPECT_EQ(cells.at("H15"), "Debit");
+
+    // A credit total is its amount with "Credit" beside it.
+    screen.SelectOpt->click();
+    screen.Acc->setEditText("Capital & Reserves (Capital & Reserves)");
+    screen.ExcelBttn->click();
+    ASSERT_EQ(written.size(), 2);
+    const XlsxCells capital = ReadXlsx(written[1]);
+    EXPECT_EQ(capital.at("A5"), "32001001");
+    EXPECT_EQ(capital.at("C7"), "6000");
+    EXPECT_EQ(capital.at("D7"), "Credit");
+    EXPECT_EQ(capital.at("G7"), "6000");
+    EXPECT_EQ(capital.at("H7"), "Credit");
     EXPECT_TRUE(cells.bold.contains("E15"));
     EXPECT_TRUE(screen.ExcelBttn->isEnabled());
 }
