@@ -100,9 +100,9 @@ void Quotation::initialise(const Session &session, const QuotationPrintValues &v
     control(QStringLiteral("TermsLbl")).text = v.conditions;
     // 4. Cancel mark.
     control(QStringLiteral("CLbl")).visible = v.cancelled;
-    // 5. Total caption; the total is the exact sum of the printed lines.
+    // 5. Total caption and the stored total, the one the amount in words spells out.
     control(QStringLiteral("TLbl")).text = QStringLiteral("Total  ") + session.CurrencySymbol;
-    control(QStringLiteral("Function1")).text = text::Format(linesTotal(lines), kAmount);
+    control(QStringLiteral("Function1")).text = text::Format(v.total, kAmount);
     // 6. Company block and quantity columns by print format.
     applyPrintFormat(*this, session.QuoteType, session.QuoteTM, session);
     // 7. Prepared by.

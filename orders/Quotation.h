@@ -1,8 +1,9 @@
 // Quotation: the printed quotation, shown as a modal preview titled "Quotation" right after a
 // quotation is saved with Print. The item lines come from the saved lines (Session::VoucherRst);
 // the header, the amount in words, the terms and conditions and the cancel mark are taken from
-// the quotation screen as it still shows the saved quotation (QuotationPrintValues); the
-// company lines, currency symbol, user and print format from the login record.
+// the quotation screen as it still shows the saved quotation (QuotationPrintValues), and so is
+// the total: the stored one, in whole units like its amount in words, not a sum of the printed
+// lines; the company lines, currency symbol, user and print format from the login record.
 //
 // Print formats (Session::QuoteType): 1 with the quantity, unit and rate columns, 2 without;
 // 11 and 12 the same on the user's own letterhead (no company lines, logo or head bar, the page
@@ -16,6 +17,7 @@
 //     report::ShowReport(printout, screen);
 #pragma once
 
+#include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "common/report/Report.h"
 
@@ -36,7 +38,8 @@ struct QuotationPrintValues {
     QDate tranDate;
     QString terms, partyName, partyAddress, partyTel, partyContact;
     QString validTill, subject;
-    QString amountInWords; // the screen's AmtWords caption
+    Money total;           // the quotation's total as stored (the screen's TExc), whole units
+    QString amountInWords; // the screen's AmtWords caption, the words of that total
     QString conditions;
     bool cancelled = false;
 };

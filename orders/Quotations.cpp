@@ -186,6 +186,7 @@ QuotationPrintValues Quotations::printValues() const
     v.partyContact = PartyContact->text();
     v.validTill = D1Dt->text();
     v.subject = D1->text();
+    v.total = quotationTotal(Lines->linesToSave()); // what the save just stored
     v.amountInWords = AmtWords->text();
     v.conditions = Conditions->toPlainText();
     v.cancelled = CancelOption->isChecked();

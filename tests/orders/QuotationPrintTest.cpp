@@ -30,9 +30,10 @@ protected:
         tranNo = save(quotation("5", {{"Design", "2", "1500", "hrs"},
                                       {"Printing", "1000", "-0.50", "pcs", "Batch 7\nBatch 8"}}));
     }
-    static QuotationPrintValues values(bool cancelled = false)
+    static QuotationPrintValues values(bool cancelled = false, const QString &total = "2500")
     {
         QuotationPrintValues v;
+        v.total = m(total);
         v.docNo = "5";
         v.tranDate = QDate(2026, 8, 10);
         v.terms = "30 days";
@@ -89,7 +90,7 @@ TEST_F(QuotationPrintTest, FormatOnePrintsCompanyLinesAllColumnsAndScreenValues)
     EXPECT_TRUE(t.contains("(500.00)"));
     EXPECT_LT(t.indexOf("Printing"), t.indexOf("Batch 7"));
     EXPECT_EQ(t.indexOf("Batch 8"), t.indexOf("Batch 7") + 1);
-    // The total is the exact sum of the printed lines; the words are the screen's.
+    // The total and its words are the stored quotation's.
     EXPECT_EQ(p.find("Function1")->text, "2,500.00");
     EXPECT_EQ(p.find("TLbl")->text, "Total  Rs.");
     EXPECT_EQ(p.find("WrdsLbl")->text, "Rupees two thousand, five hundred and 00/100 only.");
@@ -152,7 +153,7 @@ TEST_F(QuotationPrintTest, LongQuotationRepeatsPageHeaderAndPrintsFooterOnce)
     orders::QuotationInput in = quotation("6", {});
     in.lines = many;
     const qint64 key = save(in);
-    const report::Layout l = layOut(1, values(), noLogo.path(), key);
+    const report::Layout l = layOut(1, values(false, "600"), noLogo.path(), key);
     ASSERT_GE(l.pages.size(), 2u);
     for (const report::Page &p : l.pages) {
         EXPECT_EQ(p.find("PartyName")->text, kZetaName);
@@ -170,7 +171,7 @@ TEST_F(QuotationPrintTest, LongQuotationRepeatsPageHeaderAndPrintsFooterOnce)
 TEST_F(QuotationPrintTest, QuotationWithoutLinesPrintsItsHeaderAndZeroTotal)
 {
     const qint64 key = save(quotation("7", {}));
-    const report::Layout l = layOut(1, values(), noLogo.path(), key);
+    const report::Layout l = layOut(1, values(false, "0"), noLogo.path(), key);
     ASSERT_EQ(l.pages.size(), 1u);
     EXPECT_EQ(l.pages[0].find("PartyName")->text, kZetaName);
     EXPECT_EQ(l.pages[0].find("Function1")->text, "0.00");

@@ -176,6 +176,7 @@ TEST_F(QuotationScreenTest, PrintShowsTheSavedQuotationThenANewOneAndTermsBecome
     s->TermsDef->click();
     EXPECT_EQ(orders::defaultQuotationTerms(session()), "50% advance.");
     typeLine(*s, 0, "Design", "2", "1500");
+    typeLine(*s, 1, "Proofs", "1", "10.40");
     s->CancelOption->setChecked(true);
     s->PrintBill[0]->click();
     ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
@@ -186,7 +187,9 @@ TEST_F(QuotationScreenTest, PrintShowsTheSavedQuotationThenANewOneAndTermsBecome
     EXPECT_TRUE(texts.contains("Mr. Ali"));
     EXPECT_TRUE(texts.contains("CANCELLED"));
     EXPECT_TRUE(texts.contains("3,000.00"));
-    EXPECT_TRUE(texts.contains("Rupees three thousand and 00/100 only."));
+    // The total printed is the stored one its words spell, not the lines' 3,010.40.
+    EXPECT_EQ(previews[0].pages.back().find("Function1")->text, "3,010.00");
+    EXPECT_TRUE(texts.contains("Rupees three thousand, ten and 00/100 only."));
     EXPECT_EQ(session().DocType, TranTypeQuotation);
     EXPECT_FALSE(session().VoucherRst.isOpen());
     EXPECT_EQ(s->DocNo->text(), "2");
