@@ -1,19 +1,19 @@
-// OrderConversion: turns a saved sale order into a sale invoice (type 32) that posts exactly
-// like an invoice entered by hand with nothing received (SaleInvoiceStore: Dr customer, Cr
-// sales, the order's lines without their details, the receivable row for the whole total),
-// dated today, numbered one above the year's last invoice, and marks the order's Text10 with
-// "Invoice No. " and the invoice's serial. The invoice is built from the order as stored, so
-// whatever is typed on the screen after the save cannot leak into it. Everything is written in
-// one transaction: a failure leaves neither an invoice nor a mark.
+// OrderConversion: turns a saved sale order into a sale invoice (type 32), the one
+// InvoiceConversion makes (the invoice save's checks, then the invoice's own posting: Dr
+// customer, Cr sales, the order's lines without their details, the receivable row for the
+// whole total), carrying the order's reference, job and employee, with the order's date as
+// the reference date; it marks the order's Text10 with "Invoice No. " and the invoice's
+// serial. The invoice is built from the order as stored, so whatever is typed on the screen
+// after the save cannot leak into it. Everything is written in one transaction: a refusal or
+// a failure leaves neither an invoice nor a mark.
 //
-// Usage (the order screen's deferred conversion, one second after the save):
+// Usage (the order screen: the check before its save, then the deferred conversion):
+//     if (auto r = invoiceConversionRefusal(session, invoiceFromOrder(session, shown))) ...
 //     const ConvertedInvoice inv = orders::convertSaleOrderToInvoice(session, savedOrderTranNo);
-//     session.OpenVoucherByTranType(TranTypeSaleInvoice, inv.tranNo);
+//     if (!inv.refusal) session.OpenVoucherByTranType(TranTypeSaleInvoice, inv.tranNo);
 #pragma once
 
-#include "sales/SaleDocumentInput.h"
-
-#include <QtGlobal>
+#include "orders/InvoiceConversion.h"
 
 namespace kevra {
 class Session;
@@ -24,15 +24,11 @@ namespace kevra::orders {
 inline const QString kCancelledOrderRefusal =
     QStringLiteral("This sale order is cancelled. A cancelled sale order cannot be converted.");
 
-struct ConvertedInvoice {
-    qint64 tranNo = 0;
-    qint64 docNo = 0;
-};
-
-// The invoice as the invoice store takes it, built from the stored order.
-sales::SaleDocumentInput invoiceFromOrder(Session &session, qint64 orderTranNo);
-// Writes the invoice and the order's mark. Throws db::DbError when the order is not a stored
-// order of the year, when it is cancelled, or when a write fails (nothing is then stored).
+// The invoice the order (as its screen holds or stored it) becomes.
+sales::SaleDocumentInput invoiceFromOrder(Session &session, const sales::SaleDocumentInput &order);
+// Writes the invoice and the order's mark; refuses a cancelled order and whatever
+// InvoiceConversion refuses. Throws db::DbError when the order is not a stored order of the
+// year or when a write fails (nothing is then stored).
 ConvertedInvoice convertSaleOrderToInvoice(Session &session, qint64 orderTranNo);
 
 } // namespace kevra::orders

@@ -42,6 +42,7 @@ const sales::SaleDocumentKind &QuotationKind()
         k.hasD2 = false;
         k.hasPrintSettings = true;
         k.keepsCreditLimit = false;
+        k.customersOnly = true;
         return k;
     }();
     return kind;
@@ -166,6 +167,9 @@ qint64 Quotations::saveDocument()
     const QuotationInput in = readQuotation();
     if (refused(validateQuotation(session(), in)))
         return 0;
+    // Convert Invoice: an invoice the invoice screen would refuse stops the quotation's save too.
+    if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromQuotation(session(), in))))
+        return 0;
     qint64 tranNo = 0;
     try {
         tranNo = saveQuotation(session(), in);
@@ -234,15 +238,17 @@ void Quotations::ConvertBttn_Click()
 
 void Quotations::ConvertTimerInvoiceSimple_Timer()
 {
-    ConvertedDocument doc;
+    ConvertedInvoice invoice;
     try {
-        doc = convertQuotationToInvoice(session(), LastSavedTranNo);
+        invoice = convertQuotationToInvoice(session(), LastSavedTranNo);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The invoice could not be made. ") + e.message(), sales::kSaleCannotSave, this);
     }
+    if (invoice.refusal)
+        ui::MsgInfo(invoice.refusal->text, sales::kSaleCannotSave, this);
     NewVoucher();
-    if (doc.tranNo != 0)
-        session().OpenVoucherByTranType(TranTypeSaleInvoice, doc.tranNo);
+    if (invoice.tranNo != 0)
+        session().OpenVoucherByTranType(TranTypeSaleInvoice, invoice.tranNo);
 }
 
 void Quotations::ConvertTimerOrder_Timer()

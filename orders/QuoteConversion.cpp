@@ -8,100 +8,76 @@
 #include "common/ui/Platform.h"
 #include "orders/SaleOrderStore.h"
 #include "sales/SaleDocumentStore.h"
-#include "sales/SaleInvoiceStore.h"
-#include "sales/SaleTotals.h"
+#include "sales/SaleLineModel.h"
 
 namespace kevra::orders {
 
 namespace {
 
-// The stored quotation as a new document of another type: customer, terms, remarks, employee
-// and lines (without their free details), dated today.
-sales::SaleDocumentInput fromQuotation(Session &session, qint64 quotationTranNo)
+const QString kCancelledQuotation =
+    QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted.");
+
+// The stored quotation as the document its screen saved.
+sales::SaleDocumentInput storedQuotation(Session &session, qint64 quotationTranNo)
 {
-    sales::SaleDocumentStore quotations(session, TranTypeQuotation);
+    const sales::SaleDocumentStore quotations(session, TranTypeQuotation);
     const std::optional<db::Recordset> h = quotations.loadHeader(quotationTranNo);
     if (!h)
         throw db::DbError(0, QStringLiteral("The quotation to convert no longer exists. It may have been deleted."));
     sales::SaleDocumentInput in;
-    in.newRecord = true;
-    in.date = ui::Today();
+    in.newRecord = false;
+    in.tranNo = quotationTranNo;
     in.terms = h->text(QStringLiteral("Nature"));
     in.desc = h->text(QStringLiteral("Desc"));
     in.partyCode = h->text(QStringLiteral("PartyCode2"));
     in.partyName = h->text(QStringLiteral("Text1"));
     in.partyAddress = h->text(QStringLiteral("Text2"));
     in.partyTel = h->text(QStringLiteral("Text3"));
-    in.jobId = 0;
-    const qint64 emp = h->integer(QStringLiteral("EmpID"));
-    in.empId = emp;
-    in.cancel = false;
-    const db::Recordset lines = sales::SaleLinesOf(session.Kevraconn, quotationTranNo);
-    for (int r = 0; r < lines.recordCount(); ++r) {
-        sales::SaleLine l;
-        l.serial = int(lines.valueAt(r, QStringLiteral("Serial")).toLongLong());
-        l.itemName = lines.valueAt(r, QStringLiteral("ItemName")).toString();
-        l.quantity = lines.valueAt(r, QStringLiteral("StockOut")).toDouble();
-        l.unit = lines.valueAt(r, QStringLiteral("Unit")).toString();
-        l.rate = Money::fromDb(lines.valueAt(r, QStringLiteral("Rate")));
-        l.itemValue = Money::fromDb(lines.valueAt(r, QStringLiteral("ItemValue")));
-        in.lines.push_back(l);
-    }
+    in.empId = h->integer(QStringLiteral("EmpID"));
+    in.cancel = h->flag(QStringLiteral("Cancel"));
+    sales::SaleLineModel model;
+    model.load(sales::SaleLinesOf(session.Kevraconn, quotationTranNo));
+    in.lines = model.linesToSave();
+    for (sales::SaleLine &l : in.lines)
+        l.productSerials.clear(); // the line details stay with the quotation
     return in;
-}
-
-void markQuotation(Session &session, qint64 quotationTranNo, const char *column, const QString &mark)
-{
-    session.Kevraconn.exec(QStringLiteral("UPDATE Transactions SET %1 = ? WHERE TranNo = ?").arg(QLatin1String(column)),
-                           {mark, quotationTranNo});
 }
 
 } // namespace
 
-sales::SaleDocumentInput invoiceFromQuotation(Session &session, qint64 quotationTranNo)
+sales::SaleDocumentInput invoiceFromQuotation(Session &session, const sales::SaleDocumentInput &quotation)
 {
-    sales::SaleDocumentInput in = fromQuotation(session, quotationTranNo);
-    in.docNo = QString::number(sales::SaleDocumentStore(session, TranTypeSaleInvoice).proposeSerial());
-    in.incomeCode = QString::number(AccSales);
-    in.incomeName = QStringLiteral("Sales");
-    Money gross;
-    for (const sales::SaleLine &l : in.lines)
-        gross += l.itemValue;
-    // Made wholly on credit: nothing discounted, nothing received, the whole total receivable,
-    // even from the walk-in customer (whom the invoice screen makes pay in full).
-    const sales::SaleTotals t =
-        sales::computeSaleTotals(gross, QStringLiteral("0"), QStringLiteral("0"), /*walkIn=*/false);
-    in.discount = t.discount;
-    in.netTotal = t.net;
-    in.received = t.received;
-    in.balance = t.balance;
-    in.netTotalText = sales::formatTotal(t.net);
-    in.receivedText = sales::formatTotal(t.received);
-    in.balanceText = sales::formatTotal(t.balance);
-    return in;
+    // A quotation's subject line and valid-till text are no invoice references; it has no job.
+    sales::SaleDocumentInput source = quotation;
+    source.d1.clear();
+    source.d1Date.clear();
+    source.jobId = 0;
+    return convertedInvoice(session, source);
 }
 
-ConvertedDocument convertQuotationToInvoice(Session &session, qint64 quotationTranNo)
+ConvertedInvoice convertQuotationToInvoice(Session &session, qint64 quotationTranNo)
 {
-    db::Transaction tx(session.Kevraconn);
-    const sales::SaleDocumentInput in = invoiceFromQuotation(session, quotationTranNo);
-    ConvertedDocument doc;
-    doc.docNo = in.docNo.toLongLong();
-    doc.tranNo = sales::postSaleInvoice(session, in);
-    markQuotation(session, quotationTranNo, "Text11", QStringLiteral("Invoice No. ") + in.docNo);
-    tx.commit();
-    return doc;
+    const sales::SaleDocumentInput quotation = storedQuotation(session, quotationTranNo);
+    return convertToInvoice(session, quotation, invoiceFromQuotation(session, quotation), kCancelledQuotation,
+                            InvoiceMark::Quotation);
 }
 
 ConvertedDocument convertQuotationToOrder(Session &session, qint64 quotationTranNo)
 {
     db::Transaction tx(session.Kevraconn);
-    sales::SaleDocumentInput in = fromQuotation(session, quotationTranNo);
+    sales::SaleDocumentInput in = storedQuotation(session, quotationTranNo);
+    in.newRecord = true;
+    in.tranNo = 0;
+    in.cancel = false;
+    in.date = ui::Today();
     in.docNo = QString::number(proposeSaleOrderSerial(session));
     ConvertedDocument doc;
     doc.docNo = in.docNo.toLongLong();
-    doc.tranNo = postSaleOrder(session, in);
-    markQuotation(session, quotationTranNo, "Text9", QStringLiteral("Order No. ") + in.docNo);
+    // Unlike an order saved on its screen, the converted order owes its whole total.
+    doc.tranNo = postSaleOrder(session, in, saleOrderTotal(in.lines));
+    session.Kevraconn.update(QStringLiteral("Transactions"), {QStringLiteral("Text9")},
+                             {QStringLiteral("Order No. ") + in.docNo}, QStringLiteral("TranNo = ?"),
+                             {quotationTranNo});
     tx.commit();
     return doc;
 }

@@ -41,7 +41,8 @@ qint64 proposeSaleOrderSerial(Session &session)
     return sales::SaleDocumentStore(session, TranTypeSaleOrder).proposeSerial();
 }
 
-QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocumentInput &in, const QDateTime &now)
+QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocumentInput &in, const QDateTime &now,
+                                   Money balance)
 {
     const qint64 serial = in.docNo.trimmed().toLongLong();
     const qint64 jobId = in.jobId.value_or(0);
@@ -54,18 +55,18 @@ QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocu
                       QString(), party,   party,                  in.partyName, in.partyAddress, in.partyTel};
     for (int i = 4; i <= 12; ++i)
         v << QString(); // Text4 to Text12
-    v << 0.0 << 0.0 << 0 << 0 << 0 << 0 << 0 << total.toDb() << 0 << 0 << sales::storedWords(total) << session.FYID
+    v << 0.0 << 0.0 << 0 << 0 << 0 << 0 << 0 << total.toDb() << 0 << balance.toDb() << sales::storedWords(total) << session.FYID
       << session.KevraUser << moment << session.KevraUser << moment << (in.cancel ? 1 : 0);
     return v;
 }
 
-qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in)
+qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in, Money balance)
 {
     sales::SaleDocumentStore store(session, TranTypeSaleOrder);
     db::Transaction tx(session.Kevraconn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The order being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(session, in, ui::Now()),
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(session, in, ui::Now(), balance),
                                             {QStringLiteral("Text9"), QStringLiteral("Text10")});
     store.writeLines(tranNo, renumbered(in.lines), in.jobId.value_or(0));
     tx.commit();

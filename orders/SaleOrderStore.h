@@ -35,10 +35,12 @@ namespace kevra::orders {
 Money saleOrderTotal(const std::vector<sales::SaleLine> &lines);
 // 1 in a year without orders, else the year's highest order serial + 1.
 qint64 proposeSaleOrderSerial(Session &session);
-// The 44 header values in SaleDocumentStore::headerColumns() order.
-QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocumentInput &in, const QDateTime &now);
+// The 44 header values in SaleDocumentStore::headerColumns() order. `balance` is the stored
+// Balance: 0 for an order saved on its screen, the whole total for one converted from a quotation.
+QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocumentInput &in, const QDateTime &now,
+                                   Money balance = Money());
 // Writes the order and returns its TranNo. Throws db::DbError when a write fails (nothing is
 // then stored) or when the stored order being saved no longer exists.
-qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in);
+qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in, Money balance = Money());
 
 } // namespace kevra::orders

@@ -37,6 +37,7 @@ const sales::SaleDocumentKind &SaleOrderKind()
         k.d1Label = QStringLiteral("Customer Order Ref.");
         k.d1DateIsText = true;
         k.hasD2 = false;
+        k.customersOnly = true;
         return k;
     }();
     return kind;
@@ -87,6 +88,9 @@ qint64 SaleOrders::saveDocument()
 {
     sales::SaleDocumentInput in = readDocument();
     if (refused(validateSaleOrder(session(), in)))
+        return 0;
+    // Convert Invoice: an invoice the invoice screen would refuse stops the order's save too.
+    if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromOrder(session(), in))))
         return 0;
     qint64 tranNo = 0;
     try {
@@ -157,6 +161,11 @@ void SaleOrders::ConvertTimerInvoiceSimple_Timer()
         ui::MsgInfo(QStringLiteral("The sale order was saved but could not be converted into an invoice. ") +
                         e.message(),
                     sales::kSaleCannotSave, this);
+        NewVoucher();
+        return;
+    }
+    if (invoice.refusal) {
+        ui::MsgInfo(invoice.refusal->text, sales::kSaleCannotSave, this);
         NewVoucher();
         return;
     }

@@ -429,7 +429,10 @@ void SaleDocumentFrame::LookUpPartyDetails()
         clearDetails();
         PartyNameTxt->setReadOnly(true);
     } else if (accounts.count() > 0) {
-        if (accounts.contains(*code)) {
+        const bool accepted =
+            accounts.contains(*code) &&
+            (!m_kind.customersOnly || accounts.valueOf(*code, QStringLiteral("Level1ID")).toInt() == MainTypeCustomers);
+        if (accepted) {
             PartyNameTxt->setText(accounts.nameOf(*code));
             PartyAddress->setText(accounts.valueOf(*code, QStringLiteral("Address")).toString());
             PartyTel->setText(accounts.valueOf(*code, QStringLiteral("Phone")).toString());

@@ -68,6 +68,7 @@ struct SaleDocumentKind {
     bool hasD2 = true;           // delivery challan number and date
     bool hasPrintSettings = false;
     bool keepsCreditLimit = false;
+    bool customersOnly = false;  // the customer box takes customer accounts only (main type 120)
 };
 
 inline const QString kSaleCannotSave = QStringLiteral("Cannot Save");

@@ -5,6 +5,7 @@
 
 #include "common/db/Money.h"
 #include "sales/SaleLineModel.h"
+#include "sales/SaleTotals.h"
 
 #include <QDate>
 #include <QString>
@@ -34,6 +35,17 @@ struct SaleDocumentInput {
     // The totals panel as shown (texts) and as amounts.
     QString netTotalText, receivedText, balanceText;
     Money discount, netTotal, received, balance;
+    // Both, as the totals panel shows these totals.
+    void setTotals(const SaleTotals &t)
+    {
+        discount = t.discount;
+        netTotal = t.net;
+        received = t.received;
+        balance = t.balance;
+        netTotalText = formatTotal(t.net);
+        receivedText = formatTotal(t.received);
+        balanceText = formatTotal(t.balance);
+    }
 
     Money partyBalance;  // PartyBalanceValue
     Money creditLimit;   // PartyCreditLimit, 0 = no limit

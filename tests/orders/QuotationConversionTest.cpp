@@ -1,15 +1,13 @@
 // Converting a saved quotation into a sale invoice or a sale order: the invoice posts and
-// writes its receivable row exactly as the same invoice entered by hand, serials follow the
-// year's documents of the new type, the quotation carries the marks, and a conversion that
-// fails half-way leaves nothing behind.
+// writes its receivable row for the whole rounded total, the order owes that total, serials
+// follow the year's documents of the new type, the quotation carries the marks, and a
+// conversion that fails half-way leaves nothing behind.
 #include "QuotationFixture.h"
 
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
 #include "orders/QuoteConversion.h"
 #include "sales/InvoiceBalance.h"
-#include "sales/SaleInvoiceStore.h"
-#include "sales/SaleTotals.h"
 
 namespace kevra::test {
 namespace {
@@ -49,55 +47,13 @@ protected:
         }
         return rows;
     }
-    // The same invoice typed into the invoice screen on credit: today, sales account, nothing
-    // received (for the walk-in customer too, which the screen itself would make fully paid).
-    qint64 handEnteredInvoice(const QString &serial, std::initializer_list<QuoteLine> items, qint64 party)
-    {
-        sales::SaleDocumentInput in;
-        in.docNo = serial;
-        in.date = QDate(2026, 9, 15);
-        in.terms = "30 days";
-        in.desc = "Brochure work";
-        in.incomeCode = QString::number(AccSales);
-        in.incomeName = "Sales";
-        in.partyCode = QString::number(party);
-        in.partyName = session().AccListRst.nameOf(party);
-        in.lines = lines(items);
-        Money gross;
-        for (const sales::SaleLine &l : in.lines)
-            gross += l.itemValue;
-        const sales::SaleTotals t =
-            sales::computeSaleTotals(gross, "0", "0", /*walkIn=*/false);
-        in.netTotal = t.net;
-        in.received = t.received;
-        in.balance = t.balance;
-        in.netTotalText = sales::formatTotal(t.net);
-        in.receivedText = sales::formatTotal(t.received);
-        in.balanceText = sales::formatTotal(t.balance);
-        return sales::postSaleInvoice(session(), in);
-    }
 };
 
-TEST_F(QuotationConversionTest, InvoicePostsAndOwesExactlyLikeAHandEnteredInvoice)
+TEST_F(QuotationConversionTest, InvoicePostsAndOwesItsWholeRoundedTotal)
 {
-    for (const qint64 party : {kZeta, qint64(AccWalkInCustomer)}) {
-        orders::QuotationInput q = quotation("1", {{"Design", "2", "1500", "hrs", "Two rounds"}, {"Print", "1", "10.40"}},
-                                             party);
-        q.partyName = session().AccListRst.nameOf(party);
-        const qint64 quote = save(q);
-        const orders::ConvertedDocument doc = convertQuotationToInvoice(session(), quote);
-        // Pending with its whole total, whoever the customer.
-        const auto pending = sales::pendingInvoices(db(), 1, party);
-        ASSERT_EQ(pending.size(), 1u) << party;
-        EXPECT_EQ(pending[0].balance(), m("3010")) << party;
-        const qint64 byHand = handEnteredInvoice(QString::number(doc.docNo), {{"Design", "2", "1500", "hrs"}, {"Print", "1", "10.40"}}, party);
-        EXPECT_EQ(postings(doc.tranNo), postings(byHand)) << party;
-        EXPECT_EQ(agingRow(doc.tranNo), agingRow(byHand)) << party;
-        db().exec("DELETE FROM Transactions");
-    }
-    // Spelled out for an ordinary customer: the whole rounded total is owed.
-    const qint64 quote = save(quotation("1", {{"Design", "2", "1500", "hrs"}, {"Print", "1", "10.40"}}));
-    const orders::ConvertedDocument doc = convertQuotationToInvoice(session(), quote);
+    const qint64 quote = save(quotation("1", {{"Design", "2", "1500", "hrs", "Two rounds"}, {"Print", "1", "10.40"}}));
+    const orders::ConvertedInvoice doc = convertQuotationToInvoice(session(), quote);
+    ASSERT_FALSE(doc.refusal) << doc.refusal->text.toStdString();
     const QString summary = "(Design - 2hrs @Rs.1500 =Rs.3000) (Print - 1 @Rs.10.4 =Rs.10.4) ";
     EXPECT_EQ(postings(doc.tranNo),
               QStringList({QString("%1 | %2 | %3 | 301000 | <null>").arg(kZeta).arg(kZetaName, summary),
@@ -116,7 +72,7 @@ TEST_F(QuotationConversionTest, InvoiceHeaderAndLinesComeFromTheQuotation)
     q.empText = "Sara Khan";
     q.empId = empId;
     const qint64 quote = save(q);
-    const orders::ConvertedDocument doc = convertQuotationToInvoice(session(), quote);
+    const orders::ConvertedInvoice doc = convertQuotationToInvoice(session(), quote);
     EXPECT_EQ(doc.docNo, 1);
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {doc.tranNo});
     EXPECT_EQ(h.integer("TranType"), TranTypeSaleInvoice);
@@ -174,6 +130,7 @@ TEST_F(QuotationConversionTest, OrderCarriesCustomerAndLinesAndPostsNothing)
     EXPECT_EQ(h.text("Text1"), kZetaName);
     EXPECT_EQ(h.text("D1"), "");
     EXPECT_EQ(Money::fromDb(h.value("TrAmount")), m("3010"));
+    EXPECT_EQ(Money::fromDb(h.value("Balance")), m("3010")); // an order saved on its screen stores 0
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE TranNo = ? AND ProductSerials = ''", {doc.tranNo}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {doc.tranNo}), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {doc.tranNo}), 0);

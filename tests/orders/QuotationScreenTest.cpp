@@ -3,6 +3,7 @@
 // own texts, the refusals, printing, the default terms, and both conversions: rights, the
 // cancelled refusal, the buttons held while the conversion waits, and the new document opened.
 #include "QuotationFixture.h"
+#include "support/SaleScreenTyping.h"
 
 #include "common/report/Preview.h"
 #include "common/session/Codes.h"
@@ -36,36 +37,12 @@ protected:
         report::SetPreviewHook({});
         QuotationTest::TearDown();
     }
-    std::unique_ptr<Quotations> open()
-    {
-        auto s = std::make_unique<Quotations>(session());
-        s->show();
-        s->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(s.get()));
-        return s;
-    }
-    void typeCell(Quotations &s, int row, int column, const QString &text)
-    {
-        s.Grid->setFocus();
-        s.Grid->setCurrentIndex(s.Lines->index(row, column));
-        QTest::keyClick(s.Grid, Qt::Key_F2);
-        auto *editor = qobject_cast<QLineEdit *>(s.Grid->indexWidget(s.Lines->index(row, column)));
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
+    std::unique_ptr<Quotations> open() { return showScreen<Quotations>(session()); }
     void typeLine(Quotations &s, int row, const QString &name, const QString &qty, const QString &rate)
     {
-        typeCell(s, row, sales::ColDescription, name);
-        typeCell(s, row, sales::ColQuantity, qty);
-        typeCell(s, row, sales::ColRate, rate);
+        typeSaleLine(s, row, name, qty, rate);
     }
-    void typeCustomer(Quotations &s, qint64 code)
-    {
-        s.PartyCodeTxt->clear();
-        QTest::keyClicks(s.PartyCodeTxt, QString::number(code));
-    }
+    void typeCustomer(Quotations &s, qint64 code) { typeSaleCustomer(s, code); }
     qint64 ofType(int type) { return count("SELECT COUNT(*) FROM Transactions WHERE TranType = ?", {type}); }
     std::vector<report::Layout> previews;
     std::vector<std::pair<int, qint64>> opened;

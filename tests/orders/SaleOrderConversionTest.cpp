@@ -163,7 +163,9 @@ TEST_F(SaleOrderConversionTest, CancelledOrMissingOrderMakesNoInvoice)
     SaleDocumentInput in = order("1", {{"Design", "1", "100"}});
     in.cancel = true;
     const qint64 cancelled = post(in);
-    EXPECT_THROW(orders::convertSaleOrderToInvoice(session(), cancelled), db::DbError);
+    const orders::ConvertedInvoice refused = orders::convertSaleOrderToInvoice(session(), cancelled);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->text, orders::kCancelledOrderRefusal);
     EXPECT_THROW(orders::convertSaleOrderToInvoice(session(), cancelled + 100), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 0);
     EXPECT_EQ(value("SELECT COALESCE(Text10, '') FROM Transactions WHERE TranNo = ?", {cancelled}).toString(), "");

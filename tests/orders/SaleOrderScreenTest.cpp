@@ -2,6 +2,7 @@
 // converting it into a sale invoice (rights, cancelled orders, the deferred conversion that
 // works from the order as saved), browsing under right 88 and the search list.
 #include "SaleOrderFixture.h"
+#include "support/SaleScreenTyping.h"
 
 #include "common/report/Layout.h"
 #include "common/report/Preview.h"
@@ -49,30 +50,10 @@ protected:
         session().CurrencySymbol = QStringLiteral("Rs.");
         hookOpening();
     }
-    std::unique_ptr<SaleOrders> open()
-    {
-        auto s = std::make_unique<SaleOrders>(session());
-        s->show();
-        s->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(s.get()));
-        return s;
-    }
-    void typeCell(SaleOrders &s, int row, int column, const QString &text)
-    {
-        s.Grid->setFocus();
-        s.Grid->setCurrentIndex(s.Lines->index(row, column));
-        QTest::keyClick(s.Grid, Qt::Key_F2);
-        auto *editor = qobject_cast<QLineEdit *>(s.Grid->indexWidget(s.Lines->index(row, column)));
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
+    std::unique_ptr<SaleOrders> open() { return showScreen<SaleOrders>(session()); }
     void typeLine(SaleOrders &s, int row, const QString &name, const QString &qty, const QString &rate)
     {
-        typeCell(s, row, sales::ColDescription, name);
-        typeCell(s, row, sales::ColQuantity, qty);
-        typeCell(s, row, sales::ColRate, rate);
+        typeSaleLine(s, row, name, qty, rate);
     }
     // A complete order on the screen: customer, reference, two lines (one blank row between).
     void typeOrder(SaleOrders &s)

@@ -63,13 +63,7 @@ SaleDocumentInput InvoiceTest::invoice(const QString &serial, std::initializer_l
     in.partyName = session().AccListRst.nameOf(party);
     in.partyAddress = QStringLiteral("12 Mall Road");
     in.partyTel = QStringLiteral("042-555");
-    in.discount = t.discount;
-    in.netTotal = t.net;
-    in.received = t.received;
-    in.balance = t.balance;
-    in.netTotalText = sales::formatTotal(t.net);
-    in.receivedText = sales::formatTotal(t.received);
-    in.balanceText = sales::formatTotal(t.balance);
+    in.setTotals(t);
     in.lines = model.linesToSave();
     return in;
 }

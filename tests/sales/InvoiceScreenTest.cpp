@@ -2,6 +2,7 @@
 // Print, Voucher), the refusals and the credit-limit question, browsing, Cancel, Delete, and
 // the search screen.
 #include "InvoiceFixture.h"
+#include "support/SaleScreenTyping.h"
 
 #include "common/report/Preview.h"
 #include "common/session/Codes.h"
@@ -39,37 +40,13 @@ protected:
         report::SetPreviewHook({});
         InvoiceTest::TearDown();
     }
-    std::unique_ptr<SaleInvoicesSimple> open()
-    {
-        auto s = std::make_unique<SaleInvoicesSimple>(session());
-        s->show();
-        s->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(s.get()));
-        return s;
-    }
-    // Types a cell the way the user does: F2 on the cell, the text, Enter.
-    void typeCell(SaleInvoicesSimple &s, int row, int column, const QString &text)
-    {
-        s.Grid->setFocus();
-        s.Grid->setCurrentIndex(s.Lines->index(row, column));
-        QTest::keyClick(s.Grid, Qt::Key_F2);
-        auto *editor = qobject_cast<QLineEdit *>(s.Grid->indexWidget(s.Lines->index(row, column)));
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
+    std::unique_ptr<SaleInvoicesSimple> open() { return showScreen<SaleInvoicesSimple>(session()); }
+    void typeCell(SaleInvoicesSimple &s, int row, int column, const QString &text) { typeSaleCell(s, row, column, text); }
     void typeLine(SaleInvoicesSimple &s, int row, const QString &name, const QString &qty, const QString &rate)
     {
-        typeCell(s, row, sales::ColDescription, name);
-        typeCell(s, row, sales::ColQuantity, qty);
-        typeCell(s, row, sales::ColRate, rate);
+        typeSaleLine(s, row, name, qty, rate);
     }
-    void typeCustomer(SaleInvoicesSimple &s, qint64 code)
-    {
-        s.PartyCodeTxt->clear();
-        QTest::keyClicks(s.PartyCodeTxt, QString::number(code));
-    }
+    void typeCustomer(SaleInvoicesSimple &s, qint64 code) { typeSaleCustomer(s, code); }
     qint64 invoices() { return count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"); }
     std::vector<report::Layout> previews;
 };

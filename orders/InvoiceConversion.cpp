@@ -1,0 +1,81 @@
+#include "orders/InvoiceConversion.h"
+
+#include "common/db/Connection.h"
+#include "common/db/Transaction.h"
+#include "common/session/Codes.h"
+#include "common/session/Session.h"
+#include "common/ui/Platform.h"
+#include "sales/SaleDocumentStore.h"
+#include "sales/SaleInvoiceStore.h"
+#include "sales/SaleTotals.h"
+
+namespace kevra::orders {
+
+sales::SaleDocumentInput convertedInvoice(Session &session, const sales::SaleDocumentInput &source)
+{
+    sales::SaleDocumentInput in;
+    in.newRecord = true;
+    in.docNo = QString::number(sales::SaleDocumentStore(session, TranTypeSaleInvoice).proposeSerial());
+    in.date = ui::Today();
+    in.terms = source.terms;
+    in.desc = source.desc;
+    in.d1 = source.d1;
+    in.d1Date = source.d1Date;
+    in.incomeCode = QString::number(AccSales);
+    in.incomeName = QStringLiteral("Sales");
+    in.partyCode = source.partyCode;
+    in.partyName = source.partyName;
+    in.partyAddress = source.partyAddress;
+    in.partyTel = source.partyTel;
+    in.jobId = source.jobId.value_or(0);
+    in.empId = source.empId.value_or(0);
+    in.lines = source.lines;
+    for (sales::SaleLine &l : in.lines)
+        l.productSerials.clear(); // the line details stay with the source
+    Money gross;
+    for (const sales::SaleLine &l : in.lines)
+        gross += l.itemValue;
+    // On credit: nothing discounted, nothing received, the whole total owed. The walk-in
+    // customer is not made to pay in full here, so the invoice's own walk-in check refuses it.
+    const sales::SaleTotals t = sales::computeSaleTotals(gross, QStringLiteral("0"), QStringLiteral("0"), false);
+    in.setTotals(t);
+    return in;
+}
+
+std::optional<sales::SaleInvoiceRefusal> invoiceConversionRefusal(Session &session,
+                                                                  const sales::SaleDocumentInput &invoice)
+{
+    if (std::optional<sales::SaleInvoiceRefusal> r = sales::validateSaleInvoice(session, invoice))
+        return r;
+    // The invoice screen takes any account typed as its customer; a converted invoice would
+    // leave a receivable on an account that is no customer's, so only customers pass.
+    const QVariant type = session.Kevraconn.scalar(QStringLiteral("SELECT Level1ID FROM AccLevel3 WHERE AccCode = ?"),
+                                                   {invoice.partyCode.trimmed().toLongLong()});
+    if (!type.isValid() || type.toInt() != MainTypeCustomers)
+        return sales::SaleInvoiceRefusal{kNotACustomer};
+    return std::nullopt;
+}
+
+ConvertedInvoice convertToInvoice(Session &session, const sales::SaleDocumentInput &source,
+                                  const sales::SaleDocumentInput &invoice, const QString &cancelledText,
+                                  InvoiceMark mark)
+{
+    ConvertedInvoice done;
+    if (source.cancel) {
+        done.refusal = sales::SaleInvoiceRefusal{cancelledText};
+        return done;
+    }
+    db::Transaction tx(session.Kevraconn);
+    done.refusal = invoiceConversionRefusal(session, invoice);
+    if (done.refusal)
+        return done;
+    done.docNo = invoice.docNo.toLongLong();
+    done.tranNo = sales::postSaleInvoice(session, invoice);
+    const QString column = mark == InvoiceMark::Quotation ? QStringLiteral("Text11") : QStringLiteral("Text10");
+    session.Kevraconn.update(QStringLiteral("Transactions"), {column}, {QStringLiteral("Invoice No. ") + invoice.docNo},
+                             QStringLiteral("TranNo = ?"), {source.tranNo});
+    tx.commit();
+    return done;
+}
+
+} // namespace kevra::orders
