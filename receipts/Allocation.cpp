@@ -1,5 +1,6 @@
 #include "receipts/Allocation.h"
 
+#include "common/db/AmountText.h"
 #include "receipts/ReceiptKind.h"
 
 #include <cmath>
@@ -16,9 +17,8 @@ std::optional<Money> allocationAmount(const QString &typed)
 
 std::optional<double> withholdingRate(const QString &typed)
 {
-    bool ok = false;
-    const double rate = typed.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(rate) || rate > MaxWithholdingRate)
+    const std::optional<double> rate = parseQuantity(typed);
+    if (!rate || *rate > MaxWithholdingRate)
         return std::nullopt;
     return rate;
 }

@@ -1,5 +1,6 @@
 #include "sales/SaleLineModel.h"
 
+#include "common/db/AmountText.h"
 #include "common/db/Connection.h"
 #include "common/db/Recordset.h"
 #include "common/text/Format.h"
@@ -29,9 +30,8 @@ const ColumnSpec kColumns[SaleLineColumnCount] = {
 
 std::optional<double> quantityOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v > kLargestEntry)
+    const std::optional<double> v = parseQuantity(text);
+    if (!v || *v > kLargestEntry)
         return std::nullopt;
     return v;
 }
@@ -171,18 +171,26 @@ bool SaleLineModel::setData(const QModelIndex &index, const QVariant &value, int
     case ColRate: {
         if (isBlank(index.row()))
             return false;
+        double quantity = l.quantity;
+        Money rate = l.rate;
         if (index.column() == ColQuantity) {
             const std::optional<double> q = quantityOf(typed);
             if (!q)
                 return false;
-            l.quantity = *q;
+            quantity = *q;
         } else {
             const std::optional<Money> r = rateOf(typed);
             if (!r)
                 return false;
-            l.rate = *r;
+            rate = *r;
         }
-        l.itemValue = Money::fromProduct(l.quantity, l.rate);
+        try {
+            l.itemValue = Money::fromProduct(quantity, rate);
+        } catch (const MoneyOverflow &) {
+            return false; // a line beyond the range of cents is refused like a letter
+        }
+        l.quantity = quantity;
+        l.rate = rate;
         emit dataChanged(this->index(index.row(), ColQuantity), this->index(index.row(), ColAmount));
         emit amountEdited(index.row());
         return true;

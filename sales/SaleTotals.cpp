@@ -15,7 +15,10 @@ Money roundToWholeEven(Money amount)
         ++whole;
     else if (rest < -50 || (rest == -50 && (whole % 2) != 0))
         --whole;
-    return Money::fromCents(whole * 100);
+    qint64 cents = 0;
+    if (__builtin_mul_overflow(whole, qint64(100), &cents))
+        throw MoneyOverflow();
+    return Money::fromCents(cents);
 }
 
 QString formatTotal(Money amount)

@@ -1,58 +1,100 @@
 #include "common/db/Money.h"
 
+#include "common/db/AmountText.h"
+
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace kevra {
 
+namespace {
+
+using Wide = __int128;
+constexpr Wide kInt64Max = INT64_MAX;
+
+// digits x 10^exponent, rounded half away from zero to a whole number; throws when the result
+// is no int64.
+std::int64_t roundScaled(Wide digits, int exponent)
+{
+    const bool negative = digits < 0;
+    Wide magnitude = negative ? -digits : digits;
+    for (; exponent > 0; --exponent) {
+        if (magnitude > kInt64Max / 10)
+            throw MoneyOverflow();
+        magnitude *= 10;
+    }
+    if (exponent < 0) {
+        if (exponent < -38)
+            return 0; // far below half a cent
+        Wide divisor = 1;
+        for (int i = 0; i < -exponent; ++i)
+            divisor *= 10;
+        const Wide rest = magnitude % divisor;
+        magnitude /= divisor;
+        if (rest * 2 >= divisor)
+            ++magnitude;
+    }
+    if (magnitude > kInt64Max)
+        throw MoneyOverflow();
+    return std::int64_t(negative ? -magnitude : magnitude);
+}
+
+// A double as its 15 significant digits: mantissa x 10^exponent, the mantissa below 10^15.
+struct ShortDecimal {
+    Wide mantissa = 0;
+    int exponent = 0;
+};
+
+ShortDecimal shortDecimal(double value)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string_view text(buf, std::size_t(res.ptr - buf)); // "-1.23450000000000e+03"
+    ShortDecimal d;
+    bool negative = false;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] != '.')
+            d.mantissa = d.mantissa * 10 + (text[i] - '0');
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + i + 1 + (text[i + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    d.exponent = exponent - 14;
+    if (negative)
+        d.mantissa = -d.mantissa;
+    return d;
+}
+
+} // namespace
+
 std::optional<Money> Money::parse(const QString &input)
 {
-    QString text = input.trimmed();
-    bool negative = false;
-    if (text.startsWith(u'(') && text.endsWith(u')')) {
-        negative = true;
-        text = text.mid(1, text.size() - 2).trimmed();
-    }
-    if (text.startsWith(u'-')) {
-        negative = !negative;
-        text = text.mid(1);
-    } else if (text.startsWith(u'+')) {
-        text = text.mid(1);
-    }
-    text.remove(u',');
-    if (text.isEmpty())
+    const std::optional<AmountText> parts = readAmountText(input);
+    if (!parts)
         return std::nullopt;
-
     // Decimal digits are read as text so that no binary rounding touches the amount.
-    std::int64_t units = 0;
-    int fraction[3] = {0, 0, 0};
-    int fractionDigits = 0;
-    bool seenPoint = false, seenDigit = false, roundUp = false;
-    for (QChar c : text) {
-        if (c == u'.') {
-            if (seenPoint)
-                return std::nullopt;
-            seenPoint = true;
-            continue;
-        }
-        if (!c.isDigit() || c.unicode() > 127)
-            return std::nullopt;
-        seenDigit = true;
-        const int d = c.unicode() - '0';
-        if (!seenPoint) {
-            if (units > (INT64_MAX / 100 - 9) / 10)
-                return std::nullopt; // beyond any amount the books can hold
-            units = units * 10 + d;
-        } else if (fractionDigits < 2) {
-            fraction[fractionDigits++] = d;
-        } else if (fractionDigits == 2) {
-            roundUp = d >= 5; // half away from zero: only the third decimal decides
-            ++fractionDigits;
-        }
+    Wide cents = 0;
+    for (QChar c : parts->whole) {
+        cents = cents * 10 + (c.unicode() - '0');
+        if (cents > kInt64Max)
+            return std::nullopt; // beyond any amount the books can hold
     }
-    if (!seenDigit)
+    cents *= 100;
+    const QString &f = parts->fraction;
+    if (f.size() > 0)
+        cents += 10 * (f.at(0).unicode() - '0');
+    if (f.size() > 1)
+        cents += f.at(1).unicode() - '0';
+    if (f.size() > 2 && f.at(2) >= u'5')
+        ++cents; // half away from zero: only the third decimal decides
+    if (cents > kInt64Max)
         return std::nullopt;
-    std::int64_t cents = units * 100 + fraction[0] * 10 + fraction[1] + (roundUp ? 1 : 0);
-    return Money(negative ? -cents : cents);
+    return Money(parts->negative ? -std::int64_t(cents) : std::int64_t(cents));
 }
 
 Money Money::parseOrZero(const QString &text)
@@ -62,23 +104,20 @@ Money Money::parseOrZero(const QString &text)
 
 Money Money::fromDouble(double value)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || value == 0)
         return Money();
-    // Printing to 2 decimals through the shortest exact representation avoids 1.005 -> 1.00.
-    const QString text = QString::number(value, 'g', 15);
-    if (auto parsed = parse(text))
-        return *parsed;
-    return Money(std::int64_t(std::llround(value * 100.0)));
+    // 15 significant digits avoid 1.005 -> 1.00.
+    const ShortDecimal d = shortDecimal(value);
+    return Money(roundScaled(d.mantissa, d.exponent + 2));
 }
 
 Money Money::fromProduct(double quantity, Money rate)
 {
-    const long double exact = static_cast<long double>(quantity) * rate.m_cents;
-    // A shortest decimal reading of the product, then rounding half away from zero.
-    const QString text = QString::number(double(exact) / 100.0, 'g', 15);
-    if (auto parsed = parse(text))
-        return *parsed;
-    return Money(std::int64_t(std::llroundl(exact)));
+    if (!std::isfinite(quantity) || quantity == 0)
+        return Money();
+    const ShortDecimal q = shortDecimal(quantity);
+    // |mantissa| < 10^15 and |cents| < 2^63: the product fits in 128 bits.
+    return Money(roundScaled(q.mantissa * Wide(rate.m_cents), q.exponent));
 }
 
 Money Money::fromDb(const QVariant &value)
@@ -100,7 +139,8 @@ Money Money::fromDb(const QVariant &value)
 
 QString Money::toString() const
 {
-    const std::int64_t a = m_cents < 0 ? -m_cents : m_cents;
+    // Through unsigned, so the lowest value has a magnitude too.
+    const std::uint64_t a = m_cents < 0 ? std::uint64_t(0) - std::uint64_t(m_cents) : std::uint64_t(m_cents);
     return QStringLiteral("%1%2.%3")
         .arg(m_cents < 0 ? QStringLiteral("-") : QString())
         .arg(a / 100)

@@ -21,8 +21,10 @@ constexpr std::int64_t kLimit = 1'000'000'000'000'000; // 10^15 units: past "tri
 
 QString NumberToWords(Money amount)
 {
-    if (amount.isNegative() || amount.wholeUnits() >= kLimit)
+    if (amount.wholeUnits() >= kLimit || amount.wholeUnits() <= -kLimit)
         return QStringLiteral("#Error#");
+    if (amount.isNegative())
+        return QStringLiteral("minus ") + NumberToWords(-amount);
 
     QString result = QStringLiteral("and %1/100").arg(amount.centsPart(), 2, 10, QLatin1Char('0'));
 

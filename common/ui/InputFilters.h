@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QValidator>
 
 class QLineEdit;
 
@@ -25,11 +26,17 @@ void SelectAllOnFocus(QLineEdit *box);
 void FilterDigitKey(QLineEdit *box, int maxLength);
 // Amounts: digits and one decimal point pass while the value of the text is below 9999999.
 void FilterNumericKey(QLineEdit *box);
+// Amounts of 0 or more: a validator refuses any edit, typed or pasted, that leaves text which can
+// never be such an amount ("-100", "5x"). Text the program sets (a stored negative shown as
+// " (12.00)") is shown as it is; the save checks still judge the value.
+void AcceptUnsignedAmount(QLineEdit *box);
 
 // Whether a typed character is let through into a box holding `text`.
 bool digitKeyPasses(const QString &text, QChar typed, int maxLength);
 bool numericKeyPasses(const QString &text, QChar typed);
 // The value of the leading numeric part of a text (empty or non-numeric text is 0).
 double leadingNumber(const QString &text);
+// How the AcceptUnsignedAmount validator judges a text.
+QValidator::State unsignedAmountState(const QString &text);
 
 } // namespace kevra::ui

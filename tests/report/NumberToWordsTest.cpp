@@ -46,8 +46,19 @@ TEST(NumberToWords, WritesEachAmountAsTheDigitWalkDoes)
             << c.amount;
 }
 
-TEST(NumberToWords, AmountsItCannotWriteGiveError)
+TEST(NumberToWords, NegativeAmountsReadMinus)
 {
-    EXPECT_EQ(NumberToWords(Money::fromCents(-1)), QStringLiteral("#Error#"));
+    EXPECT_EQ(NumberToWords(Money::fromCents(-1)), QStringLiteral("minus zero and 01/100"));
+    EXPECT_EQ(NumberToWords(*Money::parse(QStringLiteral("-1234.5"))),
+              QStringLiteral("minus one thousand, two hundred thirty-four and 50/100"));
+    EXPECT_EQ(NumberToWords(*Money::parse(QStringLiteral("-999,999,999,999.99"))),
+              QStringLiteral("minus nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred "
+                             "ninety-nine thousand, nine hundred ninety-nine and 99/100"));
+}
+
+TEST(NumberToWords, OnlyAmountsPastTheTrillionsGiveError)
+{
     EXPECT_EQ(NumberToWords(Money::fromCents(100'000'000'000'000'000)), QStringLiteral("#Error#"));
+    EXPECT_EQ(NumberToWords(Money::fromCents(-100'000'000'000'000'000)), QStringLiteral("#Error#"));
+    EXPECT_EQ(NumberToWords(Money::fromCents(INT64_MIN)), QStringLiteral("#Error#"));
 }
