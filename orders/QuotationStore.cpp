@@ -1,11 +1,13 @@
 #include "orders/QuotationStore.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/Platform.h"
+#include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
 
@@ -53,6 +55,8 @@ std::optional<QuotationRefusal> validateQuotation(Session &session, const Quotat
     if (!in.empText.isEmpty() && !in.empId)
         return QuotationRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to save "
                                                "an employee reference.")};
+    if (!sales::linesTotalWithinLimit(in.lines))
+        return QuotationRefusal{amountLimitText()};
     return std::nullopt;
 }
 

@@ -1,8 +1,10 @@
 #include "orders/SaleOrderRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "payments/VoucherRules.h"
+#include "sales/SaleAmountChecks.h"
 
 namespace kevra::orders {
 
@@ -30,6 +32,9 @@ std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales:
     if (!in.empText.isEmpty() && !in.empId)
         return SaleOrderRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to "
                                                "save an employee reference.")};
+    // Negative lines pass (a returned quantity); their total reads "minus ..." in words.
+    if (!sales::linesTotalWithinLimit(in.lines))
+        return SaleOrderRefusal{amountLimitText()};
     return std::nullopt;
 }
 

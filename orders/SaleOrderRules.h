@@ -1,7 +1,8 @@
 // SaleOrderRules: the save checks of a sale order (type 93), in their fixed order; the first
 // that fails is the refusal the screen shows with the title "Cannot Save", and nothing is
-// written. Only the duplicate serial sends the focus back to the serial box. The lines are not
-// checked: an order without lines, or with a zero total, is saved.
+// written. Only the duplicate serial sends the focus back to the serial box. The lines are only
+// checked against the books' ceiling: an order without lines, or with a zero or negative total,
+// is saved.
 #pragma once
 
 #include "sales/SaleDocumentInput.h"

@@ -11,8 +11,9 @@ const VoucherKind &BankPaymentKind()
         k.tranType = TranTypeBankPayment;
         k.screenCaption = QStringLiteral("Bank Payments");
         k.heading = QStringLiteral("BANK PAYMENTS");
-        k.checks = {C::SerialNumeric, C::SerialUnique,    C::DateNotBefore,   C::DateNotAfter,
-                    C::AccountChosen, C::JobMatches,      C::EmployeeMatches, C::TotalPositive};
+        k.checks = {C::SerialNumeric,    C::SerialUnique,       C::DateNotBefore,   C::DateNotAfter,
+                    C::AccountChosen,    C::JobMatches,         C::EmployeeMatches, C::LinesNotNegative,
+                    C::AmountsWithinLimit, C::TotalPositive};
         k.balancing = BalancingSide::Credit;
         k.accountRefusal = QStringLiteral("Select correct bank account.");
         k.text3 = QStringLiteral("Cheque");
@@ -33,8 +34,9 @@ const VoucherKind &CashPaymentKind()
         k.tranType = TranTypeCashPayment;
         k.screenCaption = QStringLiteral("Cash Payments");
         k.heading = QStringLiteral("CASH PAYMENTS");
-        k.checks = {C::SerialUnique,  C::DateNotBefore, C::DateNotAfter,    C::SerialNumeric,
-                    C::AccountChosen, C::JobMatches,    C::EmployeeMatches, C::TotalPositive};
+        k.checks = {C::SerialUnique,     C::DateNotBefore,      C::DateNotAfter,    C::SerialNumeric,
+                    C::AccountChosen,    C::JobMatches,         C::EmployeeMatches, C::LinesNotNegative,
+                    C::AmountsWithinLimit, C::TotalPositive};
         k.accountRefusal = QStringLiteral("Select correct cash account.");
         k.text3 = QStringLiteral("Cash");
         k.storesCheque = false;
@@ -55,8 +57,9 @@ const VoucherKind &GeneralJournalKind()
         k.tranType = TranTypeGeneralJournal;
         k.screenCaption = QStringLiteral("General Journal Voucher");
         k.heading = QStringLiteral("GENERAL JOURNAL VOUCHER");
-        k.checks = {C::SerialUnique,  C::DateNotBefore,   C::DateNotAfter, C::SerialNumeric,
-                    C::JobMatches,    C::EmployeeMatches, C::TotalsBalance};
+        k.checks = {C::SerialUnique,     C::DateNotBefore,      C::DateNotAfter,  C::SerialNumeric,
+                    C::JobMatches,       C::EmployeeMatches,    C::LinesNotNegative,
+                    C::AmountsWithinLimit, C::TotalsBalance};
         k.balancing = BalancingSide::None;
         k.browseRight = RightGeneralJournalBrowse;
         k.gridCapacity = 200;

@@ -21,6 +21,8 @@ enum class VoucherCheck {
     AccountChosen,  // the balancing account's name is shown
     JobMatches,     // the job box is empty or names a listed job
     EmployeeMatches,// the employee box is empty or names a listed employee
+    LinesNotNegative,   // no line amount below 0 (a negative debit is no payment)
+    AmountsWithinLimit, // every line and each side's total within the books' ceiling
     TotalPositive,  // the lines add up to more than 0
     TotalsBalance,  // debits equal credits (journal)
 };

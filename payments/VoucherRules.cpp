@@ -1,5 +1,6 @@
 #include "payments/VoucherRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/session/Session.h"
 
@@ -49,6 +50,26 @@ Money voucherTotal(const VoucherKind &kind, const std::vector<PostingLine> &line
     return kind.balancing == BalancingSide::Debit ? t.credit : t.debit;
 }
 
+bool linesNotNegative(const std::vector<PostingLine> &lines)
+{
+    for (const PostingLine &l : lines) {
+        if (l.accCode != 0 && (l.debit.value_or(Money()).isNegative() || l.credit.value_or(Money()).isNegative()))
+            return false;
+    }
+    return true;
+}
+
+bool amountsWithinLimit(const std::vector<PostingLine> &lines)
+{
+    std::vector<PostingLine> posted;
+    for (const PostingLine &l : lines) {
+        if (l.accCode != 0)
+            posted.push_back(l);
+    }
+    return sumWithinLimit(posted, [](const PostingLine &l) { return l.debit.value_or(Money()); }) &&
+           sumWithinLimit(posted, [](const PostingLine &l) { return l.credit.value_or(Money()); });
+}
+
 QString checkText(const VoucherKind &kind, VoucherCheck check)
 {
     switch (check) {
@@ -65,6 +86,8 @@ QString checkText(const VoucherKind &kind, VoucherCheck check)
     case VoucherCheck::EmployeeMatches:
         return QStringLiteral(
             "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+    case VoucherCheck::LinesNotNegative: return QStringLiteral("An amount on a line cannot be negative.");
+    case VoucherCheck::AmountsWithinLimit: return amountLimitText();
     case VoucherCheck::TotalPositive: return QStringLiteral("Transaction must have some value greater than 0.");
     case VoucherCheck::TotalsBalance: return QStringLiteral("Totals of debits and credits must be equal.");
     }
@@ -91,6 +114,8 @@ bool passes(Session &session, const VoucherKind &kind, const VoucherInput &in, V
     case VoucherCheck::AccountChosen: return in.accountCode != 0 && !in.accountName.isEmpty();
     case VoucherCheck::JobMatches: return in.jobText.isEmpty() || in.jobId.has_value();
     case VoucherCheck::EmployeeMatches: return in.empText.isEmpty() || in.empId.has_value();
+    case VoucherCheck::LinesNotNegative: return linesNotNegative(in.lines);
+    case VoucherCheck::AmountsWithinLimit: return amountsWithinLimit(in.lines);
     case VoucherCheck::TotalPositive: return voucherTotal(kind, in.lines) > Money();
     case VoucherCheck::TotalsBalance: {
         const LineTotals t = lineTotals(in.lines);

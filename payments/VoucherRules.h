@@ -41,6 +41,11 @@ LineTotals lineTotals(const std::vector<PostingLine> &lines);
 // The voucher's amount: the lines' side for payments and receipts, the debits for the journal.
 Money voucherTotal(const VoucherKind &kind, const std::vector<PostingLine> &lines);
 
+// No posted line has a negative amount on either side.
+bool linesNotNegative(const std::vector<PostingLine> &lines);
+// Every posted line and the total of each side lie within the books' ceiling (AmountLimit.h).
+bool amountsWithinLimit(const std::vector<PostingLine> &lines);
+
 // The text of a check's refusal.
 QString checkText(const VoucherKind &kind, VoucherCheck check);
 

@@ -1,5 +1,6 @@
 #include "receipts/ReceiptRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/session/Session.h"
 #include "payments/VoucherRules.h"
 
@@ -47,6 +48,27 @@ int firstRowOf(const ReceiptInput &in, qint64 docNo)
     return -1;
 }
 
+// The receipt's totals when every row's amounts, the advance and each total lie within the
+// books' ceiling; nothing otherwise.
+std::optional<ReceiptTotals> totalsWithinLimit(const ReceiptInput &in)
+{
+    if (!withinAmountLimit(in.advance))
+        return std::nullopt;
+    for (const AllocationRow &r : in.allocations) {
+        const auto v = [](const std::optional<Money> &m) { return m.value_or(Money()); };
+        if (!withinAmountLimit({v(r.payment), v(r.whTax), v(r.advAdj), v(r.discount), v(r.totPayment)}))
+            return std::nullopt;
+    }
+    try {
+        const ReceiptTotals t = in.totals();
+        if (!withinAmountLimit({t.received, t.whTax, t.advAdj, t.discount, t.credited}))
+            return std::nullopt;
+        return t;
+    } catch (const MoneyOverflow &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKind &kind, const ReceiptInput &in)
@@ -87,8 +109,19 @@ std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKin
         r.allocationRow = firstRowOf(in, *foreignInvoice);
         return r;
     }
-    if (!customer && in.pettyTotal().isZero())
-        return refuse(VoucherCheck::TotalPositive);
+    if (!customer) {
+        if (!payments::amountsWithinLimit(v.lines))
+            return refuse(VoucherCheck::AmountsWithinLimit);
+        // A total below 0 would post a credit to the cash or bank account as a negative debit.
+        if (in.pettyTotal() <= Money())
+            return refuse(VoucherCheck::TotalPositive);
+        return std::nullopt;
+    }
+    const std::optional<ReceiptTotals> totals = totalsWithinLimit(in);
+    if (!totals)
+        return ReceiptRefusal{amountLimitText()};
+    if (totals->credited.isNegative())
+        return ReceiptRefusal{QStringLiteral("The total credited to the customer cannot be negative.")};
     return std::nullopt;
 }
 

@@ -4,7 +4,8 @@
 //   date not before / not after the logged-in year; the customer named (customer receipts);
 //   the bank or cash account named; the job and the employee empty or listed; an allocation row
 //   of another customer (customer receipts; the last such row is named, the grid goes to the
-//   first row with its invoice); a petty receipt's total not 0.
+//   first row with its invoice); every amount and total within the books' ceiling; a petty
+//   receipt's total above 0; a customer receipt's total credited not below 0.
 #pragma once
 
 #include "receipts/ReceiptInput.h"

@@ -1,9 +1,11 @@
 #include "sales/CreditNoteRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "payments/VoucherRules.h"
+#include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
 
@@ -60,11 +62,17 @@ std::optional<CreditNoteRefusal> validateCreditNote(Session &session, const Sale
     if (!in.empText.isEmpty() && !in.empId)
         return refusal(
             "Select a correct employee or leave it blank if you do not want to save an employee reference.");
-    // The amount paid is never below 0 (its box takes no sign), so this also refuses a negative
-    // net total (a discount above the gross total), which would post a debit with nothing to
-    // balance it.
+    if (!saleAmountsWithinLimit(in))
+        return CreditNoteRefusal{amountLimitText(), false};
+    // With the amount paid not below 0 (checked next), this also refuses a negative net total (a
+    // discount above the gross total), which would post a debit with nothing to balance it.
     if (in.netTotal < in.received)
         return refusal("Amount paid cannot be greater then the total payable.");
+    // Judged on the amounts, so a pasted sign cannot get past the boxes' filters.
+    if (in.discount.isNegative())
+        return refusal("Discount cannot be negative.");
+    if (in.received.isNegative())
+        return refusal("Amount paid cannot be negative.");
     return std::nullopt;
 }
 

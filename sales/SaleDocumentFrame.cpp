@@ -97,9 +97,11 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
     TExc = lockedBox(this);
     Discount = textBox(this, 14);
     ui::FilterNumericKey(Discount);
+    ui::AcceptUnsignedAmount(Discount);
     NetTotal = lockedBox(this);
     Received = textBox(this, 14);
     ui::FilterNumericKey(Received);
+    ui::AcceptUnsignedAmount(Received);
     Balance = lockedBox(this);
     for (QLineEdit *box : {TExc, Discount, NetTotal, Received, Balance})
         box->setAlignment(Qt::AlignRight);
@@ -388,7 +390,17 @@ void SaleDocumentFrame::ComputeTotals()
         return;
     m_computing = true;
     const bool walkIn = isWalkInCustomer(PartyCodeTxt->text());
-    const SaleTotals t = computeSaleTotals(Lines->grossTotal(), Discount->text(), Received->text(), walkIn);
+    SaleTotals t;
+    try {
+        t = computeSaleTotals(Lines->grossTotal(), Discount->text(), Received->text(), walkIn);
+    } catch (const MoneyOverflow &) {
+        // Lines beyond the range of cents have no total to show; the save refuses them.
+        for (QLineEdit *box : {TExc, NetTotal, Balance})
+            box->clear();
+        AmtWords->clear();
+        m_computing = false;
+        return;
+    }
     TExc->setText(formatTotal(t.gross));
     if (!t.discountWasNumber)
         Discount->setText(kZero);

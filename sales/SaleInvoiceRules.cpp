@@ -1,9 +1,11 @@
 #include "sales/SaleInvoiceRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/InputFilters.h"
 #include "payments/VoucherRules.h"
+#include "sales/SaleAmountChecks.h"
 
 namespace kevra::sales {
 
@@ -46,12 +48,19 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const Sa
     if (!in.empText.isEmpty() && !in.empId)
         return SaleInvoiceRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to "
                                                  "save an employee reference.")};
+    if (!saleAmountsWithinLimit(in))
+        return SaleInvoiceRefusal{amountLimitText()};
     // The texts read only their leading number, so a net total shown in parentheses (a discount
     // above the gross total) reads 0 there; the amounts themselves refuse it, as it would post a
     // credit to income with nothing to balance it.
     if (ui::leadingNumber(in.netTotalText) < ui::leadingNumber(in.receivedText) || in.netTotal < in.received ||
         in.netTotal.isNegative())
         return SaleInvoiceRefusal{QStringLiteral("Amount received cannot be greater then the total receivable.")};
+    // Judged on the amounts, so a pasted sign cannot get past the boxes' filters.
+    if (in.discount.isNegative())
+        return SaleInvoiceRefusal{QStringLiteral("Discount cannot be negative.")};
+    if (in.received.isNegative())
+        return SaleInvoiceRefusal{QStringLiteral("Amount received cannot be negative.")};
     return std::nullopt;
 }
 

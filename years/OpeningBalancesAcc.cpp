@@ -1,6 +1,7 @@
 #include "years/OpeningBalancesAcc.h"
 
 #include "accounts/ModifyAccounts.h"
+#include "common/db/AmountLimit.h"
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
@@ -9,6 +10,7 @@
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "common/ui/VoucherLineModel.h"
+#include "payments/VoucherRules.h"
 #include "years/OBInvoices.h"
 #include "years/OpeningBalanceStore.h"
 #include "years/OpeningFYAcc.h"
@@ -168,15 +170,26 @@ void OpeningBalancesAcc::EditingRecord()
 
 void OpeningBalancesAcc::TotalValue()
 {
-    const QString debits = text::Format(Lines->total(kDebitColumn), QStringLiteral("0.00"));
-    const QString credits = text::Format(Lines->total(kCreditColumn), QStringLiteral("0.00"));
+    Money debitTotal, creditTotal, difference;
+    try {
+        debitTotal = Lines->total(kDebitColumn);
+        creditTotal = Lines->total(kCreditColumn);
+        difference = (debitTotal - creditTotal).abs();
+    } catch (const MoneyOverflow &) {
+        // Sums beyond the range of cents have no figure to show; the save refuses them.
+        DTot->clear();
+        CTot->clear();
+        DiffLbl->setText(amountLimitText());
+        return;
+    }
+    const QString debits = text::Format(debitTotal, QStringLiteral("0.00"));
+    const QString credits = text::Format(creditTotal, QStringLiteral("0.00"));
     DTot->setText(debits);
     CTot->setText(credits);
     if (debits == credits) {
         DiffLbl->clear();
         return;
     }
-    const Money difference = (Lines->total(kDebitColumn) - Lines->total(kCreditColumn)).abs();
     DiffLbl->setText(QStringLiteral("There is a difference of Rs. ") + text::Format(difference, QStringLiteral("0.00")) +
                      QStringLiteral(" in totals."));
 }
@@ -199,9 +212,14 @@ bool OpeningBalancesAcc::SaveOpeningBalances()
     if (m_headerMissing)
         return false;
     commitGridEdit();
+    const std::vector<ui::VoucherLine> lines = Lines->linesToSave();
+    if (!payments::amountsWithinLimit(lines)) {
+        ui::MsgInfo(amountLimitText(), QStringLiteral("Cannot Save"), this);
+        return false;
+    }
     setButtonsEnabled(false);
     try {
-        saveOpeningLines(m_session.Kevraconn, m_header, Lines->linesToSave());
+        saveOpeningLines(m_session.Kevraconn, m_header, lines);
     } catch (const db::DbError &e) {
         // Nothing was stored; the lines stay as typed for another try.
         setButtonsEnabled(true);

@@ -148,6 +148,21 @@ TEST_F(QuotationSaveTest, TotalIsTheLineSumBroughtToAWholeUnitHalvesToEven)
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE TranNo = ?", {empty}), 0);
 }
 
+TEST_F(QuotationSaveTest, LargestTotalSavesWithWordsAndOneAboveIsRefused)
+{
+    const QuotationInput largest = quotation("1", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.49"}});
+    ASSERT_FALSE(validateQuotation(session(), largest).has_value());
+    const qint64 tranNo = save(largest);
+    EXPECT_EQ(value("SELECT WordsAmt FROM Transactions WHERE TranNo = ?", {tranNo}).toString(),
+              "nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred ninety-nine thousand, "
+              "nine hundred ninety-nine and 00/100 only.");
+
+    // 999,999,999,999.50 is within the ceiling; its whole-unit total is not.
+    const auto r = validateQuotation(session(), quotation("2", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.50"}}));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->text, "An amount or total cannot be more than 999,999,999,999.99.");
+}
+
 TEST_F(QuotationSaveTest, LaterSaveKeepsConversionMarksAndCreationStamp)
 {
     const qint64 tranNo = save(quotation("1", {{"Design", "1", "100"}, {"Print", "1", "50"}}));

@@ -4,6 +4,7 @@
 
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
+#include "orders/SaleOrderRules.h"
 #include "orders/SaleOrderStore.h"
 
 namespace kevra::test {
@@ -85,6 +86,40 @@ TEST_F(SaleOrderStoreTest, TotalIsLineSumRoundedToWholeHalfToEven)
         const qint64 tranNo = post(order(QString::number(serial++), c.lines));
         EXPECT_EQ(value("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {tranNo}).toLongLong(), c.cents)
             << "order " << serial - 1;
+    }
+}
+
+TEST_F(SaleOrderStoreTest, WordsOfNegativeAndLargestTotalsNeverReadError)
+{
+    struct Case {
+        std::initializer_list<OrderLine> lines;
+        const char *words;
+    } cases[] = {
+        {{{"Returned", "-3", "250"}}, "minus seven hundred fifty and 00/100 only."},
+        {{{"Big", "99999999", "10000"}, {"Rest", "1", "9999.49"}},
+         "nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred ninety-nine thousand, "
+         "nine hundred ninety-nine and 00/100 only."},
+        {{{"Big", "-99999999", "10000"}, {"Rest", "-1", "9999.49"}},
+         "minus nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred ninety-nine "
+         "thousand, nine hundred ninety-nine and 00/100 only."},
+    };
+    int serial = 1;
+    for (const Case &c : cases) {
+        const sales::SaleDocumentInput in = order(QString::number(serial++), c.lines);
+        ASSERT_FALSE(orders::validateSaleOrder(session(), in).has_value()) << c.words;
+        const qint64 tranNo = post(in);
+        EXPECT_EQ(value("SELECT WordsAmt FROM Transactions WHERE TranNo = ?", {tranNo}).toString(), c.words);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE WordsAmt LIKE '%#Error#%'"), 0);
+}
+
+TEST_F(SaleOrderStoreTest, TotalsAboveTheCeilingAreRefusedEitherWay)
+{
+    const QString limit = QStringLiteral("An amount or total cannot be more than 999,999,999,999.99.");
+    for (const char *rate : {"10001", "-10001"}) {
+        const auto r = orders::validateSaleOrder(session(), order("1", {{"Big", "99999999", rate}}));
+        ASSERT_TRUE(r.has_value()) << rate;
+        EXPECT_EQ(r->text, limit);
     }
 }
 

@@ -106,7 +106,8 @@ TEST_F(CashAndJournalPostingTest, CashPaymentChecksRefuseInTheirOrderWithTheirTe
                         [](VoucherInput &in) { in.empText = "Nobody"; in.lines[0].debit = Money(); }, emp},
                        {"zero total", [](VoucherInput &in) { in.lines[0].debit = Money(); }, zero},
                        {"no line", [](VoucherInput &in) { in.lines.clear(); }, zero},
-                       {"negative total", [](VoucherInput &in) { in.lines[0].debit = Money::parse("-5"); }, zero},
+                       {"negative line", [](VoucherInput &in) { in.lines[0].debit = Money::parse("-5"); },
+                        "An amount on a line cannot be negative."},
                    });
 
     // The first and last days of the year, any account of the chart, a stored voucher keeping
@@ -156,10 +157,11 @@ TEST_F(CashAndJournalPostingTest, JournalChecksRefuseInTheirOrderAndAskForEqualS
                        {"debits only", [](VoucherInput &in) { in.lines.pop_back(); }, unequal},
                    });
 
-    // No positive total and no line are asked of a journal voucher.
+    // No positive total and no line are asked of a journal voucher; a negative side is refused.
     EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {}, {})).has_value());
     EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {"0"}, {})).has_value());
-    EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {"-5"}, {"-5"})).has_value());
+    EXPECT_EQ(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {"-5"}, {"-5"}))->check,
+              VoucherCheck::LinesNotNegative);
 }
 
 TEST_F(CashAndJournalPostingTest, CashPaymentStoresItsHeaderDebitLinesAndOneCashCredit)

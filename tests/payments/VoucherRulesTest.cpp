@@ -51,6 +51,8 @@ TEST_F(VoucherRulesTest, EachBankPaymentCheckRefusesWithItsText)
     const QString job = "Select a correct job or leave it blank if you do not want to save a job reference.";
     const QString emp = "Select a correct employee or leave it blank if you do not want to save an employee reference.";
     const QString zero = "Transaction must have some value greater than 0.";
+    const QString negative = "An amount on a line cannot be negative.";
+    const QString limit = "An amount or total cannot be more than 999,999,999,999.99.";
     const std::vector<Case> cases = {
         {"empty serial", [](VoucherInput &in) { in.docNo = ""; }, VoucherCheck::SerialNumeric, numeric},
         {"letters", [](VoucherInput &in) { in.docNo = "12a"; }, VoucherCheck::SerialNumeric, numeric},
@@ -62,8 +64,10 @@ TEST_F(VoucherRulesTest, EachBankPaymentCheckRefusesWithItsText)
         {"unknown job", [](VoucherInput &in) { in.jobText = "9 (Nothing)"; }, VoucherCheck::JobMatches, job},
         {"unknown employee", [](VoucherInput &in) { in.empText = "Nobody"; }, VoucherCheck::EmployeeMatches, emp},
         {"zero total", [](VoucherInput &in) { in.lines[0].debit = Money(); }, VoucherCheck::TotalPositive, zero},
-        {"negative total", [](VoucherInput &in) { in.lines[0].debit = Money::parse("-5"); },
-         VoucherCheck::TotalPositive, zero},
+        {"negative line", [](VoucherInput &in) { in.lines[0].debit = Money::parse("-5"); },
+         VoucherCheck::LinesNotNegative, negative},
+        {"line above the ceiling", [](VoucherInput &in) { in.lines[0].debit = Money::parse("12,345,678,901,234"); },
+         VoucherCheck::AmountsWithinLimit, limit},
         {"amount without account", [](VoucherInput &in) { in.lines[0].accCode = 0; }, VoucherCheck::TotalPositive, zero},
         // The first failing check alone is reported.
         {"serial before date", [](VoucherInput &in) { in.docNo = "x"; in.date = QDate(2020, 1, 1); },
@@ -152,6 +156,53 @@ TEST_F(VoucherRulesTest, KindsRunTheirChecksInTheirOwnOrder)
     credit.credit = Money::parse("10");
     journal.lines.push_back(credit);
     EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journal).has_value());
+}
+
+TEST_F(VoucherRulesTest, LinesAndTotalsStayWithinTheCeilingAndNeverGoNegative)
+{
+    const QString negative = "An amount on a line cannot be negative.";
+    const QString limit = "An amount or total cannot be more than 999,999,999,999.99.";
+    struct Case {
+        const char *name;
+        const VoucherKind &kind;
+        std::vector<const char *> debits;
+        std::vector<const char *> credits; // journal lines
+        QString refusal;                   // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"largest line", BankPaymentKind(), {"999,999,999,999.99"}, {}, {}},
+        {"one cent above", BankPaymentKind(), {"1,000,000,000,000.00"}, {}, limit},
+        {"lines over the ceiling together", CashPaymentKind(), {"600000000000", "400000000000"}, {}, limit},
+        {"negative line beside a larger one", CashPaymentKind(), {"100", "-50"}, {}, negative},
+        {"negative journal debit", GeneralJournalKind(), {"-10"}, {"-10"}, negative},
+        {"negative journal credit", GeneralJournalKind(), {"10"}, {"20", "-10"}, negative},
+        {"journal at the ceiling", GeneralJournalKind(), {"999999999999.99"}, {"999999999999.99"}, {}},
+        {"journal sides over the ceiling", GeneralJournalKind(), {"999999999999.99", "0.01"},
+         {"999999999999.99", "0.01"}, limit},
+        // Ninety-three lines of the largest typed amount would overflow cents; refused, not wrapped.
+        {"sum beyond cents", GeneralJournalKind(), std::vector<const char *>(93, "99999999999999"),
+         std::vector<const char *>(93, "99999999999999"), limit},
+    };
+    for (const Case &c : cases) {
+        VoucherInput in = input("10", {"1"});
+        const PostingLine model = in.lines[0];
+        in.lines.clear();
+        for (const char *d : c.debits) {
+            in.lines.push_back(model);
+            in.lines.back().debit = Money::parse(d);
+        }
+        for (const char *cr : c.credits) {
+            in.lines.push_back(model);
+            in.lines.back().debit.reset();
+            in.lines.back().credit = Money::parse(cr);
+        }
+        if (c.kind.balancing == BalancingSide::None) {
+            in.accountCode = 0;
+            in.accountName.clear();
+        }
+        const std::optional<SaveRefusal> r = validateVoucher(session(), c.kind, in);
+        EXPECT_EQ(r ? r->text : QString(), c.refusal) << c.name;
+    }
 }
 
 TEST_F(VoucherRulesTest, SerialThatIsNotANumberIsNeverLookedUp)

@@ -21,6 +21,7 @@ const QString kJob = "Select a correct job or leave it blank if you do not want 
 const QString kEmployee =
     "Select a correct employee or leave it blank if you do not want to save an employee reference.";
 const QString kNoValue = "Transaction must have some value greater than 0.";
+const QString kLimit = "An amount or total cannot be more than 999,999,999,999.99.";
 
 class ReceiptRulesTest : public ReceiptsTest {
 protected:
@@ -134,10 +135,49 @@ TEST_F(ReceiptRulesTest, YearBoundsAreInclusiveAndAPettyReceiptNeedsATotal)
         in.voucher.date = d;
         EXPECT_EQ(refusal(in), QString()) << d.toString().toStdString(); // no invoice, no advance: saved
     }
-    ReceiptInput petty = pettyReceipt({"10", "-10"});
-    EXPECT_EQ(refusal(petty), kNoValue);
-    petty = pettyReceipt({"-0.01"});
-    EXPECT_EQ(refusal(petty), QString());
+    struct Case {
+        std::initializer_list<QString> lines;
+        QString expected;
+    } cases[] = {
+        {{"10", "-10"}, kNoValue},
+        // A total below 0 would be a negative debit on the bank.
+        {{"-0.01"}, kNoValue},
+        {{"10", "-50"}, kNoValue},
+        {{"0.01"}, QString()},
+        {{"100", "-50"}, QString()}, // a negative line lowers a positive total
+        {{"999999999999.99"}, QString()},
+        {{"600000000000", "400000000000"}, kLimit},
+        {{"1000000000000", "-1"}, kLimit},
+    };
+    for (const Case &c : cases) {
+        const ReceiptInput petty = pettyReceipt(c.lines);
+        EXPECT_EQ(refusal(petty), c.expected) << QStringList(c.lines).join(", ").toStdString();
+    }
+}
+
+TEST_F(ReceiptRulesTest, CustomerReceiptCreditsNothingBelowZeroNorAboveTheCeiling)
+{
+    const QString negative = "The total credited to the customer cannot be negative.";
+    struct Case {
+        const char *what;
+        std::vector<AllocationRow> rows;
+        const char *advance;
+        QString expected;
+    } cases[] = {
+        {"nothing credited", {}, "0", QString()},
+        {"negative credited to an invoice", {allocation(101, "2026-07-02", kDelta, "-50")}, "0", negative},
+        {"negative advance above the invoices",
+         {allocation(101, "2026-07-02", kDelta, "50")}, "-60", negative},
+        {"deductions above the credited total: received goes negative, credited does not",
+         {allocation(101, "2026-07-02", kDelta, "50", "0", "0", "80")}, "0", QString()},
+        {"advance above the ceiling", {}, "1000000000000", kLimit},
+        {"advance and invoice above the ceiling together",
+         {allocation(101, "2026-07-02", kDelta, "99999999")}, "999999999999", kLimit},
+    };
+    for (const Case &c : cases) {
+        ReceiptInput in = customerReceipt(c.rows, c.advance);
+        EXPECT_EQ(refusal(in), c.expected) << c.what;
+    }
 }
 
 } // namespace

@@ -70,6 +70,25 @@ TEST_F(CreditNoteTest, EachCheckRefusesWithItsText)
              in.balance = in.netTotal;
          },
          "Amount paid cannot be greater then the total payable."},
+        // Signs pasted past the boxes' filters are judged on the amounts.
+        {"negative amount paid",
+         [](SaleDocumentInput &in) {
+             in.received = Money::parseOrZero("-100");
+             in.balance = in.netTotal - in.received;
+         },
+         "Amount paid cannot be negative."},
+        {"negative discount beats negative paid",
+         [](SaleDocumentInput &in) {
+             in.discount = Money::parseOrZero("-5");
+             in.received = Money::parseOrZero("-100");
+         },
+         "Discount cannot be negative."},
+        {"line above the ceiling",
+         [](SaleDocumentInput &in) { in.lines[0].itemValue = Money::parseOrZero("1,000,000,000,000"); },
+         "An amount or total cannot be more than 999,999,999,999.99."},
+        {"amount paid above the ceiling",
+         [](SaleDocumentInput &in) { in.received = Money::parseOrZero("1,000,000,000,000"); },
+         "An amount or total cannot be more than 999,999,999,999.99."},
     };
     for (const Case &c : cases) {
         SaleDocumentInput in = note("5", "500.00");

@@ -5,6 +5,7 @@
 #include "sales/SaleInvoiceRules.h"
 
 #include <functional>
+#include <vector>
 
 namespace kevra::test {
 namespace {
@@ -99,6 +100,68 @@ TEST_F(InvoiceRulesTest, DiscountAboveTheGrossTotalIsRefused)
     }
     // A discount of the whole total leaves a zero invoice, which is no fault.
     EXPECT_EQ(refusal(invoice("6", {{"Design", "1", "100"}}, "100", "0")), std::nullopt);
+}
+
+TEST_F(InvoiceRulesTest, NegativeDiscountOrReceivedIsRefused)
+{
+    const QString discount = QStringLiteral("Discount cannot be negative.");
+    const QString received = QStringLiteral("Amount received cannot be negative.");
+    struct Case {
+        const char *discount, *received;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"-5", "0", discount},   {"0", "-100", received}, {"-5", "-100", discount},
+        {"(5.00)", "0", discount}, {"0", "0", std::nullopt}, {"5", "95", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.discount << " / " << c.received);
+        EXPECT_EQ(refusal(invoice("6", {{"Design", "1", "100"}}, c.discount, c.received)), c.expected);
+    }
+}
+
+TEST_F(InvoiceRulesTest, LinesAndTotalsAboveTheCeilingAreRefused)
+{
+    const QString limit = QStringLiteral("An amount or total cannot be more than 999,999,999,999.99.");
+    struct Case {
+        const char *what;
+        std::vector<ItemLine> lines;
+        const char *discount;
+        std::optional<QString> expected;
+    } cases[] = {
+        // 999,999,990,000 + 9,999.49: the whole-unit total is 999,999,999,999.00
+        {"largest allowed", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.49"}}, "0", std::nullopt},
+        {"sum one cent above", {{"Big", "99999999", "10000"}, {"Rest", "1", "10000.00"}}, "0", limit},
+        // 999,999,999,999.60 fits, its whole-unit total does not
+        {"total rounded above", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.60"}}, "0", limit},
+        {"one line above, discounted below", {{"Big", "99999999", "99999999"}}, "99999999", limit},
+        // Ten of the largest lines the grid allows overflow cents; refused, never wrapped.
+        {"beyond cents", std::vector<ItemLine>(10, ItemLine{"Max", "99999999", "99999999"}), "0", limit},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SaleDocumentInput in = invoice("6", {}, c.discount);
+        sales::SaleLineModel model;
+        model.PadGridRows(int(c.lines.size()));
+        for (int row = 0; row < int(c.lines.size()); ++row) {
+            model.setData(model.index(row, sales::ColDescription), c.lines[size_t(row)].name);
+            model.setData(model.index(row, sales::ColQuantity), c.lines[size_t(row)].quantity);
+            model.setData(model.index(row, sales::ColRate), c.lines[size_t(row)].rate);
+        }
+        in.lines = model.linesToSave();
+        EXPECT_EQ(refusal(in), c.expected);
+    }
+}
+
+TEST_F(InvoiceRulesTest, LargestAllowedTotalIsStoredWithItsWords)
+{
+    SaleDocumentInput in = invoice("6", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.49"}});
+    ASSERT_EQ(in.netTotal, m("999999999999"));
+    ASSERT_EQ(refusal(in), std::nullopt);
+    const qint64 tranNo = post(in);
+    EXPECT_EQ(count("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {tranNo}), 99999999999900);
+    EXPECT_EQ(db().scalar("SELECT WordsAmt FROM Transactions WHERE TranNo = ?", {tranNo}).toString(),
+              "nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred ninety-nine "
+              "thousand, nine hundred ninety-nine and 00/100 only.");
 }
 
 TEST_F(InvoiceRulesTest, WalkInPaidInFullAndListedReferencesPass)

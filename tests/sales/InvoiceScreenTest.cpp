@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -177,6 +178,70 @@ TEST_F(InvoiceScreenTest, DiscountAboveTheTotalAndUnreadableSerialCheckWriteNoth
     EXPECT_EQ(invoices(), 0);
     EXPECT_TRUE(s->NewRecord);
     EXPECT_EQ(s->Lines->line(0).itemName, "Design");
+}
+
+TEST_F(InvoiceScreenTest, PastedSignsAreRefusedByTheBoxesAndByTheSave)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "1", "100");
+    struct Case {
+        QLineEdit *box;
+        const char *pasted;
+        const char *shown; // the box after the paste
+    } cases[] = {
+        {s->Received, "-100", "0.00"}, {s->Discount, "-5", "0.00"},   {s->Discount, "5x", "0.00"},
+        {s->Received, "(20)", "0.00"}, {s->Received, "1,500.50", "1,500.50"}, {s->Discount, "2.5", "2.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        c.box->setText("0.00");
+        c.box->setFocus();
+        c.box->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown));
+    }
+
+    // Text that reaches the boxes another way is still judged at save, and nothing is written.
+    s->Discount->setText("0");
+    s->Received->setText("-100");
+    EXPECT_EQ(s->Balance->text(), "200.00");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(boxes.lastText(), "Amount received cannot be negative.");
+    s->Received->setText("0");
+    s->Discount->setText("-5");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "Discount cannot be negative.");
+    EXPECT_EQ(invoices(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr"), 0);
+}
+
+TEST_F(InvoiceScreenTest, LinesBeyondTheRangeOfCentsShowNoTotalAndAreRefused)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Max", "99999999", "99999999");
+    EXPECT_EQ(s->Lines->data(s->Lines->index(0, sales::ColAmount)).toString(), "9999999800000001.00");
+    for (int row = 1; row < 10; ++row)
+        typeLine(*s, row, "Max", "99999999", "99999999");
+    // Ten such lines do not fit in cents: no total is shown, none wraps round to a negative one.
+    EXPECT_EQ(s->TExc->text(), "");
+    EXPECT_EQ(s->NetTotal->text(), "");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(boxes.lastText(), "An amount or total cannot be more than 999,999,999,999.99.");
+    EXPECT_EQ(invoices(), 0);
+
+    // Back within the range but above the ceiling: shown, and still refused.
+    for (int row = 1; row < 10; ++row)
+        s->Lines->setData(s->Lines->index(row, sales::ColDescription), QString());
+    s->ComputeTotals();
+    EXPECT_EQ(s->TExc->text(), "9999999800000001.00");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), "An amount or total cannot be more than 999,999,999,999.99.");
+    EXPECT_EQ(invoices(), 0);
 }
 
 TEST_F(InvoiceScreenTest, CreditLimitQuestionCanStopTheSave)

@@ -126,6 +126,33 @@ TEST_F(OpeningBalancesScreenTest, AFailedSaveIsReportedAndKeepsTheLines)
     EXPECT_TRUE(s->PrintBill->isEnabled());
 }
 
+TEST_F(OpeningBalancesScreenTest, BalancesAboveTheCeilingAreRefusedAndWriteNothing)
+{
+    const QString limit = "An amount or total cannot be more than 999,999,999,999.99.";
+    auto s = open();
+    // The cells take at most 14 characters.
+    enter(*s, 0, kCash, 3, "999999999999.9");
+    enter(*s, 1, kCapital, 4, "999999999999.9");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    ASSERT_EQ(storedLines(), 2);
+
+    enter(*s, 2, kBank, 3, "0.1");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(boxes.lastText(), limit);
+    EXPECT_EQ(storedLines(), 2);
+    EXPECT_EQ(s->Lines->accCode(2), kBank);
+
+    // Far above the ceiling, the totals still show exactly what was typed.
+    for (int row = 3; row < 100; ++row)
+        enter(*s, row, kBank, 3, "99999999999999");
+    EXPECT_EQ(s->DTot->text(), "9700999999999903.00");
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.lastText(), limit);
+    EXPECT_EQ(storedLines(), 2);
+}
+
 TEST_F(OpeningBalancesScreenTest, StoredLinesBeyondTheCapacityGetNoBlankRows)
 {
     std::vector<Posting> many(515, Posting{kCash, 1, {}});
