@@ -1,5 +1,6 @@
 #include "receipts/Allocation.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/AmountText.h"
 #include "receipts/ReceiptKind.h"
 
@@ -10,7 +11,7 @@ namespace kevra::receipts {
 std::optional<Money> allocationAmount(const QString &typed)
 {
     const std::optional<Money> amount = Money::parse(typed);
-    if (!amount || amount->cents() > MaxAllocationAmountCents)
+    if (!amount || amount->cents() > MaxAllocationAmountCents || !withinAmountLimit(*amount))
         return std::nullopt;
     return amount;
 }
@@ -26,6 +27,8 @@ std::optional<double> withholdingRate(const QString &typed)
 Money withholdingTax(double ratePercent, Money totalCredited)
 {
     // The rate as millionths of a percent, so the product is exact for any typed rate.
+    if (!(std::fabs(ratePercent) < 1e12))
+        throw MoneyOverflow();
     const __int128 micro = static_cast<__int128>(std::llround(ratePercent * 1e6));
     const __int128 numerator = micro * totalCredited.cents(); // units x 1e10
     const __int128 denominator = static_cast<__int128>(10000000000LL);
@@ -35,6 +38,8 @@ Money withholdingTax(double ratePercent, Money totalCredited)
     const __int128 rest = n % denominator;
     if (rest * 2 > denominator || (rest * 2 == denominator && units % 2 != 0))
         ++units;
+    if (units > INT64_MAX / 100)
+        throw MoneyOverflow();
     const qint64 cents = static_cast<qint64>(units) * 100;
     return Money::fromCents(negative ? -cents : cents);
 }
@@ -43,6 +48,12 @@ void recalcPayment(AllocationRow &row)
 {
     const auto v = [](const std::optional<Money> &m) { return m.value_or(Money()); };
     row.payment = v(row.totPayment) - v(row.whTax) - v(row.advAdj) - v(row.discount);
+}
+
+bool rowWithinLimit(const AllocationRow &row)
+{
+    const auto v = [](const std::optional<Money> &m) { return m.value_or(Money()); };
+    return withinAmountLimit({v(row.payment), v(row.whTax), v(row.advAdj), v(row.discount), v(row.totPayment)});
 }
 
 sales::InvoiceAllocation fullAllocation(const sales::InvoiceBalanceRow &invoice)

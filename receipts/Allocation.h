@@ -48,14 +48,18 @@ struct ReceiptTotals {
 inline constexpr qint64 MaxAllocationAmountCents = 9999999900; // 99999999
 inline constexpr double MaxWithholdingRate = 100.0;
 
-// A typed amount of columns 4 to 7: a number not above 99999999 (no lower bound).
+// A typed amount of columns 4 to 7: a number not above 99999999 and not below the books' lowest
+// amount, -999,999,999,999.99.
 std::optional<Money> allocationAmount(const QString &typed);
 // A typed rate of column 3: a number not above 100.
 std::optional<double> withholdingRate(const QString &typed);
-// rate / 100 x total credited, rounded to a whole unit with halves to the even unit.
+// rate / 100 x total credited, rounded to a whole unit with halves to the even unit. Throws
+// MoneyOverflow when a (very negative) rate gives a tax beyond the range of cents.
 Money withholdingTax(double ratePercent, Money totalCredited);
 // RecalcAgingRow: Payment = TotPayment - WHTax - AdvAdj - Discount (empty cells count 0).
 void recalcPayment(AllocationRow &row);
+// Every amount of the row lies within the books' ceiling (AmountLimit.h).
+bool rowWithinLimit(const AllocationRow &row);
 
 // An invoice allocated in full: its balance received and credited, no deductions.
 sales::InvoiceAllocation fullAllocation(const sales::InvoiceBalanceRow &invoice);

@@ -186,10 +186,16 @@ bool AllocationModel::setData(const QModelIndex &index, const QVariant &value, i
         return false;
     AllocationRow &row = m_rows[size_t(index.row())];
     AllocationRow edited = row;
-    if (!take(edited, index.column(), value.toString()))
+    try {
+        if (!take(edited, index.column(), value.toString()))
+            return false;
+        edited.serial = row.serial;
+        recalcPayment(edited);
+    } catch (const MoneyOverflow &) {
+        return false; // refused like a letter: the cell keeps its value
+    }
+    if (!rowWithinLimit(edited))
         return false;
-    edited.serial = row.serial;
-    recalcPayment(edited);
     row = std::move(edited);
     rowChanged(index.row());
     emit rowEdited(index.row());

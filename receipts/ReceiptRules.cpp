@@ -55,8 +55,7 @@ std::optional<ReceiptTotals> totalsWithinLimit(const ReceiptInput &in)
     if (!withinAmountLimit(in.advance))
         return std::nullopt;
     for (const AllocationRow &r : in.allocations) {
-        const auto v = [](const std::optional<Money> &m) { return m.value_or(Money()); };
-        if (!withinAmountLimit({v(r.payment), v(r.whTax), v(r.advAdj), v(r.discount), v(r.totPayment)}))
+        if (!rowWithinLimit(r))
             return std::nullopt;
     }
     try {

@@ -1,4 +1,5 @@
 #include "receipts/Allocation.h"
+#include "receipts/AllocationModel.h"
 #include "receipts/ReceiptKind.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +30,48 @@ TEST(AllocationRules, WithholdingTaxRoundsToWholeUnitsWithHalvesToEven)
         EXPECT_EQ(withholdingTax(c.rate, m(c.credited)), m(c.tax)) << c.rate << "% of " << c.credited;
 }
 
-TEST(AllocationRules, TypedAmountsAndRatesHaveUpperBoundsOnly)
+TEST(AllocationRules, TypedAmountsStayWithinTheCeilingAndRatesHaveAnUpperBound)
 {
     EXPECT_EQ(allocationAmount("99999999"), m("99999999"));
     EXPECT_FALSE(allocationAmount("99999999.01"));
     EXPECT_EQ(allocationAmount("-500"), m("-500"));
+    // No amount below the books' lowest is taken, so no sum of a receipt can overflow.
+    EXPECT_EQ(allocationAmount("-999,999,999,999.99"), m("-999999999999.99"));
+    EXPECT_FALSE(allocationAmount("-1000000000000"));
+    EXPECT_FALSE(allocationAmount("-92233720368547758.07"));
     EXPECT_FALSE(allocationAmount("12a"));
     EXPECT_FALSE(allocationAmount(""));
     EXPECT_EQ(withholdingRate("100"), 100.0);
     EXPECT_FALSE(withholdingRate("100.01"));
     EXPECT_EQ(withholdingRate("-5"), -5.0);
     EXPECT_FALSE(withholdingRate("ten"));
+}
+
+TEST(AllocationRules, RatesThatGiveATaxBeyondTheCeilingAreRefusedByTheGrid)
+{
+    EXPECT_THROW(withholdingTax(-1e15, m("99999999")), MoneyOverflow);
+    EXPECT_THROW(withholdingTax(-1e300, m("1")), MoneyOverflow);
+
+    AllocationModel model(QStringLiteral("Amount Received"));
+    model.PadGridRows(2);
+    sales::InvoiceAllocation invoice;
+    invoice.docNo = 101;
+    invoice.payment = invoice.totPayment = m("99999999");
+    model.writeInvoice(0, invoice);
+    struct Case {
+        const char *rate;
+        bool taken;
+    } cases[] = {
+        {"-1000000000000000", false}, // beyond the range of cents
+        {"-10000000", false},         // a tax of -9,999,999,900,000: beyond the ceiling
+        {"-100000", true},            // -99,999,999,000
+        {"10", true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(model.setData(model.index(0, ColRate), QString::fromLatin1(c.rate)), c.taken) << c.rate;
+        EXPECT_TRUE(rowWithinLimit(model.rows()[0])) << c.rate;
+    }
+    EXPECT_EQ(model.rows()[0].whTax, m("10000000"));
 }
 
 TEST(AllocationRules, ReceivedIsCreditedLessDeductionsAndTotalsIncludeTheAdvance)
