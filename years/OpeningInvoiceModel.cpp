@@ -1,5 +1,6 @@
 #include "years/OpeningInvoiceModel.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/ui/VoucherLineModel.h"
 
 #include <QSize>
@@ -118,7 +119,8 @@ bool OpeningInvoiceModel::setData(const QModelIndex &index, const QVariant &valu
     }
     case 2: {
         const std::optional<Money> amount = Money::parse(typed);
-        if (!amount || *amount > kMaxAmount)
+        // No lower bound but the books' own, so the grid's total cannot overflow.
+        if (!amount || *amount > kMaxAmount || !withinAmountLimit(*amount))
             return false;
         r.amount = *amount;
         break;
