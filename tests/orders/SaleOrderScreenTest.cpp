@@ -133,6 +133,27 @@ TEST_F(SaleOrderScreenTest, RefusalKeepsTheInputAndWritesNothing)
     EXPECT_EQ(s->TExc->text(), "3250.00");
 }
 
+TEST_F(SaleOrderScreenTest, NegativeTotalReadsMinusAndATotalAboveTheCeilingIsRefused)
+{
+    auto s = open();
+    typeOrder(*s);
+    typeLine(*s, 3, "Returned", "-3", "1500");
+    EXPECT_EQ(s->TExc->text(), " (1250.00)");
+    EXPECT_EQ(s->AmtWords->text(), "Rupees minus one thousand, two hundred fifty and 00/100 only.");
+
+    typeLine(*s, 4, "Huge", "99999999", "99999999");
+    QTest::mouseClick(s->SaveBttn, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+    EXPECT_EQ(boxes.lastText(), "An amount or total cannot be more than 999,999,999,999.99.");
+    EXPECT_EQ(orders(), 0);
+
+    s->Lines->setData(s->Lines->index(4, sales::ColDescription), QString());
+    QTest::mouseClick(s->SaveBttn, Qt::LeftButton);
+    ASSERT_EQ(orders(), 1);
+    EXPECT_EQ(db().scalar("SELECT WordsAmt FROM Transactions WHERE TranType = 93").toString(),
+              "minus one thousand, two hundred fifty and 00/100 only.");
+}
+
 TEST_F(SaleOrderScreenTest, PrintSavesThenPrintsTheSavedLines)
 {
     session().UName = "Admin";

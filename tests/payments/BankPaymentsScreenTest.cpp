@@ -144,6 +144,35 @@ TEST_F(BankPaymentsScreenTest, RefusedOrFailedSaveKeepsTheUsersVoucher)
     EXPECT_EQ(voucherCount(), 1);
 }
 
+TEST_F(BankPaymentsScreenTest, LinesAboveTheCeilingOrBelowZeroAreRefusedAndWriteNothing)
+{
+    struct Case {
+        std::initializer_list<QString> lines;
+        QString refusal; // empty: saved
+    } cases[] = {
+        {{"12345678901234"}, "An amount or total cannot be more than 999,999,999,999.99."},
+        {{"600000000000", "400000000000"}, "An amount or total cannot be more than 999,999,999,999.99."},
+        {{"100", "-50"}, "An amount on a line cannot be negative."},
+        {{"999999999999.9"}, ""}, // the cells take at most 14 characters
+    };
+    for (const Case &c : cases) {
+        auto s = open();
+        enter(*s, c.lines);
+        const int shown = boxes.count();
+        s->SaveBttn_Click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(boxes.count(), shown) << boxes.lastText().toStdString();
+            EXPECT_EQ(db().scalar("SELECT WordsAmt FROM Transactions WHERE TranType = 28").toString(),
+                      "nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred ninety-nine "
+                      "thousand, nine hundred ninety-nine and 90/100 only.");
+        } else {
+            EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+            EXPECT_EQ(boxes.lastText(), c.refusal);
+            EXPECT_EQ(voucherCount(), 0);
+        }
+    }
+}
+
 TEST_F(BankPaymentsScreenTest, SerialCheckThatCannotReadIsReportedAndKeepsTheVoucher)
 {
     auto s = open();

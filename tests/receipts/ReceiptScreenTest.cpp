@@ -330,6 +330,31 @@ TEST_F(ReceiptScreenTest, ModesKeepWhatWasTypedAndAPettyReceiptSavesItsLines)
     EXPECT_EQ(s->AmtWords->text(), "Rupees one thousand, two hundred thirty-four and 50/100 only.");
 }
 
+TEST_F(ReceiptScreenTest, PettyReceiptBelowZeroOrAboveTheCeilingWritesNothing)
+{
+    struct Case {
+        std::initializer_list<const char *> lines;
+        QString refusal;
+    } cases[] = {
+        {{"-50"}, "Transaction must have some value greater than 0."},
+        {{"600000000000", "400000000000"}, "An amount or total cannot be more than 999,999,999,999.99."},
+    };
+    for (const Case &c : cases) {
+        auto s = open<BankReceipts>();
+        enterHeader(*s);
+        QTest::mouseClick(s->RecOpt[1], Qt::LeftButton);
+        int row = 0;
+        for (const char *amount : c.lines) {
+            ASSERT_TRUE(s->Lines->setData(s->Lines->index(row, 0), QString::number(kRent)));
+            ASSERT_TRUE(s->Lines->setData(s->Lines->index(row++, 3), QString::fromLatin1(amount)));
+        }
+        s->SaveBttn_Click();
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+        EXPECT_EQ(boxes.lastText(), c.refusal);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE Nature = 'Petty Receipt'"), 0);
+    }
+}
+
 TEST_F(ReceiptScreenTest, DeleteRemovesTheReceiptAndItsAllocations)
 {
     auto s = open<BankReceipts>();
