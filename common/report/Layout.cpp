@@ -3,6 +3,8 @@
 #include "common/report/TextMetrics.h"
 #include "common/text/Format.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace kevra::report {
@@ -31,6 +33,8 @@ QStringList Layout::cutTexts() const
         for (const PlacedItem &item : pages[i].items)
             if (item.cut)
                 out << QStringLiteral("page %1, %2: %3").arg(i + 1).arg(item.name, item.text);
+            else if (item.narrow)
+                out << QStringLiteral("page %1, %2: too narrow for the largest amount").arg(i + 1).arg(item.name);
     return out;
 }
 
@@ -43,6 +47,9 @@ QStringList Layout::texts() const
 }
 
 namespace {
+
+// No document total or line, and so no printed amount, exceeds 999,999,999,999.99.
+constexpr Money kLargestAmount = Money::fromCents(99999999999999);
 
 class Layouter {
 public:
@@ -87,11 +94,15 @@ private:
             if (g) {
                 keepWithNext(g->header.height + firstBandHeight(level + 1, children));
                 band(g->header, level, {});
+                if (g->header.repeatOnEachPage)
+                    m_repeated.push_back(level);
             }
             walk(level + 1, children);
             m_rows[size_t(level + 1)] = -1;
             if (g)
                 band(g->footer, level, {row});
+            if (!m_repeated.empty() && m_repeated.back() == level)
+                m_repeated.pop_back();
         }
     }
 
@@ -145,6 +156,14 @@ private:
         m_pageHeaderDue = false;
         if (m_report.pageHeader.visible) {
             const Band b = build(m_report.pageHeader, 0, {});
+            put(b);
+            m_y += b.height;
+        }
+        for (int level : m_repeated) {
+            const Section &header = m_report.groupAt(level).header;
+            if (!header.visible)
+                continue;
+            const Band b = build(header, level, {});
             put(b);
             m_y += b.height;
         }
@@ -207,8 +226,11 @@ private:
             sources.push_back(&item);
         }
         grow(b, sources);
-        for (PlacedItem &p : b.items)
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            PlacedItem &p = b.items[i];
             p.cut = isCut(p);
+            p.narrow = p.money && isText(p) && LargestAmountWidth(*sources[i]) > p.rect.width();
+        }
         return b;
     }
 
@@ -244,6 +266,24 @@ private:
         else if (!p.text.isEmpty())
             p.lines = QStringList{p.text};
         return p;
+    }
+
+    // How wide the largest amount the system allows prints in the control's format and font,
+    // and its negative where the format shows negatives in their own way.
+    static int LargestAmountWidth(const Item &item)
+    {
+        static QHash<QString, int> known;
+        const QString fmt = item.fmt.isEmpty() ? QStringLiteral("#,##0.00;(#,##0.00)") : item.fmt;
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(fmt).arg(item.pointSize).arg(item.isBold).arg(item.isItalic);
+        const auto found = known.constFind(key);
+        if (found != known.cend())
+            return *found;
+        const QFont font = ReportFont(item.pointSize, item.isBold, item.isItalic);
+        int width = TextWidth(font, text::Format(QVariant::fromValue(kLargestAmount), fmt));
+        if (fmt.contains(QLatin1Char(';')))
+            width = std::max(width, TextWidth(font, text::Format(QVariant::fromValue(-kLargestAmount), fmt)));
+        known.insert(key, width);
+        return width;
     }
 
     static bool isText(const PlacedItem &p)
@@ -464,6 +504,7 @@ private:
     int m_y = 0;
     bool m_pendingBreak = false;
     bool m_pageHeaderDue = false;
+    std::vector<int> m_repeated; // levels whose group, open now, repeats its header on each page
 };
 
 } // namespace

@@ -45,7 +45,9 @@ struct Item {
     QString text;   // a label's caption
     QString column; // the bound column of a field or sum
     QString fmt;    // display format of a field or sum (common/text Format)
-    bool isMoney = false; // the column holds cents: shown and summed as exact Money
+    // An amount: a field's or sum's column holds cents, shown and summed as exact Money; any
+    // amount control, a label too, must be wide enough for the largest amount in its format.
+    bool isMoney = false;
     int left = 0, top = 0, width = 0, height = 0; // twips within the section
     bool visible = true;
     double pointSize = 9;
@@ -82,6 +84,9 @@ struct Section {
     int height = 0;
     bool visible = true;
     bool pageBreakAfter = false; // the next band starts on a new page
+    // A group header printed again under the page header of every page its group runs on to,
+    // so a document continued on a new page still shows its title, number and column heads.
+    bool repeatOnEachPage = false;
     std::deque<Item> items;      // a deque keeps references valid while items are added
 
     Item &label(const QString &name, int left, int top, int width, int height,

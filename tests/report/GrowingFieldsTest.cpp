@@ -174,3 +174,63 @@ TEST(GrowingFields, TextThatDoesNotFitItsControlIsFound)
         EXPECT_EQ(layout.cutTexts().size(), c.cut ? 1 : 0) << c.what;
     }
 }
+
+TEST(GrowingFields, AnAmountBoxTooNarrowForTheLargestAmountIsFoundWhateverItHolds)
+{
+    // 9 pt: "999,999,999,999.99" takes about 1600 twips, "(999,999,999,999.99)" about 1720.
+    struct Case { const char *what; int width; const char *format; double points; bool bold; bool narrow; };
+    const Case cases[] = {
+        {"unsigned format, wide enough", 1680, "#,##0.00", 9, false, false},
+        {"signed format needs room for the brackets", 1680, "#,##0.00;(#,##0.00)", 9, false, true},
+        {"signed format, wide enough", 1800, "#,##0.00;(#,##0.00)", 9, false, false},
+        {"larger bold type", 1800, "#,##0.00", 11.25, true, true},
+    };
+    for (const Case &c : cases) {
+        Report r;
+        r.detail.height = 300;
+        r.detail.field("Amt", "Amt", 0, 0, c.width, 285).money().format(c.format).size(c.points).bold(c.bold).right();
+        r.setData(ReportData(db::Recordset({"Amt"}, {{qlonglong(12345)}})));
+        const Layout layout = LayOut(r, kPrinted);
+        EXPECT_FALSE(layout.pages.at(0).find("Amt")->cut) << c.what; // 123.45 fits any of them
+        EXPECT_EQ(layout.pages.at(0).find("Amt")->narrow, c.narrow) << c.what;
+        EXPECT_EQ(test::LayoutFaults(layout).size(), c.narrow ? 1 : 0) << c.what;
+    }
+}
+
+TEST(GrowingFields, AGroupHeaderMarkedToRepeatHeadsEachPageItsGroupRunsOnTo)
+{
+    // Vouchers of 40 lines run over two pages each; each starts on a page of its own.
+    std::vector<db::Recordset::Row> parents, children;
+    for (int v = 1; v <= 2; ++v) {
+        parents.push_back({qlonglong(v), QStringLiteral("JV-%1").arg(v)});
+        for (int l = 1; l <= 40; ++l)
+            children.push_back({qlonglong(v), QStringLiteral("Account %1-%2").arg(v).arg(l)});
+    }
+    ReportData data(db::Recordset({"TranNo", "DocNo"}, parents));
+    data.relate(db::Recordset({"TranNo", "AccName"}, children), "TranNo", "TranNo");
+    Report r;
+    Section &head = r.group(0).header;
+    head.height = 2000;
+    head.repeatOnEachPage = true;
+    head.field("DocNo", "DocNo", 0, 0, 3000, 285);
+    head.label("NameLbl", 0, 1700, 3000, 285, "Particulars");
+    r.detail.height = 600;
+    r.detail.field("AccName", "AccName", 0, 0, 3000, 285);
+    r.group(0).footer.height = 300;
+    r.group(0).footer.pageBreakAfter = true;
+    r.pageFooter.height = 300;
+    r.pageFooter.label("PageLbl", 0, 0, 3000, 285, "Page %p of %P");
+    r.setData(std::move(data));
+
+    const Layout layout = LayOut(r, kPrinted);
+    ASSERT_EQ(layout.pages.size(), 4u);
+    const char *docs[] = {"JV-1", "JV-1", "JV-2", "JV-2"};
+    for (size_t p = 0; p < 4; ++p) {
+        const Page &page = layout.pages[p];
+        EXPECT_EQ(page.find("DocNo")->text, QString::fromLatin1(docs[p])) << p;
+        EXPECT_EQ(page.items.front().name, QStringLiteral("DocNo")) << p; // at the top
+        EXPECT_LT(page.find("NameLbl")->rect.top(), page.find("AccName")->rect.top()) << p;
+    }
+    EXPECT_EQ(layout.texts().filter("Account ").size(), 80);
+    EXPECT_EQ(test::LayoutFaults(layout), QStringList());
+}
