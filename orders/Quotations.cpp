@@ -102,6 +102,24 @@ Quotations::Quotations(Session &session, QWidget *parent)
     Form_Load();
 }
 
+QList<ui::FocusStop> Quotations::focusChain() const
+{
+    QList<ui::FocusStop> chain = SaleDocumentFrame::focusChain();
+    const auto insertAfter = [&chain](const char *name, const QList<ui::FocusStop> &stops) {
+        for (int i = 0; i < chain.size(); ++i) {
+            if (chain[i].name == QLatin1String(name)) {
+                for (int j = 0; j < stops.size(); ++j)
+                    chain.insert(i + 1 + j, stops[j]);
+                return;
+            }
+        }
+    };
+    insertAfter("PartyTel", {{"PartyContact", PartyContact}});
+    insertAfter("Grid", {{"Conditions", Conditions}, {"TermsDef", TermsDef}});
+    chain.append({{"ConvertBttn", ConvertBttn}, {"ConvertBttn4", ConvertBttn4}});
+    return chain;
+}
+
 std::function<void(Session &, QWidget *)> &Quotations::printSettingsDialog()
 {
     static std::function<void(Session &, QWidget *)> dialog;

@@ -55,6 +55,9 @@ protected:
     void clearExtra() override;
     void showExtra(const db::Recordset &header) override;
     void closeEvent(QCloseEvent *event) override;
+    // The frame's order with the contact after the telephone, the terms and conditions after the
+    // grid, and the conversion buttons below the others last.
+    QList<ui::FocusStop> focusChain() const override;
 
 private:
     void fillContact();

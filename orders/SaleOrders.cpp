@@ -74,6 +74,36 @@ SaleOrders::SaleOrders(Session &session, QWidget *parent)
     Form_Load();
 }
 
+QList<ui::FocusStop> SaleOrders::focusChain() const
+{
+    return {{"DocNo", DocNo},
+            {"TrDate", TrDate},
+            {"PartyCodeTxt", PartyCodeTxt},
+            {"PartyNameTxt", PartyNameTxt},
+            {"PartyAddress", PartyAddress},
+            {"PartyTel", PartyTel},
+            {"D1", D1},
+            {"D1Dt", D1Dt},
+            {"Terms", Terms},
+            {"JobList", JobList},
+            {"EmpList", EmpList},
+            {"SerialBox", Grid->SerialBox},
+            {"Grid", Grid},
+            {"Desc", Desc},
+            {"CancelOption", CancelOption},
+            {"PrevBttn", PrevBttn},
+            {"NextBttn", NextBttn},
+            {"CA", CA},
+            {"AddBttn", AddBttn},
+            {"SaveBttn", SaveBttn},
+            {"CancelBttn", CancelBttn},
+            {"DelBttn", DelBttn},
+            {"ConvertBttn4", ConvertBttn4},
+            {"EditBttn", EditBttn},
+            {"RetBttn", RetBttn},
+            {"PrintBill", PrintBill[0]}};
+}
+
 void SaleOrders::clearExtra()
 {
     ConvertBttn4->setEnabled(true);

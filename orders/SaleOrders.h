@@ -49,6 +49,7 @@ protected:
     void clearExtra() override;
     void showExtra(const db::Recordset &header) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QList<ui::FocusStop> focusChain() const override;
 
 private:
     qint64 m_convertTranNo = 0; // the order saved by Convert Invoice, until the conversion runs

@@ -1,5 +1,6 @@
 #include "payments/EntryControls.h"
 
+#include "common/ui/DateBox.h"
 #include "common/ui/InputFilters.h"
 
 #include <QComboBox>
@@ -52,7 +53,7 @@ void selectReference(QComboBox *list, qint64 id)
 
 QDateEdit *documentDateBox(QWidget *parent)
 {
-    auto *date = new QDateEdit(parent);
+    auto *date = new ui::DateBox(parent);
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     date->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));

@@ -25,7 +25,7 @@ QComboBox *referenceList(QWidget *parent);
 void fillReferenceList(QComboBox *list, const std::vector<ReferenceEntry> &entries);
 // Chooses the entry with the id; 0 or an id not in the list leaves it empty.
 void selectReference(QComboBox *list, qint64 id);
-// The document date: a calendar drop-down, dd-MM-yyyy, 2000 to 2030.
+// The document date: a calendar drop-down, dd-MM-yyyy, 2000 to 2030, that Tab leaves.
 QDateEdit *documentDateBox(QWidget *parent);
 // The screen's heading in bold, larger than the text.
 QLabel *headingLabel(const QString &text, QWidget *parent);

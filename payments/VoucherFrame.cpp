@@ -193,6 +193,34 @@ void VoucherFrame::Form_Load()
     fillReferenceList(JobList, m_jobs);
     fillReferenceList(EmpList, m_employees);
     m_records.openFirst(LastSavedTranNo);
+    ui::SetFocusChain(focusChain());
+}
+
+QList<ui::FocusStop> VoucherFrame::focusChain() const
+{
+    return {{"DocNo", DocNo},
+            {"TrDate", TrDate},
+            {"BankCode", BankCode},
+            {"BankAcc", BankAcc},
+            {"CBBalance", CBBalance},
+            {"ChqNo", ChqNo},
+            {"ChqDt", ChqDt},
+            {"JobList", JobList},
+            {"EmpList", EmpList},
+            {"Grid", Grid},
+            {"Desc", Desc},
+            {"CancelOption", CancelOption},
+            {"AddBttn", AddBttn},
+            {"SaveBttn", SaveBttn},
+            {"CancelBttn", CancelBttn},
+            {"DelBttn", DelBttn},
+            {"EditBttn", EditBttn},
+            {"RetBttn", RetBttn},
+            {"PrevBttn", PrevBttn},
+            {"NextBttn", NextBttn},
+            {"PrintBill(0)", PrintBill[0]},
+            {"PrintBill(1)", PrintBill[1]},
+            {"CA", CA}};
 }
 
 void VoucherFrame::setRecordButtonsEnabled(bool enabled)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "common/session/DeferredStepTimer.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/RecordNavigator.h"
 #include "common/ui/VoucherLineModel.h"
 #include "payments/ReferenceLists.h"
@@ -120,8 +121,12 @@ public slots:
     void CancelOption_Click();
 
 protected:
-    // Load: rights-dependent balance, lists, a new voucher, and an open handed over.
+    // Load: rights-dependent balance, lists, a new voucher, an open handed over, and the keyboard
+    // order of the screen's controls (focusChain) with the focus on its first.
     void Form_Load();
+    // Tab's order: the header in reading order, the grid, the remarks, the cancel tick (so a Space
+    // typed on the way from the header to the grid never ticks it), then the buttons left to right.
+    virtual QList<ui::FocusStop> focusChain() const;
     // The search dialog of the screen's type (Find).
     virtual void openFindDialog() {}
     // Fills the screen's own fields from a stored voucher.

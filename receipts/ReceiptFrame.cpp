@@ -180,6 +180,45 @@ void ReceiptFrame::buildLayout()
     petty->addWidget(TFrame);
 }
 
+QList<ui::FocusStop> ReceiptFrame::focusChain() const
+{
+    const bool bank = kind().storesCheque;
+    QList<ui::FocusStop> chain{{"TrDate", TrDate}};
+    if (!bank)
+        chain.append({"DocNo", DocNo});
+    chain.append({{"JobList", JobList},
+                  {"EmpList", EmpList},
+                  {"RecOpt(0)", RecOpt[0]},
+                  {"RecOpt(1)", RecOpt[1]},
+                  {"BankCode", BankCode},
+                  {"BankAcc", BankAcc},
+                  {"ChqNo", ChqNo},
+                  {"ChqBank", ChqBank},
+                  {"ChqDt", ChqDt},
+                  {"PartyCode", PartyCode},
+                  {"PartyAcc", PartyAcc},
+                  {"AgingGrid", AgingGrid},
+                  {"Grid", Grid},
+                  {"Desc", Desc},
+                  {"CancelOption", CancelOption},
+                  {"PrevBttn", PrevBttn},
+                  {"NextBttn", NextBttn},
+                  {"CA", CA},
+                  {"AddBttn", AddBttn},
+                  {"SaveBttn", SaveBttn},
+                  {"CancelBttn", CancelBttn},
+                  {"DelBttn", DelBttn},
+                  {"EditBttn", EditBttn},
+                  {"RetBttn", RetBttn},
+                  {"PrintBill(0)", PrintBill[0]},
+                  {"PrintBill(1)", PrintBill[1]},
+                  {"CBBalance", CBBalance}});
+    if (bank)
+        chain.append({"DocNo", DocNo});
+    chain.append({"AdvTxt", AdvTxt});
+    return chain;
+}
+
 ReceiptMode ReceiptFrame::mode() const
 {
     return RecOpt[1]->isChecked() ? ReceiptMode::Petty : ReceiptMode::Customer;

@@ -76,6 +76,9 @@ protected:
     std::optional<payments::SaveRefusal> checkVoucher(const payments::VoucherInput &in) override;
     qint64 writeVoucher(const payments::VoucherInput &in) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The date first; the serial second on cash receipts and after the buttons on bank receipts,
+    // and the advance last.
+    QList<ui::FocusStop> focusChain() const override;
 
 private:
     ReceiptInput readReceipt(const payments::VoucherInput &base) const;

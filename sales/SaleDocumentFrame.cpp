@@ -75,7 +75,7 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
 
     D1 = textBox(this, 100);
     if (m_kind.d1DateIsText)
-        D1Dt = textBox(this, 100);
+        m_d1Date = D1Dt = textBox(this, 100);
     if (m_kind.hasD2) {
         D2 = textBox(this, 100);
         D2Dt = textBox(this, 100);
@@ -225,6 +225,7 @@ SaleDocumentFrame::~SaleDocumentFrame()
 void SaleDocumentFrame::placeD1Date(QWidget *control)
 {
     m_head->addWidget(control, 1, 3);
+    m_d1Date = control;
 }
 
 void SaleDocumentFrame::Form_Load()
@@ -236,6 +237,44 @@ void SaleDocumentFrame::Form_Load()
     PartyCreditLimit = Money();
     LastSavedTranNo = 0;
     m_records.openFirst(LastSavedTranNo);
+    ui::SetFocusChain(focusChain());
+}
+
+QList<ui::FocusStop> SaleDocumentFrame::focusChain() const
+{
+    return {{"DocNo", DocNo},
+            {"TrDate", TrDate},
+            {"PartyCodeTxt", PartyCodeTxt},
+            {"PartyNameTxt", PartyNameTxt},
+            {"PartyAddress", PartyAddress},
+            {"PartyTel", PartyTel},
+            {"D1", D1},
+            {"D1Dt", m_d1Date},
+            {"D2", D2},
+            {"D2Dt", D2Dt},
+            {"Terms", Terms},
+            {"IncomeCode", IncomeCode},
+            {"IncomeAcc", IncomeAcc},
+            {"JobList", JobList},
+            {"EmpList", EmpList},
+            {"SerialBox", Grid->SerialBox},
+            {"Grid", Grid},
+            {"Discount", Discount},
+            {"Received", Received},
+            {"Desc", Desc},
+            {"CancelOption", CancelOption},
+            {"PrevBttn", PrevBttn},
+            {"NextBttn", NextBttn},
+            {"AddBttn", AddBttn},
+            {"SaveBttn", SaveBttn},
+            {"CancelBttn", CancelBttn},
+            {"DelBttn", DelBttn},
+            {"EditBttn", EditBttn},
+            {"RetBttn", RetBttn},
+            {"SetBttn", SetBttn},
+            {"CA", CA},
+            {"PrintBill(0)", PrintBill[0]},
+            {"PrintBill(1)", PrintBill[1]}};
 }
 
 void SaleDocumentFrame::setRecordButtonsEnabled(bool enabled)

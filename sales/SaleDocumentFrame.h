@@ -24,6 +24,7 @@
 
 #include "common/db/Recordset.h"
 #include "common/session/DeferredStepTimer.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/RecordNavigator.h"
 #include "payments/ReferenceLists.h"
 #include "sales/SaleDocumentInput.h"
@@ -150,7 +151,13 @@ public slots:
     void PrintTimer_Timer();
 
 protected:
+    // Load: the lists, a new document or the one handed over, and the keyboard order of the
+    // screen's controls (focusChain) with the focus on its first.
     void Form_Load();
+    // Tab's order: serial and date, the customer, the references, the line details and the grid,
+    // the discount and amount received, the remarks, the cancel tick (so a Space typed on the way
+    // from the header to the grid never ticks it), then the buttons left to right.
+    virtual QList<ui::FocusStop> focusChain() const;
     virtual qint64 saveDocument() = 0;
     virtual void printDocument() = 0;
     virtual void openFindDialog() = 0;
@@ -208,6 +215,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
     QGridLayout *m_head = nullptr;
+    QWidget *m_d1Date = nullptr; // D1Dt, or the control a screen placed in its stead
     qint64 m_shownDocNo = 0;  // the stored serial of the shown document
     Money m_storedBalance;    // its stored Balance
 

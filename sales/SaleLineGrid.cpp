@@ -24,6 +24,8 @@ SaleLineGrid::SaleLineGrid(QWidget *parent) : ui::EntryGrid(parent)
     panel->setContentsMargins(4, 4, 4, 4);
     panel->addWidget(new QLabel(QStringLiteral("Details"), SerialTxt));
     SerialBox = new QPlainTextEdit(SerialTxt);
+    // Details are typed line by line; Tab moves on to the next control, closing the panel.
+    SerialBox->setTabChangesFocus(true);
     panel->addWidget(SerialBox);
     SerialTxt->hide();
     SerialBox->installEventFilter(this);

@@ -7,7 +7,8 @@
 // message (title "Give Description"); the amount never starts an edit.
 // The description cell's button ("...", DetailsBttn) or F4 runs Grid_ButtonClick: on a
 // described row it opens the panel under the row with the focus in SerialBox; leaving SerialBox
-// keeps the text in the row's ProductSerials and hides the panel.
+// (Tab included, which stores no Tab character) keeps the text in the row's ProductSerials and
+// hides the panel.
 //
 // Usage:
 //     Grid = new SaleLineGrid(this);

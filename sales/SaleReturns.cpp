@@ -4,6 +4,7 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/Platform.h"
+#include "payments/EntryControls.h"
 #include "sales/CreditNotePosting.h"
 #include "sales/CreditNoteRules.h"
 #include "sales/FindSReturns.h"
@@ -45,10 +46,7 @@ SaleDocumentKind SaleReturnKind()
 SaleReturns::SaleReturns(Session &session, QWidget *parent)
     : SaleDocumentFrame(session, SaleReturnKind(), parent)
 {
-    D1DtPicker = new QDateEdit(this);
-    D1DtPicker->setCalendarPopup(true);
-    D1DtPicker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    D1DtPicker->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));
+    D1DtPicker = payments::documentDateBox(this);
     placeD1Date(D1DtPicker);
     Form_Load();
 }

@@ -113,6 +113,7 @@ void UserLogins::AddBttn_Click()
     setBrowsing(false);
     m_adding = true;
     showUser(id, QString());
+    LoginTxt->setFocus();
 }
 
 void UserLogins::SaveBttn_Click()

@@ -4,6 +4,7 @@
 #include "shell/admin/UserLogins.h"
 #include "support/Fixtures.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,4 +162,18 @@ TEST_F(UserLoginsTest, ResetPasswordLetsTheUserLogInWithAnEmptyPassword)
     UserAccounts users(db());
     EXPECT_TRUE(users.verifyUserPassword(1, QString()));
     EXPECT_FALSE(users.verifyUserPassword(1, QStringLiteral("boss")));
+}
+
+TEST_F(UserLoginsTest, AddFromTheKeyboardLeavesTheFocusInTheNameBox)
+{
+    UserLogins dlg(session());
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.AddBttn->setFocus();
+    // Space presses the focused button; Add then disables it, and the name is what comes next.
+    QTest::keyClick(dlg.AddBttn, Qt::Key_Space);
+    ASSERT_TRUE(dlg.isAddingUser());
+    EXPECT_TRUE(dlg.LoginTxt->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Clerk");
+    EXPECT_EQ(dlg.LoginTxt->text(), QStringLiteral("Clerk"));
 }
