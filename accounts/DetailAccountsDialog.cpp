@@ -7,6 +7,7 @@
 #include "accounts/PrintChartOfAccounts.h"
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/InputFilters.h"
 
 #include <QApplication>
@@ -260,6 +261,15 @@ void DetailAccountsDialog::Form_Load()
     closeChartScreen();
     m_sub->requery();
     enableFrames();
+    // Each frame's list, its fields in the rows the screen laid out, then its buttons.
+    QList<ui::FocusStop> chain{L2List, SubCode, SubCatCodeTxt, AddBttn2, SaveBttn2, CancelBttn2, DelBttn2,
+                               PrintBttn[1], L3List};
+    for (int row = 0; row < m_fields->rowCount(); ++row) {
+        if (QLayoutItem *field = m_fields->itemAt(row, QFormLayout::FieldRole); field && field->widget())
+            chain.append(field->widget());
+    }
+    chain.append({AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, FindBttn, PrintBttn[2]});
+    ui::SetFocusChain(chain);
     L2List->setFocus();
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/DateBox.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Platform.h"
 
@@ -33,7 +35,7 @@ const TextField kTextFields[] = {
 
 QDateEdit *makeDate(const QString &name, QWidget *parent)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new ui::DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("d-M-yyyy"));
@@ -116,6 +118,10 @@ Employees::Employees(Session &session, QWidget *parent)
     EmpDeptt->installEventFilter(this);
     if (EmpDeptt->lineEdit())
         EmpDeptt->lineEdit()->installEventFilter(this);
+    // The list, the fields as the form shows them, then the buttons.
+    ui::SetFocusChain({EmpList, EmpTxt[0], EmpTxt[1], EmpTxt[2], EmpTxt[3], EmpTxt[4], DoB, EmpTxt[5], EmpDeptt,
+                       EmpTxt[7], EmpTxt[6], JDt, StatusOpt, LDt, EmpTxt[9], EmpTxt[10], AddBttn, SaveBttn, CancelBttn,
+                       DelBttn});
     Form_Load();
 }
 

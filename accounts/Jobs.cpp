@@ -5,6 +5,8 @@
 #include "common/text/Format.h"
 #include "common/ui/AccountPicker.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/DateBox.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Platform.h"
 
@@ -147,7 +149,7 @@ Jobs::Jobs(Session &session, QWidget *parent)
     Grid->horizontalHeader()->setStretchLastSection(true);
 
     DocNo = makeBox(QStringLiteral("DocNo"), 8, this);
-    TrDate = new QDateEdit(this);
+    TrDate = new ui::DateBox(this);
     TrDate->setObjectName(QStringLiteral("TrDate"));
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -259,6 +261,11 @@ Jobs::Jobs(Session &session, QWidget *parent)
     connect(SaveBttn, &QPushButton::clicked, this, &Jobs::SaveBttn_Click);
     connect(CancelBttn, &QPushButton::clicked, this, &Jobs::CancelBttn_Click);
     connect(JobCard, &QPushButton::clicked, this, &Jobs::JobCard_Click);
+    // The list of jobs, the job's fields down the form, its customer, the remarks, then the
+    // buttons that stand above them all.
+    ui::SetFocusChain({Grid, DocNo, TrDate, Desc, OrderNo, DelDate, EstCost, JobValue, EmpList, CompDate, CompleteOpt,
+                       DelRef, PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel, PartyContact, Remarks, AddBttn,
+                       SaveBttn, CancelBttn, JobCard});
     Form_Load();
 }
 
