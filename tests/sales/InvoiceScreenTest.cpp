@@ -395,10 +395,25 @@ TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
     find.ValueBox->setText("200");
     find.FindBttn->click();
     ASSERT_EQ(find.TranGrid->rowCount(), 1);
-    find.ColList->setCurrentIndex(3); // Purchase Order No.: typed text is matched literally
-    find.ValueBox->setText("PO-%");
-    find.FindBttn->click();
-    EXPECT_EQ(find.TranGrid->rowCount(), 0);
+    // Terms and references are like tests (the typed text is the whole pattern); the customer name
+    // is found anywhere. Both invoices hold "15 days", "PO-44" and "05/08/2026".
+    struct Case {
+        int criterion;
+        QString value;
+        int rows;
+    };
+    const Case cases[] = {
+        {2, "15", 0},     {2, "15 DAYS", 2}, {2, "15%", 2},    {3, "PO", 0},     {3, "po-44", 2},
+        {3, "PO-%", 2},   {3, "PO_44", 2},   {3, "PO-4", 0},   {3, "PO-44'", 0}, {4, "05/08/2026", 2},
+        {4, "05/08", 0},  {7, "omega%", 1},  {7, "O_ega", 1},  {7, "'", 0},      {7, "%", 2},
+    };
+    for (const Case &c : cases) {
+        find.ColList->setCurrentIndex(c.criterion);
+        find.ValueBox->setText(c.value);
+        find.FindBttn->click();
+        EXPECT_EQ(find.TranGrid->rowCount(), c.rows) << c.criterion << " " << c.value.toStdString();
+    }
+    find.ColList->setCurrentIndex(3);
     find.ValueBox->setText("PO-44");
     find.FindBttn->click();
     ASSERT_EQ(find.TranGrid->rowCount(), 2);
