@@ -426,9 +426,10 @@ TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
 
 TEST_F(InvoiceScreenTest, OrderReferenceFillsItsDateAndLineDetailsStayWithTheirLine)
 {
-    const auto order = [this](const char *ref, const char *date, int cancel, int fyid) {
+    int serial = 0;
+    const auto order = [this, &serial](const char *ref, const char *date, int cancel, int fyid) {
         db().insert("Transactions", {"DocNo", "TranDate", "TranType", "D1", "FYID", "Cancel"},
-                    {1, date, int(TranTypeSaleOrder), ref, fyid, cancel});
+                    {++serial, date, int(TranTypeSaleOrder), ref, fyid, cancel});
     };
     order("SO-1", "2026-08-03", 0, 1);
     order("SO-1", "2026-08-04", 0, 1);
@@ -445,10 +446,13 @@ TEST_F(InvoiceScreenTest, OrderReferenceFillsItsDateAndLineDetailsStayWithTheirL
     leaveD1("so-1");
     EXPECT_EQ(s->D1Dt->text(), "03-08-2026");
     s->D1Dt->setText("kept");
-    for (const char *typed : {"SO-2", "SO-3", "SO-%", ""}) {
+    for (const char *typed : {"SO-2", "SO-3", "SO-", ""}) {
         leaveD1(typed);
         EXPECT_EQ(s->D1Dt->text(), "kept") << typed;
     }
+    // The typed text is the pattern itself: a wildcard the user types works as one.
+    leaveD1("SO-%");
+    EXPECT_EQ(s->D1Dt->text(), "03-08-2026");
 
     // The details button does nothing on an empty row; on a described row it opens the panel.
     s->Grid->setCurrentIndex(s->Lines->index(0, 0));
