@@ -27,7 +27,7 @@ FindQuotations::FindQuotations(Session &session, sales::SaleDocumentFrame *scree
                         {
                             {QStringLiteral("Serial No."), C::SerialNo},
                             {QStringLiteral("Date"), C::Date},
-                            sales::findOnColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
+                            sales::findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."),
                             sales::findOnColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
                         },
                         screen)

@@ -27,8 +27,8 @@ FindSO::FindSO(Session &session, sales::SaleDocumentFrame *screen)
           {
               {QStringLiteral("Serial No."), C::SerialNo},
               {QStringLiteral("Date"), C::Date},
-              sales::findOnColumn("Customer Order Ref. No.", M::Text, "D1", "Give customer order ref. no. name to find."),
-              sales::findOnColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
+              sales::findOnColumn("Customer Order Ref. No.", M::Contains, "D1", "Give customer order ref. no. name to find."),
+              sales::findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."),
               sales::findOnColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
           },
           screen)

@@ -25,8 +25,10 @@ std::vector<FindCriterion> bankPaymentCriteria()
     return {
         {QStringLiteral("Serial No."), SearchCriterion::SerialNo},
         {QStringLiteral("Date"), SearchCriterion::Date},
-        {QStringLiteral("Bank"), SearchCriterion::Account},
-        {QStringLiteral("Cheque No."), SearchCriterion::ChequeNo},
+        // Bank names and cheque numbers are matched literally here: a "%" or "_" typed into this
+        // list stands for itself.
+        findOnColumn("Bank", ColumnCriterion::Match::Literal, "Text2", "Give cash or bank name to find."),
+        findOnColumn("Cheque No.", ColumnCriterion::Match::Literal, "D1", "Give cheque no. to find."),
         {QStringLiteral("Amount Paid"), SearchCriterion::Amount},
     };
 }

@@ -12,6 +12,30 @@ std::optional<double> numberOf(const QString &text)
     const double d = text.trimmed().toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
 }
+
+using Match = ColumnCriterion::Match;
+
+// Adds "AND <column> LIKE ?" with the pattern the match asks for. Only the literal match needs an
+// escape character; elsewhere a typed backslash is an ordinary character.
+void addTextTest(QString &sql, QVariantList &params, const QString &column, Match match, const QString &value)
+{
+    switch (match) {
+    case Match::Literal:
+        sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(column);
+        params << db::Connection::likeContains(value);
+        return;
+    case Match::Like:
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(column);
+        params << value;
+        return;
+    case Match::Contains:
+    case Match::Number:
+    case Match::Amount:
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(column);
+        params << db::Connection::likePattern(value);
+        return;
+    }
+}
 } // namespace
 
 std::optional<QString> VoucherSearch::refusal(const SearchRequest &r)
@@ -21,7 +45,9 @@ std::optional<QString> VoucherSearch::refusal(const SearchRequest &r)
         switch (r.column->match) {
         case ColumnCriterion::Match::Number: usable = numberOf(r.value).has_value(); break;
         case ColumnCriterion::Match::Amount: usable = Money::parse(r.value).has_value(); break;
-        case ColumnCriterion::Match::Text: usable = !r.value.isEmpty(); break;
+        case ColumnCriterion::Match::Contains:
+        case ColumnCriterion::Match::Like:
+        case ColumnCriterion::Match::Literal: usable = !r.value.isEmpty(); break;
         }
         return usable ? std::nullopt : std::optional<QString>(r.column->refusal);
     }
@@ -64,20 +90,19 @@ db::Recordset VoucherSearch::find(const SearchRequest &r) const
         "WHERE t.TranType = ? AND t.FYID = ?");
     QVariantList params = {m_tranType, m_fyid};
     if (r.column) {
-        const QString column = QStringLiteral(" AND t.\"%1\"").arg(r.column->column);
+        const QString column = QStringLiteral("t.\"%1\"").arg(r.column->column);
         switch (r.column->match) {
-        case ColumnCriterion::Match::Number:
-            sql += column + QStringLiteral(" = ?");
+        case Match::Number:
+            sql += QStringLiteral(" AND %1 = ?").arg(column);
             params << numberOf(r.value).value_or(0);
             break;
-        case ColumnCriterion::Match::Amount:
-            sql += column + QStringLiteral(" = ?");
+        case Match::Amount:
+            sql += QStringLiteral(" AND %1 = ?").arg(column);
             params << Money::parse(r.value).value_or(Money()).toDb();
             break;
-        case ColumnCriterion::Match::Text:
-            sql += column + QStringLiteral(" LIKE ? ESCAPE '\\'");
-            params << db::Connection::likeContains(r.value);
-            break;
+        case Match::Contains:
+        case Match::Like:
+        case Match::Literal: addTextTest(sql, params, column, r.column->match, r.value); break;
         }
     }
     switch (r.column ? SearchCriterion::None : r.criterion) {
@@ -90,20 +115,17 @@ db::Recordset VoucherSearch::find(const SearchRequest &r) const
         params << r.date.toString(QStringLiteral("yyyy-MM-dd"));
         break;
     case SearchCriterion::Account:
-        sql += QStringLiteral(" AND t.Text2 LIKE ? ESCAPE '\\'");
-        params << db::Connection::likeContains(r.value);
+        addTextTest(sql, params, QStringLiteral("t.Text2"), Match::Contains, r.value);
         break;
     case SearchCriterion::ChequeNo:
-        sql += QStringLiteral(" AND t.D1 LIKE ? ESCAPE '\\'");
-        params << db::Connection::likeContains(r.value);
+        addTextTest(sql, params, QStringLiteral("t.D1"), Match::Contains, r.value);
         break;
     case SearchCriterion::Amount:
         sql += QStringLiteral(" AND t.Received = ?");
         params << Money::parse(r.value).value_or(Money()).toDb();
         break;
     case SearchCriterion::Description:
-        sql += QStringLiteral(" AND t.\"Desc\" LIKE ? ESCAPE '\\'");
-        params << db::Connection::likeContains(r.value);
+        addTextTest(sql, params, QStringLiteral("t.\"Desc\""), Match::Contains, r.value);
         break;
     case SearchCriterion::Total:
         sql += QStringLiteral(" AND t.TrAmount = ?");

@@ -3,8 +3,9 @@
 // each, narrowed by at most one criterion and ordered by serial.
 //
 // Criterion values are checked before use: numbers are bound as numbers, the date as a date
-// text, and typed text as a literal substring (LIKE with every wildcard escaped), so no value
-// can change or break the query.
+// text, and typed text always as a bound LIKE pattern, so no value can change or break the
+// query. Most lists let a "%" or "_" the user types work as a wildcard, as users of these lists
+// expect; the bank payment list matches every typed character literally.
 #pragma once
 
 #include "common/db/Recordset.h"
@@ -17,16 +18,20 @@ namespace kevra::db { class Connection; }
 
 namespace kevra::payments {
 
-// Account: the bank or cash account's name (Text2) contains the text; Amount: the amount paid
-// or received (Received); Description: the remarks (Desc) contain the text; Total: the
-// document's total (TrAmount, the journal's debit total).
+// Account: the bank or cash account's name (Text2) contains the text; ChequeNo: the cheque
+// number (D1) contains it; Amount: the amount paid or received (Received); Description: the
+// remarks (Desc) contain the text; Total: the document's total (TrAmount, the journal's debit
+// total). "Contains" is a LIKE test with the typed text between two "%".
 enum class SearchCriterion { None, SerialNo, Date, Account, ChequeNo, Amount, Description, Total };
 
 // A criterion on one column of the list, for screens whose criteria the ones above do not cover
 // (the sale documents). The column comes from the screen's fixed table, never from what is typed;
-// numbers and amounts match by equality, text as a literal substring.
+// numbers and amounts match by equality. Text matches as:
+//   Contains - the typed text between two "%" (its own "%" and "_" are wildcards too);
+//   Like     - the typed text itself is the pattern: a whole match unless it holds "%" or "_";
+//   Literal  - the typed text anywhere, every character standing for itself.
 struct ColumnCriterion {
-    enum class Match { Number, Amount, Text } match = Match::Text;
+    enum class Match { Number, Amount, Contains, Like, Literal } match = Match::Contains;
     QString column;  // a column of Transactions: "Nature", "D1", "TrAmount" ...
     QString refusal; // shown when the value cannot be searched
 };

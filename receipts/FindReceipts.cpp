@@ -44,7 +44,7 @@ std::vector<FindCriterion> receiptFindCriteria(const ReceiptKind &kind)
     std::vector<FindCriterion> criteria = {
         {QStringLiteral("Serial No."), SearchCriterion::SerialNo},
         {QStringLiteral("Date"), SearchCriterion::Date},
-        findOnColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
+        findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."),
         {bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), SearchCriterion::Account},
     };
     if (bank)

@@ -24,23 +24,16 @@ std::vector<payments::FoundColumn> creditNoteColumns()
     };
 }
 
-payments::FindCriterion onColumn(const char *caption, M match, const char *column, const char *refusal)
-{
-    const QString text = QString::fromLatin1(refusal);
-    return {QString::fromLatin1(caption), C::None, text,
-            payments::ColumnCriterion{match, QString::fromLatin1(column), text}};
-}
-
 std::vector<payments::FindCriterion> creditNoteCriteria()
 {
     return {
         {QStringLiteral("Serial No."), C::SerialNo},
         {QStringLiteral("Date"), C::Date},
-        onColumn("Terms of Payment", M::Text, "Nature", "Give terms of payment to find."),
-        onColumn("Invoice No.", M::Text, "D1", "Give invoice no. to find."),
-        onColumn("Invoice Date", M::Text, "D1Date", "Give invoice date to find."),
-        onColumn("Customer Name", M::Text, "Text1", "Give customer name to find."),
-        onColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
+        payments::findOnColumn("Terms of Payment", M::Like, "Nature", "Give terms of payment to find."),
+        payments::findOnColumn("Invoice No.", M::Like, "D1", "Give invoice no. to find."),
+        payments::findOnColumn("Invoice Date", M::Like, "D1Date", "Give invoice date to find."),
+        payments::findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."),
+        payments::findOnColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
     };
 }
 } // namespace

@@ -29,10 +29,10 @@ std::vector<payments::FindCriterion> saleFindCriteria(std::vector<payments::Find
     std::vector<payments::FindCriterion> criteria = {
         {QStringLiteral("Serial No."), C::SerialNo},
         {QStringLiteral("Date"), C::Date},
-        findOnColumn("Terms of Payment", M::Text, "Nature", "Give terms of payment to find."),
+        findOnColumn("Terms of Payment", M::Like, "Nature", "Give terms of payment to find."),
     };
     criteria.insert(criteria.end(), references.begin(), references.end());
-    criteria.push_back(findOnColumn("Customer Name", M::Text, "Text1", "Give customer name to find."));
+    criteria.push_back(findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."));
     criteria.push_back(findOnColumn("Amount", M::Amount, "TrAmount", "Give amount to find."));
     return criteria;
 }
@@ -55,10 +55,10 @@ FindSalesSimple::FindSalesSimple(Session &session, SaleDocumentFrame *screen)
               {QStringLiteral("D. C. Date"), QStringLiteral("D2Date"), 1095, Qt::AlignLeft, F::Text},
           }),
           saleFindCriteria({
-              findOnColumn("Purchase Order No.", M::Text, "D1", "Give purchase order no. to find."),
-              findOnColumn("Purchase Order Date", M::Text, "D1Date", "Give purchase order date to find."),
-              findOnColumn("Delivery Challan No.", M::Text, "D2", "Give delivery challan no. to find."),
-              findOnColumn("Delivery Challan Date", M::Text, "D2Date", "Give delivery challan date to find."),
+              findOnColumn("Purchase Order No.", M::Like, "D1", "Give purchase order no. to find."),
+              findOnColumn("Purchase Order Date", M::Like, "D1Date", "Give purchase order date to find."),
+              findOnColumn("Delivery Challan No.", M::Like, "D2", "Give delivery challan no. to find."),
+              findOnColumn("Delivery Challan Date", M::Like, "D2Date", "Give delivery challan date to find."),
           }),
           screen)
 {

@@ -59,11 +59,12 @@ void SaleInvoicesSimple::D1_LostFocus()
 {
     if (D1->text().isEmpty())
         return;
-    // The typed reference is matched whole, as a literal text without regard to case.
+    // The typed reference is the LIKE pattern itself, no wildcard added: a whole match without
+    // regard to case, unless the user typed "%" or "_".
     const QVariant date = session().Kevraconn.scalar(
         QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND Cancel = 0 "
-                       "AND D1 LIKE ? ESCAPE '\\' ORDER BY TranNo LIMIT 1"),
-        {TranTypeSaleOrder, session().FYID, db::Connection::escapeLike(D1->text())});
+                       "AND D1 LIKE ? ORDER BY TranNo LIMIT 1"),
+        {TranTypeSaleOrder, session().FYID, D1->text()});
     if (date.isValid())
         D1Dt->setText(QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd-MM-yyyy")));
 }

@@ -191,6 +191,11 @@ QString Connection::likeContains(const QString &text)
     return u'%' + escapeLike(text) + u'%';
 }
 
+QString Connection::likePattern(const QString &text)
+{
+    return u'%' + text + u'%';
+}
+
 QString Connection::likeStartsWith(const QString &text)
 {
     return escapeLike(text) + u'%';

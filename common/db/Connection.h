@@ -58,6 +58,9 @@ public:
 
     // A literal-substring LIKE pattern for typed search text: use with "LIKE ? ESCAPE '\'".
     static QString likeContains(const QString &text);
+    // The typed text between two "%", its own "%" and "_" left as wildcards: use with "LIKE ?"
+    // and no escape character.
+    static QString likePattern(const QString &text);
     static QString likeStartsWith(const QString &text);
     static QString escapeLike(const QString &text);
 

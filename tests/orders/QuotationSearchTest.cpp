@@ -88,7 +88,10 @@ TEST_F(QuotationSearchTest, CriteriaMatchAndRefuseUnusableValues)
         QString refusal;
     } cases[] = {
         {2, "TA me", {"1"}, ""},           // middle letters, any case
-        {2, "%", {}, ""},                  // a wildcard is typed text
+        {2, "%", {"1", "2"}, ""},          // a typed wildcard works as one
+        {2, "z_ta", {"1"}, ""},
+        {2, "Zeta%Media", {"1"}, ""},
+        {2, "'", {}, ""},
         {2, "", {}, "Give customer name to find."},
         {3, "1500", {"1"}, ""},
         {3, "1500.00", {"1"}, ""},

@@ -290,6 +290,12 @@ TEST_F(SaleOrderScreenTest, FindListsOrdersSearchesAndOpensUnderRight88)
     EXPECT_EQ(boxes.lastText(), "Give amount to find.");
     EXPECT_EQ(boxes.lastTitle(), "Cannot Find");
     find.ColList->setCurrentIndex(find.ColList->findText("Customer Order Ref. No."));
+    find.ValueBox->setText("PO-4521'");
+    find.ApplyFindCriterion();
+    EXPECT_EQ(find.TranGrid->rowCount(), 0);
+    find.ValueBox->setText("PO_45%1");
+    find.ApplyFindCriterion();
+    EXPECT_EQ(find.TranGrid->rowCount(), 3); // typed wildcards work as wildcards
     find.ValueBox->setText("45");
     find.ApplyFindCriterion();
     EXPECT_EQ(find.TranGrid->rowCount(), 3); // PO-4521 contains 45

@@ -57,15 +57,18 @@ protected:
         in.cancel = cancel;
         return VoucherStore(session(), BankPaymentKind()).post(in);
     }
-    std::vector<qint64> found(SearchCriterion c, const QString &value, QDate date = {})
+    std::vector<qint64> found(const SearchRequest &r)
     {
-        const SearchRequest r{c, value, date};
         EXPECT_FALSE(VoucherSearch::refusal(r).has_value());
         const db::Recordset rs = VoucherSearch(db(), TranTypeBankPayment, 1).find(r);
         std::vector<qint64> keys;
         for (int i = 0; i < rs.recordCount(); ++i)
             keys.push_back(rs.valueAt(i, "TranNo").toLongLong());
         return keys;
+    }
+    std::vector<qint64> found(SearchCriterion c, const QString &value, QDate date = {})
+    {
+        return found(SearchRequest{c, value, date});
     }
     qint64 first = 0, second = 0, third = 0;
 };
@@ -81,11 +84,51 @@ TEST_F(SearchTest, CriteriaNarrowTheYearsBankPaymentsInSerialOrder)
     EXPECT_EQ(found(SearchCriterion::Account, "main bank"), (V{third, first}));
     EXPECT_EQ(found(SearchCriterion::Amount, "10"), (V{third, first}));
     EXPECT_EQ(found(SearchCriterion::Amount, "25.5"), (V{second}));
-    // Typed text is literal: wildcards and quotes stand for themselves.
-    EXPECT_EQ(found(SearchCriterion::Account, "100%"), (V{first}));
-    EXPECT_EQ(found(SearchCriterion::ChequeNo, "C_"), (V{third}));
+}
+
+TEST_F(SearchTest, TypedTextMatchesAsItsCriterionSays)
+{
+    using V = std::vector<qint64>;
+    using M = ColumnCriterion::Match;
+    // Bank names: "Main Bank 100%" (serial 3), "Other Bank" (1), "Main Bank 100" (2);
+    // cheques: "Q'7", "C-1", "C_2". Rows come in serial order.
+    struct Case {
+        M match;
+        const char *column;
+        QString value;
+        V expected;
+    };
+    const std::vector<Case> cases = {
+        // Contains: the value between two "%", the user's own wildcards working too.
+        {M::Contains, "Text2", "main bank", {third, first}},
+        {M::Contains, "Text2", "100%", {third, first}},
+        {M::Contains, "D1", "C_", {second, third}},
+        {M::Contains, "D1", "Q'", {first}},
+        {M::Contains, "D1", "%", {second, third, first}},
+        {M::Contains, "Text2", "Bank 10", {third, first}},
+        // Like: the value itself is the pattern, so only whole matches unless it holds a wildcard.
+        {M::Like, "D1", "C", {}},
+        {M::Like, "Text2", "Main Bank", {}},
+        {M::Like, "D1", "c-1", {second}},
+        {M::Like, "D1", "C%", {second, third}},
+        {M::Like, "D1", "C_1", {second}},
+        {M::Like, "D1", "Q'7", {first}},
+        // Literal: anywhere, every typed character standing for itself.
+        {M::Literal, "Text2", "100%", {first}},
+        {M::Literal, "D1", "C_", {third}},
+        {M::Literal, "D1", "%", {}},
+        {M::Literal, "D1", "Q'", {first}},
+        {M::Literal, "Text2", "bank 10", {third, first}},
+    };
+    for (const Case &c : cases) {
+        SearchRequest r{SearchCriterion::None, c.value, {}};
+        r.column = ColumnCriterion{c.match, QString::fromLatin1(c.column), QStringLiteral("refused")};
+        EXPECT_EQ(found(r), c.expected) << c.column << " " << c.value.toStdString();
+    }
+    // The built-in text criteria are contains tests.
+    EXPECT_EQ(found(SearchCriterion::Account, "100%"), (V{third, first}));
+    EXPECT_EQ(found(SearchCriterion::ChequeNo, "C_"), (V{second, third}));
     EXPECT_EQ(found(SearchCriterion::ChequeNo, "Q'"), (V{first}));
-    EXPECT_EQ(found(SearchCriterion::ChequeNo, "%"), (V{}));
 }
 
 TEST_F(SearchTest, ListCarriesUsersAndCancelFlag)

@@ -98,8 +98,11 @@ TEST_F(FindCashAndJournalTest, JournalSearchMatchesDescriptionTotalAndDate)
     EXPECT_EQ(column(dialog.TranGrid, 5), QStringList({"", "Cancelled", "", ""}));
 
     EXPECT_EQ(find(dialog, 2, "rent"), QStringList({"1", "2", "4"}));
-    EXPECT_EQ(find(dialog, 2, "100%"), QStringList({"3"})); // typed text is matched as it is
-    EXPECT_EQ(find(dialog, 2, "1_0"), QStringList());
+    // The user's own "%" and "_" work as wildcards inside the contains test.
+    EXPECT_EQ(find(dialog, 2, "100%"), QStringList({"3"}));
+    EXPECT_EQ(find(dialog, 2, "1_0"), QStringList({"3"}));
+    EXPECT_EQ(find(dialog, 2, "rent%deposit"), QStringList({"2"}));
+    EXPECT_EQ(find(dialog, 2, "Rent'"), QStringList());
     EXPECT_EQ(find(dialog, 3, "1500"), QStringList({"1"}));
     EXPECT_EQ(find(dialog, 3, "1500.00"), QStringList({"1"}));
     EXPECT_EQ(find(dialog, 0, "3"), QStringList({"3"}));

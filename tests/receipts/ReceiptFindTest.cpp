@@ -84,7 +84,7 @@ TEST_F(ReceiptFindTest, ListsTheYearsReceiptsOfItsKindWithTheirOwnCriteriaAndCol
     EXPECT_EQ(c.TranGrid->rowCount(), 1);
 }
 
-TEST_F(ReceiptFindTest, CriteriaRefuseUnusableValuesAndMatchLiterally)
+TEST_F(ReceiptFindTest, CriteriaRefuseUnusableValuesAndMatchAnywhere)
 {
     BankReceipts bank(session());
     FindBankReceipts d(session(), &bank);
@@ -108,6 +108,10 @@ TEST_F(ReceiptFindTest, CriteriaRefuseUnusableValuesAndMatchLiterally)
     find(d, "Customer Name", "TRAD");
     EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName}));
     find(d, "Customer Name", "%");
+    EXPECT_EQ(d.TranGrid->rowCount(), 2); // a typed wildcard works as one
+    find(d, "Customer Name", "T_AD");
+    EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName}));
+    find(d, "Customer Name", "'");
     EXPECT_EQ(d.TranGrid->rowCount(), 0);
     find(d, "Discount", "12");
     EXPECT_EQ(column(d.TranGrid, 0), QStringList({"1"}));

@@ -250,6 +250,17 @@ TEST_F(SaleReturnsTest, FindListsTheYearsNotesAndOpensTheChosenOne)
     find.ValueBox->setText("alpha");
     find.ApplyFindCriterion();
     EXPECT_EQ(find.TranGrid->rowCount(), 1);
+    // Terms, invoice number and date are like tests: whole matches unless a wildcard is typed.
+    const std::pair<int, std::pair<QString, int>> cases[] = {
+        {3, {"1", 0}},  {3, {"12", 2}},   {3, {"1_", 2}},          {2, {"30", 0}},
+        {2, {"30%", 2}}, {4, {"2026-07", 0}}, {4, {"2026-07-05", 2}}, {5, {"%", 2}}, {5, {"'", 0}},
+    };
+    for (const auto &[criterion, c] : cases) {
+        find.ColList->setCurrentIndex(criterion);
+        find.ValueBox->setText(c.first);
+        find.ApplyFindCriterion();
+        EXPECT_EQ(find.TranGrid->rowCount(), c.second) << criterion << " " << c.first.toStdString();
+    }
     find.ColList->setCurrentIndex(3); // Invoice No.
     find.ValueBox->clear();
     find.ApplyFindCriterion();

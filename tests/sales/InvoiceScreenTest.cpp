@@ -395,10 +395,25 @@ TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
     find.ValueBox->setText("200");
     find.FindBttn->click();
     ASSERT_EQ(find.TranGrid->rowCount(), 1);
-    find.ColList->setCurrentIndex(3); // Purchase Order No.: typed text is matched literally
-    find.ValueBox->setText("PO-%");
-    find.FindBttn->click();
-    EXPECT_EQ(find.TranGrid->rowCount(), 0);
+    // Terms and references are like tests (the typed text is the whole pattern); the customer name
+    // is found anywhere. Both invoices hold "15 days", "PO-44" and "05/08/2026".
+    struct Case {
+        int criterion;
+        QString value;
+        int rows;
+    };
+    const Case cases[] = {
+        {2, "15", 0},     {2, "15 DAYS", 2}, {2, "15%", 2},    {3, "PO", 0},     {3, "po-44", 2},
+        {3, "PO-%", 2},   {3, "PO_44", 2},   {3, "PO-4", 0},   {3, "PO-44'", 0}, {4, "05/08/2026", 2},
+        {4, "05/08", 0},  {7, "omega%", 1},  {7, "O_ega", 1},  {7, "'", 0},      {7, "%", 2},
+    };
+    for (const Case &c : cases) {
+        find.ColList->setCurrentIndex(c.criterion);
+        find.ValueBox->setText(c.value);
+        find.FindBttn->click();
+        EXPECT_EQ(find.TranGrid->rowCount(), c.rows) << c.criterion << " " << c.value.toStdString();
+    }
+    find.ColList->setCurrentIndex(3);
     find.ValueBox->setText("PO-44");
     find.FindBttn->click();
     ASSERT_EQ(find.TranGrid->rowCount(), 2);
@@ -411,9 +426,10 @@ TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
 
 TEST_F(InvoiceScreenTest, OrderReferenceFillsItsDateAndLineDetailsStayWithTheirLine)
 {
-    const auto order = [this](const char *ref, const char *date, int cancel, int fyid) {
+    int serial = 0;
+    const auto order = [this, &serial](const char *ref, const char *date, int cancel, int fyid) {
         db().insert("Transactions", {"DocNo", "TranDate", "TranType", "D1", "FYID", "Cancel"},
-                    {1, date, int(TranTypeSaleOrder), ref, fyid, cancel});
+                    {++serial, date, int(TranTypeSaleOrder), ref, fyid, cancel});
     };
     order("SO-1", "2026-08-03", 0, 1);
     order("SO-1", "2026-08-04", 0, 1);
@@ -430,10 +446,13 @@ TEST_F(InvoiceScreenTest, OrderReferenceFillsItsDateAndLineDetailsStayWithTheirL
     leaveD1("so-1");
     EXPECT_EQ(s->D1Dt->text(), "03-08-2026");
     s->D1Dt->setText("kept");
-    for (const char *typed : {"SO-2", "SO-3", "SO-%", ""}) {
+    for (const char *typed : {"SO-2", "SO-3", "SO-", ""}) {
         leaveD1(typed);
         EXPECT_EQ(s->D1Dt->text(), "kept") << typed;
     }
+    // The typed text is the pattern itself: a wildcard the user types works as one.
+    leaveD1("SO-%");
+    EXPECT_EQ(s->D1Dt->text(), "03-08-2026");
 
     // The details button does nothing on an empty row; on a described row it opens the panel.
     s->Grid->setCurrentIndex(s->Lines->index(0, 0));
