@@ -1,6 +1,7 @@
 #include "backup/DatabaseCopy.h"
 
 #include "backup/VaultError.h"
+#include "common/db/BookFile.h"
 #include "common/db/Connection.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -8,10 +9,6 @@
 namespace kevra::vault {
 
 namespace {
-// The tables every Kevrabooks database has; a file without them is some other database.
-const char *const kSystemTables[] = {"businessinfo", "users", "FinancialYear", "Transactions",
-                                     "SubTransactions"};
-
 // Kevradesk may be committing at the moment of the copy; wait for it rather than fail.
 constexpr int kBusyRetries = 100;
 constexpr int kBusyWaitMs = 50;
@@ -47,14 +44,7 @@ void verifyDatabase(const QString &path, const QString &key, Check check)
 {
     db::Connection conn;
     conn.open(path, key);
-    for (const char *table : kSystemTables) {
-        const QVariant found = conn.scalar(
-            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
-                           "COLLATE NOCASE"),
-            {QString::fromLatin1(table)});
-        if (found.toInt() == 0)
-            throw VaultError(QStringLiteral("The file is not a Kevrabooks database."));
-    }
+    db::requireBookTables(conn);
     if (check == Check::Sound) {
         const QString answer = conn.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
         if (answer != QLatin1String("ok"))

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
 
@@ -37,45 +36,35 @@ void syncFolder(const QString &folder)
 }
 } // namespace
 
-TemporaryDatabaseFile::TemporaryDatabaseFile(const QString &target)
+TemporaryDatabaseFile::TemporaryDatabaseFile(const QString &target, const QString &dataFolder)
+    : m_file(target, dataFolder)
 {
-    const QFileInfo info(target);
-    QTemporaryFile file(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.tmp").arg(info.fileName())));
-    file.setAutoRemove(false);
-    if (!file.open())
+    if (!m_file.isValid())
         throw VaultError(QStringLiteral("A new file cannot be made in %1: %2")
-                             .arg(QDir::toNativeSeparators(info.absolutePath()), file.errorString()));
-    m_path = file.fileName();
-    file.close();
-}
-
-TemporaryDatabaseFile::~TemporaryDatabaseFile()
-{
-    if (!m_released)
-        removeDatabaseFile(m_path);
+                             .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), m_file.errorString()));
 }
 
 void TemporaryDatabaseFile::replace(const QString &target)
 {
     if (QFileInfo::exists(target))
-        QFile::setPermissions(m_path, QFile::permissions(target));
+        QFile::setPermissions(path(), QFile::permissions(target));
     std::error_code ec;
-    std::filesystem::rename(nativePath(m_path), nativePath(target), ec);
+    std::filesystem::rename(nativePath(path()), nativePath(target), ec);
     if (ec)
         throw VaultError(QStringLiteral("%1 cannot be replaced: %2")
                              .arg(QDir::toNativeSeparators(target), QString::fromStdString(ec.message())));
-    m_released = true;
+    m_file.keep();
     syncFolder(QFileInfo(target).absolutePath());
 }
 
 void TemporaryDatabaseFile::moveToNewName(const QString &target)
 {
     // QFile::rename refuses an existing target instead of replacing it.
-    QFile file(m_path);
+    QFile file(path());
     if (!file.rename(target))
         throw VaultError(QStringLiteral("%1 cannot be written: %2")
                              .arg(QDir::toNativeSeparators(target), file.errorString()));
-    m_released = true;
+    m_file.keep();
     syncFolder(QFileInfo(target).absolutePath());
 }
 

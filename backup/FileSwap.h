@@ -3,20 +3,20 @@
 // target and moved over the target by one atomic rename only when it is complete and checked.
 #pragma once
 
+#include "common/db/LeftoverFiles.h"
+
 #include <QString>
 
 namespace kevra::vault {
 
 // A new, empty file with a unique hidden name in the folder of `target`; it is removed (with any
-// journal SQLite left beside it) when the guard ends, unless release() was called.
+// journal SQLite left beside it) when the guard ends, unless it was moved to its target. The
+// data folder is where a run that never ends its guard leaves word of the file.
 class TemporaryDatabaseFile {
 public:
-    explicit TemporaryDatabaseFile(const QString &target);
-    ~TemporaryDatabaseFile();
-    TemporaryDatabaseFile(const TemporaryDatabaseFile &) = delete;
-    TemporaryDatabaseFile &operator=(const TemporaryDatabaseFile &) = delete;
+    TemporaryDatabaseFile(const QString &target, const QString &dataFolder);
 
-    QString path() const { return m_path; }
+    QString path() const { return m_file.path(); }
     // Moves the file over `target` in one step, replacing it when it exists; the new file takes
     // the permissions of the one it replaces.
     void replace(const QString &target);
@@ -24,8 +24,7 @@ public:
     void moveToNewName(const QString &target);
 
 private:
-    QString m_path;
-    bool m_released = false;
+    HeldTemporaryFile m_file;
 };
 
 // True when both names reach the same file (links and different spellings included).

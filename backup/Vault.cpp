@@ -8,6 +8,7 @@
 #include "common/db/DbError.h"
 #include "common/db/InstallSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace kevra::vault {
@@ -19,17 +20,58 @@ const QString kInUse = QStringLiteral(
 // Takes the lock for the whole operation, so Kevradesk cannot open the data half-way through.
 void lockOrRefuse(DatabaseLock &lock)
 {
-    if (!lock.tryLock())
-        throw VaultError(kInUse);
+    switch (lock.tryLock()) {
+    case DatabaseLock::Outcome::Locked: return;
+    case DatabaseLock::Outcome::Held: throw VaultError(kInUse);
+    case DatabaseLock::Outcome::CannotCreate: throw VaultError(lock.failureText());
+    }
 }
 
-// The live file must not be replaced while a journal of it is waiting to be rolled back.
-void requireNoJournal(const QString &databasePath)
+// A journal SQLite would roll back into the live file at its next open. Taking a safety copy
+// would itself roll it back (reading a database does), and a new file put in the live file's
+// place would have the old file's changes rolled into it, so nothing is done until the main
+// application has opened the data once. A journal whose header is zeroed (a transaction that
+// never reached its first sync) or an empty one is not hot: SQLite ignores it, and so do we.
+bool hasPendingJournal(const QString &databasePath)
 {
-    if (QFileInfo::exists(databasePath + QStringLiteral("-journal")))
+    QFile journal(databasePath + QStringLiteral("-journal"));
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    char first = 0;
+    return journal.getChar(&first) && first != 0;
+}
+
+void requireNoPendingJournal(const QString &databasePath)
+{
+    if (hasPendingJournal(databasePath))
         throw VaultError(QStringLiteral("Your data has an unfinished change pending. Start and close "
                                         "the main application once, then try again."));
 }
+
+// The safety copy of one attempt. An attempt that fails before the live file is replaced has
+// left the data as it was, so its copy is removed: failed tries on a nearly full disk must not
+// pile up full-size copies.
+class AttemptSafetyCopy {
+public:
+    explicit AttemptSafetyCopy(QString path) : m_path(std::move(path)) {}
+    ~AttemptSafetyCopy()
+    {
+        if (!m_kept)
+            removeDatabaseFile(m_path);
+    }
+    AttemptSafetyCopy(const AttemptSafetyCopy &) = delete;
+    AttemptSafetyCopy &operator=(const AttemptSafetyCopy &) = delete;
+    QString path() const { return m_path; }
+    QString keep()
+    {
+        m_kept = true;
+        return m_path;
+    }
+
+private:
+    QString m_path;
+    bool m_kept = false;
+};
 } // namespace
 
 Vault::Vault(const QString &databasePath, const QString &password)
@@ -51,8 +93,7 @@ void Vault::requirePassword() const
 {
     // An empty key would make plain, unencrypted copies.
     if (m_password.isEmpty())
-        throw VaultError(QStringLiteral("The installation's settings file (%1) holds no database "
-                                        "password.").arg(InstallSettings::fileName()));
+        throw VaultError(InstallSettings::noPasswordText());
 }
 
 template <typename Step> VaultResult Vault::run(Step step) const
@@ -73,7 +114,7 @@ template <typename Step> VaultResult Vault::run(Step step) const
 QString Vault::makeSafetyCopy(const QDateTime &now) const
 {
     const QString path = newSafetyCopyPath(safetyCopyFolder(), now);
-    TemporaryDatabaseFile copy(path);
+    TemporaryDatabaseFile copy(path, safetyCopyFolder());
     copyDatabase(m_databasePath, copy.path(), m_password);
     verifyDatabase(copy.path(), m_password, Check::Opens);
     copy.moveToNewName(path);
@@ -85,7 +126,7 @@ VaultResult Vault::backUpTo(const QString &destination) const
     return run([&](VaultResult &) {
         if (isSameFile(destination, m_databasePath))
             throw VaultError(QStringLiteral("A back-up cannot be saved over your current data."));
-        TemporaryDatabaseFile copy(destination);
+        TemporaryDatabaseFile copy(destination, safetyCopyFolder());
         copyDatabase(m_databasePath, copy.path(), m_password);
         verifyDatabase(copy.path(), m_password, Check::Opens);
         copy.replace(destination);
@@ -99,13 +140,14 @@ VaultResult Vault::restoreFrom(const QString &backUpFile, const QDateTime &now) 
             throw VaultError(QStringLiteral("The selected file is your current data itself."));
         DatabaseLock lock(m_databasePath);
         lockOrRefuse(lock);
+        requireNoPendingJournal(m_databasePath);
         verifyDatabase(backUpFile, m_password, Check::Sound);
-        result.safetyCopy = makeSafetyCopy(now);
-        TemporaryDatabaseFile restored(m_databasePath);
+        AttemptSafetyCopy safety(makeSafetyCopy(now));
+        TemporaryDatabaseFile restored(m_databasePath, safetyCopyFolder());
         copyDatabase(backUpFile, restored.path(), m_password);
         verifyDatabase(restored.path(), m_password, Check::Sound);
-        requireNoJournal(m_databasePath);
         restored.replace(m_databasePath);
+        result.safetyCopy = safety.keep();
     });
 }
 
@@ -114,13 +156,14 @@ VaultResult Vault::compact(const QDateTime &now) const
     return run([&](VaultResult &result) {
         DatabaseLock lock(m_databasePath);
         lockOrRefuse(lock);
-        result.safetyCopy = makeSafetyCopy(now);
-        TemporaryDatabaseFile compacted(m_databasePath);
-        copyDatabase(result.safetyCopy, compacted.path(), m_password);
+        requireNoPendingJournal(m_databasePath);
+        AttemptSafetyCopy safety(makeSafetyCopy(now));
+        TemporaryDatabaseFile compacted(m_databasePath, safetyCopyFolder());
+        copyDatabase(safety.path(), compacted.path(), m_password);
         compactDatabase(compacted.path(), m_password);
         verifyDatabase(compacted.path(), m_password, Check::Sound);
-        requireNoJournal(m_databasePath);
         compacted.replace(m_databasePath);
+        result.safetyCopy = safety.keep();
     });
 }
 

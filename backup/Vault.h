@@ -4,7 +4,8 @@
 //   copy of the chosen file in the live database's place.
 // - compact leaves a dated safety copy and puts a compacted copy in the live database's place.
 // The live file is replaced only by one atomic rename of a finished, checked copy; any failure
-// before that leaves it exactly as it was. Restore and compact refuse while Kevradesk runs.
+// before that leaves it exactly as it was, and removes the safety copy of that attempt. Restore
+// and compact refuse while Kevradesk runs and while a change to the live file is pending.
 #pragma once
 
 #include <QDateTime>

@@ -72,6 +72,8 @@ void makeDeliveredDatabase(const QString &path, const QString &password, QDate t
         tx.commit();
         conn.close();
     }
+    // The book is for its owner's eyes only, like the settings file that holds its key.
+    QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner);
     if (!QFile::rename(temp, path)) {
         QFile::remove(temp);
         throw std::runtime_error(("Cannot move the new database into " + path).toStdString());

@@ -2,6 +2,7 @@
 
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
+#include "shell/StartUpCheck.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -89,13 +90,14 @@ bool LoginForm::Form_Load()
 {
     LoginLists lists;
     try {
-        LoginConn.open(m_setup.databasePath, m_setup.databasePassword);
+        openBook(LoginConn, m_setup.databasePath, m_setup.databasePassword);
         lists = readLoginLists(LoginConn);
     } catch (const db::DbError &e) {
+        // A book that did not open has its whole message already.
+        const QString text = LoginConn.isOpen() ? databaseOpenFailureText(m_setup.databasePath, e.message())
+                                                : e.message();
         LoginConn.close();
-        ui::MsgBox({databaseOpenFailureText(m_setup.databasePath, e.message()), QStringLiteral("Kevrabooks"),
-                    ui::MsgButtons::Ok, ui::MsgIcon::Critical},
-                   this);
+        ui::MsgBox({text, QStringLiteral("Kevrabooks"), ui::MsgButtons::Ok, ui::MsgIcon::Critical}, this);
         return false;
     }
     for (const LoginUser &u : lists.users)

@@ -1,33 +1,31 @@
 // Kevradesk: the accounting program. It reads the installation settings of its program folder,
-// shows the login dialog and then the main window for the user and year chosen there. A
-// database that cannot be opened is reported and the program ends in an orderly way.
+// shows the login dialog and then the main window for the user and year chosen there. An
+// installation fault or a database that cannot be opened is reported and the program ends in an
+// orderly way.
 #include "common/db/DatabaseLock.h"
 #include "common/db/InstallSettings.h"
+#include "common/db/LeftoverFiles.h"
 #include "common/ui/MsgBox.h"
 #include "shell/KevraApplication.h"
 #include "shell/LoginForm.h"
 #include "shell/Parent.h"
+#include "shell/StartUpCheck.h"
 
 int main(int argc, char **argv)
 {
     kevra::KevraApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kevradesk"));
     const kevra::InstallSettings settings = kevra::InstallSettings::forApplication();
-    if (!settings.exists()) {
-        kevra::ui::MsgBox({QStringLiteral("Kevrabooks cannot find its settings file %1. Please reinstall the program.")
-                               .arg(settings.settingsPath()),
-                           QStringLiteral("Kevrabooks"), kevra::ui::MsgButtons::Ok, kevra::ui::MsgIcon::Critical});
-        return 1;
-    }
-
     // Held until the program ends, so Kevravault never replaces the data under it.
     kevra::DatabaseLock inUse(settings.databasePath(), kevra::DatabaseLock::Mode::Shared);
-    if (!inUse.tryLock()) {
-        kevra::ui::MsgInfo(QStringLiteral("Kevravault is restoring or compacting your data. Start Kevrabooks "
-                                          "again when it has finished."),
-                           QStringLiteral("Kevrabooks"));
+    const QString refusal = kevra::checkBeforeLogin(settings, inUse);
+    if (!refusal.isEmpty()) {
+        kevra::ui::MsgBox({refusal, QStringLiteral("Kevrabooks"), kevra::ui::MsgButtons::Ok,
+                           kevra::ui::MsgIcon::Critical});
         return 1;
     }
+    // Kevravault cannot be restoring or compacting now; what an interrupted run left goes.
+    kevra::removeLeftoverFiles(settings.uninstallFolder());
 
     int userId = 0;
     int fyid = 0;

@@ -4,7 +4,8 @@
 // under a running program would lose whatever it writes afterwards), and Kevradesk refuses to
 // start while a restore or compact is under way. The lock lives in a file beside the database
 // ("Uninstall.MDB.lock"); the system releases it when its process ends, so a crash never leaves
-// a stale lock behind.
+// a stale lock behind. A lock file that cannot be made (a folder that may not be written) is a
+// different fault from a lock somebody holds, and is reported as such.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,11 @@ namespace kevra {
 class DatabaseLock {
 public:
     enum class Mode { Shared, Exclusive };
+    enum class Outcome {
+        Locked,       // this object holds the lock now
+        Held,         // a conflicting holder has it
+        CannotCreate, // the lock file cannot be made or opened; failureText() says why
+    };
 
     explicit DatabaseLock(const QString &databasePath, Mode mode = Mode::Exclusive);
     ~DatabaseLock();
@@ -22,16 +28,22 @@ public:
 
     static QString lockPathFor(const QString &databasePath);
 
-    // Takes the lock without waiting; false while a conflicting holder has it.
-    bool tryLock();
+    // Takes the lock without waiting.
+    Outcome tryLock();
     bool isLocked() const { return m_locked; }
     void unlock();
+    // After CannotCreate: the message for the user, naming the folder and the system's reason.
+    QString failureText() const;
 
 private:
     QString m_path;
     Mode m_mode;
     int m_fd = -1;
     bool m_locked = false;
+    QString m_reason;
 };
+
+// The message for a data folder in which the programs may not make or change files.
+QString folderNotWritableText(const QString &folder, const QString &reason);
 
 } // namespace kevra

@@ -38,6 +38,11 @@ QString InstallSettings::databasePassword() const
     return value(QStringLiteral("Database/Password"));
 }
 
+QString InstallSettings::noPasswordText()
+{
+    return QStringLiteral("The installation's settings file (%1) holds no database password.").arg(fileName());
+}
+
 QString InstallSettings::uninstallFolder() const
 {
     return QDir(m_folder).filePath(QStringLiteral("Uninstall"));

@@ -21,6 +21,9 @@ public:
     bool exists() const;
 
     QString databasePassword() const;
+    // The message both programs give when the settings file holds no database password (an empty
+    // key would read and write plain, unencrypted files).
+    static QString noPasswordText();
     // <program folder>/Uninstall/Uninstall.MDB
     QString databasePath() const;
     QString uninstallFolder() const;

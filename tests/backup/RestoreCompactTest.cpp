@@ -171,8 +171,8 @@ TEST_F(VaultTest, RestoreAndCompactRefuseWhileTheMainApplicationRuns)
     // Two running Kevradesk windows share the lock; either one keeps the vault out.
     DatabaseLock desk(livePath(), DatabaseLock::Mode::Shared);
     DatabaseLock secondDesk(livePath(), DatabaseLock::Mode::Shared);
-    ASSERT_TRUE(desk.tryLock());
-    ASSERT_TRUE(secondDesk.tryLock());
+    ASSERT_EQ(desk.tryLock(), DatabaseLock::Outcome::Locked);
+    ASSERT_EQ(secondDesk.tryLock(), DatabaseLock::Outcome::Locked);
     secondDesk.unlock();
     vault::BackUp &w = window();
     platform.answers << true << true;
@@ -201,7 +201,8 @@ TEST_F(VaultTest, LockFileLeftByAProgramThatEndedIsTakenOver)
     const QString lockPath = DatabaseLock::lockPathFor(livePath());
     writeFile(lockPath, "left over\n");
     DatabaseLock lock(livePath());
-    EXPECT_TRUE(lock.tryLock());
+    EXPECT_EQ(lock.tryLock(), DatabaseLock::Outcome::Locked);
     DatabaseLock desk(livePath(), DatabaseLock::Mode::Shared);
-    EXPECT_FALSE(desk.tryLock()); // and Kevradesk waits for the restore or compact to end
+    // and Kevradesk waits for the restore or compact to end
+    EXPECT_EQ(desk.tryLock(), DatabaseLock::Outcome::Held);
 }
