@@ -2,6 +2,7 @@
 
 #include "common/report/Report.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/Platform.h"
 
 #include <QDateEdit>
@@ -50,8 +51,7 @@ QLineEdit *TotalBox(QWidget *parent)
 
 QDate DefaultToDate(const Session &session)
 {
-    const QDate today = ui::Today();
-    return session.FYStart <= today && today <= session.FYEnd ? today : session.FYEnd;
+    return defaultPeriod(ui::Today(), session.FYStart, session.FYEnd).to;
 }
 
 std::vector<GridColumn> SixColumnGridColumns()

@@ -1,6 +1,7 @@
 #include "ledgers/AccLedgersControls.h"
 
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/Platform.h"
 
 #include <QDateEdit>
@@ -39,10 +40,9 @@ QPushButton *ToolButton(QWidget *parent, const char *name, const QString &captio
 
 void SetDefaultPeriod(const Session &session, QDateEdit *from, QDateEdit *to)
 {
-    const QDate today = ui::Today();
-    const bool inYear = session.FYStart <= today && today <= session.FYEnd;
-    from->setDate(inYear ? today : session.FYStart);
-    to->setDate(inYear ? today : session.FYEnd);
+    const DatePeriod period = defaultPeriod(ui::Today(), session.FYStart, session.FYEnd);
+    from->setDate(period.from);
+    to->setDate(period.to);
 }
 
 void AddPeriodRow(QGridLayout *grid, int row, QWidget *box, QDateEdit *dates[2], QWidget *parent)

@@ -2,10 +2,13 @@
 
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
+#include "common/session/Codes.h"
+#include "common/session/SqlCodes.h"
 
 namespace kevra::ledgers {
 
 namespace {
+const QString BalanceSheetGroups = sqlCodes({StatementAssets, StatementCapitalLiabilities});
 
 // The date bound of both statements: none, or on or before the day (?2).
 QString dateBound(const std::optional<QDate> &onDate)
@@ -29,7 +32,7 @@ Money periodProfit(db::Connection &conn, int fyid, std::optional<QDate> onDate)
                        " JOIN AccLevel1 l1 ON l1.TypeID = a.Level1ID"
                        " JOIN FSNature n ON n.NatureID = l1.NatureID"
                        " JOIN FS ON FS.FSID = n.FSID"
-                       " WHERE FS.FSID >= 3 AND t.Cancel = 0 AND t.FYID = ?1") +
+                       " WHERE FS.FSID >= ") + sqlCodes({StatementIncome}) + QStringLiteral(" AND t.Cancel = 0 AND t.FYID = ?1") +
         dateBound(onDate);
     return Money::fromDb(conn.scalar(sql, params(fyid, onDate)));
 }
@@ -39,7 +42,7 @@ report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDat
     const Money profit = periodProfit(conn, fyid, onDate);
     const QString sql =
         QStringLiteral("SELECT l1.TypeID, l1.NatureID, l1.Type,"
-                       " CASE WHEN n.FSID = 1 THEN -IFNULL(b.Dif, 0) ELSE IFNULL(b.Dif, 0) END AS BalValue"
+                       " CASE WHEN n.FSID = ") + sqlCodes({StatementAssets}) + QStringLiteral(" THEN -IFNULL(b.Dif, 0) ELSE IFNULL(b.Dif, 0) END AS BalValue"
                        " FROM FSNature n JOIN AccLevel1 l1 ON l1.NatureID = n.NatureID LEFT JOIN"
                        " (SELECT a.Level1ID AS Level1ID, SUM(IFNULL(st.Credit, 0)) - SUM(IFNULL(st.Debit, 0)) AS Dif"
                        " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
@@ -47,7 +50,7 @@ report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDat
                        " WHERE t.Cancel = 0 AND t.FYID = ?1") +
         dateBound(onDate) +
         QStringLiteral(" GROUP BY a.Level1ID) b ON b.Level1ID = l1.TypeID"
-                       " WHERE n.FSID IN (1, 2) ORDER BY l1.TypeID");
+                       " WHERE n.FSID IN (") + BalanceSheetGroups + QStringLiteral(") ORDER BY l1.TypeID");
     db::Recordset types = conn.query(sql, params(fyid, onDate));
 
     const QStringList columns{QStringLiteral("TypeID"), QStringLiteral("NatureID"), QStringLiteral("Type"),
@@ -67,8 +70,8 @@ report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDat
 
 report::ReportData balanceSheetRows(db::Connection &conn)
 {
-    report::ReportData data(conn.query(QStringLiteral("SELECT * FROM FS WHERE FSID IN (1, 2) ORDER BY FSID")));
-    data.relate(conn.query(QStringLiteral("SELECT * FROM FSNature WHERE FSID IN (1, 2) ORDER BY NatureID")),
+    report::ReportData data(conn.query(QStringLiteral("SELECT * FROM FS WHERE FSID IN (%1) ORDER BY FSID").arg(BalanceSheetGroups)));
+    data.relate(conn.query(QStringLiteral("SELECT * FROM FSNature WHERE FSID IN (%1) ORDER BY NatureID").arg(BalanceSheetGroups)),
                 QStringLiteral("FSID"), QStringLiteral("FSID"));
     data.relate(conn.query(QStringLiteral("SELECT * FROM TempBS ORDER BY TypeID")), QStringLiteral("NatureID"),
                 QStringLiteral("NatureID"));

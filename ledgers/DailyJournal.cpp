@@ -1,6 +1,7 @@
 #include "ledgers/DailyJournal.h"
 
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/text/Format.h"
 #include "common/ui/Platform.h"
 #include "ledgers/AccBalParts.h"
@@ -74,10 +75,9 @@ DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), sessi
     // Form_Load
     move(0, 0);
     TtlLbl->setText(QStringLiteral("Totals ") + session.CurrencySymbol);
-    const QDate today = ui::Today();
-    const bool inYear = session.FYStart <= today && today <= session.FYEnd;
-    LedgerDt[0]->setDate(inYear ? today : session.FYStart);
-    LedgerDt[1]->setDate(inYear ? today : session.FYEnd);
+    const DatePeriod period = defaultPeriod(ui::Today(), session.FYStart, session.FYEnd);
+    LedgerDt[0]->setDate(period.from);
+    LedgerDt[1]->setDate(period.to);
     session.LOpen = false;
 }
 

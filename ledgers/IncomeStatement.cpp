@@ -4,6 +4,7 @@
 #include "common/report/Preview.h"
 #include "common/report/Report.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/text/Format.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
@@ -51,11 +52,10 @@ IncomeStatement::IncomeStatement(Session &s, QWidget *parent) : QDialog(parent),
     connect(PreviewBttn, &QPushButton::clicked, this, &IncomeStatement::PreviewBttn_Click);
 
     // Form_Load
-    const QDate today = ui::Today();
-    const bool inYear = session.FYStart <= today && today <= session.FYEnd;
-    DateUpto->setDate(inYear ? today : session.FYEnd);
-    DateTo->setDate(inYear ? today : session.FYEnd);
-    DateFrom->setDate(inYear ? today : session.FYStart);
+    const DatePeriod period = defaultPeriod(ui::Today(), session.FYStart, session.FYEnd);
+    DateUpto->setDate(period.to);
+    DateTo->setDate(period.to);
+    DateFrom->setDate(period.from);
 }
 
 void IncomeStatement::Period_Click(int index)

@@ -8,6 +8,7 @@
 
 #include "common/db/Money.h"
 #include "common/report/ReportData.h"
+#include "common/session/Codes.h"
 
 #include <QDate>
 #include <array>
@@ -17,7 +18,7 @@ namespace kevra::db { class Connection; }
 
 namespace kevra::ledgers {
 
-inline constexpr std::array<int, 2> IncomeStatementFsIds{3, 4};
+inline constexpr std::array<int, 2> IncomeStatementFsIds{StatementIncome, StatementExpenses};
 
 struct IncomePeriod {
     int fyid = 0;

@@ -6,6 +6,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/Platform.h"
 #include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
@@ -46,10 +47,8 @@ std::optional<QuotationRefusal> validateQuotation(Session &session, const Quotat
     if (store.serialTaken(*serial, in.newRecord ? 0 : in.tranNo))
         return QuotationRefusal{QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
                                 true};
-    if (in.date < session.FYStart)
-        return QuotationRefusal{QStringLiteral("Transaction date cannot be before starting date of financial year.")};
-    if (in.date > session.FYEnd)
-        return QuotationRefusal{QStringLiteral("Transaction date cannot be after ending date of financial year.")};
+    if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+        return QuotationRefusal{*refusal};
     if (in.partyName.isEmpty())
         return QuotationRefusal{QStringLiteral("Select a correct customer.")};
     if (!in.empText.isEmpty() && !in.empId)

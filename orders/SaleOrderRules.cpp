@@ -3,6 +3,7 @@
 #include "common/db/AmountLimit.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
 
@@ -18,10 +19,8 @@ std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales:
         return SaleOrderRefusal{QStringLiteral("This Serial No. already exists. Saving this would create duplicate "
                                                "values."),
                                 true};
-    if (in.date < session.FYStart)
-        return SaleOrderRefusal{QStringLiteral("Transaction date cannot be before starting date of financial year.")};
-    if (in.date > session.FYEnd)
-        return SaleOrderRefusal{QStringLiteral("Transaction date cannot be after ending date of financial year.")};
+    if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+        return SaleOrderRefusal{*refusal};
     if (in.d1.isEmpty())
         return SaleOrderRefusal{QStringLiteral("Select a correct sale order customer reference no.")};
     if (in.partyName.isEmpty())

@@ -1,6 +1,7 @@
 #include "payments/FindVoucherDialog.h"
 
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineModel.h"
@@ -134,8 +135,7 @@ void FindVoucherDialog::Form_Load()
     loadList({});
     ColList->setCurrentIndex(0);
     ChooseFindColumn();
-    const QDate today = ui::Today();
-    TrDate->setDate(today >= m_session.FYStart && today <= m_session.FYEnd ? today : m_session.FYStart);
+    TrDate->setDate(defaultPeriod(ui::Today(), m_session.FYStart, m_session.FYEnd).from);
 }
 
 const FindCriterion *FindVoucherDialog::chosenEntry() const

@@ -3,6 +3,7 @@
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
@@ -137,10 +138,9 @@ PrintVouchers::PrintVouchers(Session &session, QWidget *parent) : QDialog(parent
 void PrintVouchers::Form_Load()
 {
     SelectedVoucherType.reset();
-    const QDate today = ui::Today();
-    const bool inYear = today >= m_session.FYStart && today <= m_session.FYEnd;
-    DateFrom->setDate(inYear ? today : m_session.FYStart);
-    DateTo->setDate(inYear ? today : m_session.FYEnd);
+    const DatePeriod period = defaultPeriod(ui::Today(), m_session.FYStart, m_session.FYEnd);
+    DateFrom->setDate(period.from);
+    DateTo->setDate(period.to);
     Selection[0]->setChecked(true);
     Selection_Click(0);
 }

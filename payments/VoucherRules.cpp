@@ -3,6 +3,7 @@
 #include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 
 namespace kevra::payments {
 
@@ -76,10 +77,8 @@ QString checkText(const VoucherKind &kind, VoucherCheck check)
     case VoucherCheck::SerialNumeric: return QStringLiteral("Serial number must be a numeric figure.");
     case VoucherCheck::SerialUnique:
         return QStringLiteral("This Serial No. already exists. Saving this would create duplicate values.");
-    case VoucherCheck::DateNotBefore:
-        return QStringLiteral("Transaction date cannot be before starting date of financial year.");
-    case VoucherCheck::DateNotAfter:
-        return QStringLiteral("Transaction date cannot be after ending date of financial year.");
+    case VoucherCheck::DateNotBefore: return yearPlaceRefusalText(YearPlace::Before);
+    case VoucherCheck::DateNotAfter: return yearPlaceRefusalText(YearPlace::After);
     case VoucherCheck::AccountChosen: return kind.accountRefusal;
     case VoucherCheck::JobMatches:
         return QStringLiteral("Select a correct job or leave it blank if you do not want to save a job reference.");
@@ -109,8 +108,8 @@ bool passes(Session &session, const VoucherKind &kind, const VoucherInput &in, V
             return true;
         return !serialTaken(session.Kevraconn, kind.tranType, session.FYID, *serial);
     }
-    case VoucherCheck::DateNotBefore: return in.date.isValid() && in.date >= session.FYStart;
-    case VoucherCheck::DateNotAfter: return in.date.isValid() && in.date <= session.FYEnd;
+    case VoucherCheck::DateNotBefore: return placeInYear(in.date, session.FYStart, session.FYEnd) != YearPlace::Before;
+    case VoucherCheck::DateNotAfter: return placeInYear(in.date, session.FYStart, session.FYEnd) != YearPlace::After;
     case VoucherCheck::AccountChosen: return in.accountCode != 0 && !in.accountName.isEmpty();
     case VoucherCheck::JobMatches: return in.jobText.isEmpty() || in.jobId.has_value();
     case VoucherCheck::EmployeeMatches: return in.empText.isEmpty() || in.empId.has_value();

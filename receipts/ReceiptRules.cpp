@@ -2,6 +2,7 @@
 
 #include "common/db/AmountLimit.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
 
 namespace kevra::receipts {
@@ -90,10 +91,11 @@ std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKin
     std::optional<qint64> foreignInvoice;
     if (customer)
         foreignInvoice = invoiceOfAnotherCustomer(in);
-    if (!v.date.isValid() || v.date < session.FYStart)
-        return refuse(VoucherCheck::DateNotBefore);
-    if (v.date > session.FYEnd)
-        return refuse(VoucherCheck::DateNotAfter);
+    switch (placeInYear(v.date, session.FYStart, session.FYEnd)) {
+    case YearPlace::Before: return refuse(VoucherCheck::DateNotBefore);
+    case YearPlace::After: return refuse(VoucherCheck::DateNotAfter);
+    case YearPlace::Inside: break;
+    }
     if (customer && in.partyName.isEmpty())
         return ReceiptRefusal{QStringLiteral("Select a correct account from where payment has been received.")};
     if (v.accountName.isEmpty())

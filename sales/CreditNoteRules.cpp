@@ -4,6 +4,7 @@
 #include "common/db/Connection.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
@@ -39,10 +40,8 @@ std::optional<CreditNoteRefusal> validateCreditNote(Session &session, const Sale
         return CreditNoteRefusal{
             QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
             true};
-    if (!in.date.isValid() || in.date < session.FYStart)
-        return refusal("Transaction date cannot be before starting date of financial year.");
-    if (in.date > session.FYEnd)
-        return refusal("Transaction date cannot be after ending date of financial year.");
+    if (const auto dateRefusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+        return CreditNoteRefusal{*dateRefusal};
     if (!payments::serialValue(in.docNo))
         return refusal("Serial number must be a numeric figure.");
     // The invoice number becomes the receivable row's invoice key, so it must be a whole number.

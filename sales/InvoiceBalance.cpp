@@ -1,6 +1,8 @@
 #include "sales/InvoiceBalance.h"
 
 #include "common/db/Connection.h"
+#include "common/session/Codes.h"
+#include "common/session/SqlCodes.h"
 
 namespace kevra::sales {
 
@@ -56,7 +58,7 @@ QString balanceSql(bool oneParty)
                " GROUP BY a.DocNo, a.TranDate, a.PartyCode, a.FYID) g "
                "ON g.PartyCode = inv.PartyCode AND g.TranDate = inv.TranDate AND g.DocNo = inv.DocNo "
                "AND g.FYID = inv.FYID "
-               "WHERE inv.FYID = ? AND inv.TranType IN (11, 31, 32)");
+               "WHERE inv.FYID = ? AND inv.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) + QStringLiteral(")");
 }
 } // namespace
 

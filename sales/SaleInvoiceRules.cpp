@@ -3,6 +3,7 @@
 #include "common/db/AmountLimit.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/InputFilters.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
@@ -28,10 +29,8 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const Sa
         return SaleInvoiceRefusal{QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would "
                                                  "create duplicate values."),
                                   true};
-    if (in.date < session.FYStart)
-        return SaleInvoiceRefusal{QStringLiteral("Transaction date cannot be before starting date of financial year.")};
-    if (in.date > session.FYEnd)
-        return SaleInvoiceRefusal{QStringLiteral("Transaction date cannot be after ending date of financial year.")};
+    if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+        return SaleInvoiceRefusal{*refusal};
     if (!serial)
         return SaleInvoiceRefusal{QStringLiteral("Serial number must be a numeric figure.")};
     if (in.incomeName.isEmpty())

@@ -1,5 +1,6 @@
 #include "salesreports/ActivityScreens.h"
 
+#include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/Platform.h"
 #include "ledgers/GuardedRead.h"
@@ -237,7 +238,7 @@ void ReceiptReport::DetailGrid_DblClick()
 {
     const qint64 tranNo = LTranNo();
     const int type = LTranType();
-    if (tranNo != 0 && (type == 38 || type == 39))
+    if (tranNo != 0 && (type == TranTypeBankReceipt || type == TranTypeCashReceipt))
         m_session.OpenVoucherByTranType(type, tranNo);
 }
 

@@ -1,6 +1,8 @@
 #include "salesreports/Receipts.h"
 
 #include "common/db/Connection.h"
+#include "common/session/Codes.h"
+#include "common/session/SqlCodes.h"
 
 namespace kevra::salesreports {
 
@@ -16,7 +18,8 @@ db::Recordset ReceiptRows(db::Connection &conn, int fyid, const ReportFilters &f
         " t.FYID, COALESCE(e.EmpName, '') AS EmpName"
         " FROM TranType k JOIN Transactions t ON t.TranType = k.TranType"
         " LEFT JOIN Employees e ON e.EmpID = t.EmpID"
-        " WHERE t.TranType IN (38, 39) AND t.Cancel = 0 AND t.FYID = ?")
+        " WHERE t.TranType IN (") + sqlCodes({TranTypeBankReceipt, TranTypeCashReceipt}) +
+        QStringLiteral(") AND t.Cancel = 0 AND t.FYID = ?")
         + c.sql() + QStringLiteral(" ORDER BY t.DocNo, t.TranType, t.TranNo");
     return conn.query(sql, QVariantList{fyid} + c.params());
 }

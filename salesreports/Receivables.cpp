@@ -1,6 +1,8 @@
 #include "salesreports/Receivables.h"
 
 #include "common/db/Connection.h"
+#include "common/session/Codes.h"
+#include "common/session/SqlCodes.h"
 #include "salesreports/SaleSummary.h"
 
 namespace kevra::salesreports {
@@ -27,7 +29,7 @@ const QString InvoiceRows = QStringLiteral(
     " JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
     " JOIN Transactions t ON t.TranNo = g.TranNo"
     " LEFT JOIN Employees e ON e.EmpID = t.EmpID"
-    " WHERE g.TranType IN (11, 31, 32) AND g.FYID = ? AND t.Cancel = 0");
+    " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) + QStringLiteral(") AND g.FYID = ? AND t.Cancel = 0");
 
 QString Bucket(const char *column, const char *condition)
 {

@@ -2,6 +2,7 @@
 
 #include "common/db/Connection.h"
 #include "common/session/Session.h"
+#include "common/session/YearDates.h"
 #include "common/ui/AccountPicker.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
@@ -71,13 +72,6 @@ QPushButton *MakeButton(const QString &name, const QString &caption, const QStri
     button->setObjectName(name);
     button->setToolTip(toolTip);
     return button;
-}
-
-std::pair<QDate, QDate> DefaultPeriod(const Session &session, const QDate &today)
-{
-    if (session.FYStart <= today && today <= session.FYEnd)
-        return {today, today};
-    return {session.FYStart, session.FYEnd};
 }
 
 namespace {
@@ -161,9 +155,9 @@ ReportFilterFrame::ReportFilterFrame(Session &session, const QList<FilterOption>
             addOption(grid, row++, o, QStringLiteral("Employee"), EmployeeList);
             break;
         case OptPeriod: {
-            const auto [from, to] = DefaultPeriod(session, ui::Today());
-            DateFrom = MakeDate(QStringLiteral("DateFrom"), from, this);
-            DateTo = MakeDate(QStringLiteral("DateTo"), to, this);
+            const DatePeriod period = defaultPeriod(ui::Today(), session.FYStart, session.FYEnd);
+            DateFrom = MakeDate(QStringLiteral("DateFrom"), period.from, this);
+            DateTo = MakeDate(QStringLiteral("DateTo"), period.to, this);
             EndLbl = new QLabel(QStringLiteral("To"), this);
             EndLbl->setObjectName(QStringLiteral("EndLbl"));
             addOption(grid, row++, o, QStringLiteral("Period From"), DateFrom, EndLbl, DateTo);

@@ -51,8 +51,6 @@ struct CustomerBox {
 CustomerBox MakeCustomerBox(Session &session, QWidget *parent);
 // A button with its caption and tool tip.
 QPushButton *MakeButton(const QString &name, const QString &caption, const QString &toolTip, QWidget *parent);
-// The default period: today when today lies within the year, else the year's first and last day.
-std::pair<QDate, QDate> DefaultPeriod(const Session &session, const QDate &today);
 
 class ReportFilterFrame : public QWidget {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "salesreports/SaleSummary.h"
 
 #include "common/db/Connection.h"
+#include "common/session/Codes.h"
+#include "common/session/SqlCodes.h"
 #include "common/text/Format.h"
 
 namespace kevra::salesreports {
@@ -33,20 +35,21 @@ SqlConditions SummaryConditions(const ReportFilters &f)
 
 QString Signed(const QString &expr)
 {
-    return QStringLiteral("CASE WHEN t.TranType = 35 THEN -(%1) ELSE (%1) END").arg(expr);
+    return QStringLiteral("CASE WHEN t.TranType = %1 THEN -(%2) ELSE (%2) END").arg(sqlCodes({TranTypeSaleReturn}), expr);
 }
 
 const QString SummaryJoins = QStringLiteral(
     " FROM Transactions t"
     " LEFT JOIN Employees e ON e.EmpID = t.EmpID"
     " JOIN AccLevel3 a ON a.AccCode = t.PartyCode2");
-const QString SummaryWhere = QStringLiteral(" WHERE t.Cancel = 0 AND t.FYID = ? AND t.TranType IN (32, 35)");
+const QString SaleKinds = sqlCodes({TranTypeSaleInvoice, TranTypeSaleReturn});
+const QString SummaryWhere = QStringLiteral(" WHERE t.Cancel = 0 AND t.FYID = ? AND t.TranType IN (%1)").arg(SaleKinds);
 
 db::Recordset Kinds(db::Connection &conn)
 {
     return conn.query(QStringLiteral(
-        "SELECT TranType, CASE WHEN TranType = 35 THEN 'SALE RETURNS' ELSE 'SALES INVOICES' END AS TypeName"
-        " FROM TranType WHERE TranType IN (32, 35) ORDER BY TranType"));
+        "SELECT TranType, CASE WHEN TranType = %1 THEN 'SALE RETURNS' ELSE 'SALES INVOICES' END AS TypeName"
+        " FROM TranType WHERE TranType IN (%2) ORDER BY TranType").arg(sqlCodes({TranTypeSaleReturn}), SaleKinds));
 }
 
 } // namespace

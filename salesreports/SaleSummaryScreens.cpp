@@ -1,5 +1,6 @@
 #include "salesreports/SaleSummaryScreens.h"
 
+#include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/Platform.h"
 #include "salesreports/SalePurch.h"
@@ -123,7 +124,7 @@ void SaleReport::DetailGrid_DblClick()
 {
     const qint64 tranNo = LTranNo();
     const int type = LTranType();
-    if (tranNo == 0 || (type != 32 && type != 35))
+    if (tranNo == 0 || (type != TranTypeSaleInvoice && type != TranTypeSaleReturn))
         return;
     m_session.OpenVoucherByTranType(type, tranNo);
 }

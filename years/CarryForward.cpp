@@ -4,6 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
+#include "common/session/SqlCodes.h"
 
 namespace kevra::years {
 
@@ -43,7 +44,7 @@ std::optional<Money> profitOrLoss(db::Connection &conn, int sourceFy)
 {
     const db::Recordset rs = conn.query(
         QStringLiteral("SELECT COUNT(*), IFNULL(SUM(IFNULL(S.Debit, 0)), 0), IFNULL(SUM(IFNULL(S.Credit, 0)), 0) ") + kYearPostings +
-            QStringLiteral("AND FS.FSID >= 3"),
+            QStringLiteral("AND FS.FSID >= ") + sqlCodes({StatementIncome}),
         {sourceFy});
     if (rs.recordCount() == 0 || rs.valueAt(0, 0).toLongLong() == 0)
         return std::nullopt;
@@ -57,7 +58,8 @@ std::vector<BalanceLine> balanceSheetBalances(db::Connection &conn, int sourceFy
     const db::Recordset rs = conn.query(
         QStringLiteral("SELECT S.AccCode, L3.AccName, SUM(IFNULL(S.Debit, 0)) - SUM(IFNULL(S.Credit, 0)) AS Diff ") +
             kYearPostings +
-            QStringLiteral("AND L3.Level1ID > 0 AND N.FSID IN (1, 2) GROUP BY S.AccCode, L3.AccName ORDER BY S.AccCode"),
+            QStringLiteral("AND L3.Level1ID > 0 AND N.FSID IN (%1) GROUP BY S.AccCode, L3.AccName ORDER BY S.AccCode")
+                .arg(sqlCodes({StatementAssets, StatementCapitalLiabilities})),
         {sourceFy});
     std::vector<BalanceLine> lines;
     lines.reserve(size_t(rs.recordCount()));

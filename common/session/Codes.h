@@ -21,6 +21,15 @@ enum TranTypeCode : int {
     TranTypeSaleOrder = 93,
 };
 
+// Statement groups (FS.FSID): the first two make the balance sheet, the last two the income
+// statement.
+enum StatementGroupCode : int {
+    StatementAssets = 1,
+    StatementCapitalLiabilities = 2,
+    StatementIncome = 3,
+    StatementExpenses = 4,
+};
+
 // Main account types (AccLevel1.TypeID).
 enum MainTypeCode : int {
     MainTypeCash = 100,
