@@ -135,7 +135,7 @@ ModifyAccounts::Level ModifyAccounts::buildLevel(int number, const QString &capt
     connect(PrintBttn[index], &QPushButton::clicked, this, [this, index] { PrintBttn_Click(index); });
 
     l.grid = new QGridLayout(l.frame);
-    // Three columns: the five buttons take two rows, so the three frames side by side fit the
+    // The five buttons take two rows of three, so the three frames side by side fit the
     // smallest desktop.
     l.grid->addWidget(l.list, 0, 0, 1, 3);
     int row = 1;
@@ -146,12 +146,14 @@ ModifyAccounts::Level ModifyAccounts::buildLevel(int number, const QString &capt
         l.grid->addWidget(new QLabel(label, l.frame), row, 0);
         l.grid->addWidget(box, row++, 1, 1, 2);
     }
+    auto *buttons = new QGridLayout;
     int cell = 0;
     for (QPushButton *b : {l.buttons[0], l.buttons[1], l.buttons[2], l.buttons[3], PrintBttn[index]}) {
-        l.grid->addWidget(b, row + cell / 3, cell % 3);
+        buttons->addWidget(b, cell / 3, cell % 3);
         ++cell;
     }
-    l.nextRow = row + 2;
+    l.grid->addLayout(buttons, row, 0, 1, 3);
+    l.nextRow = row + 1;
     return l;
 }
 

@@ -16,7 +16,10 @@ int captionWidth(const QTableView *grid, int column)
     const QHeaderView *header = grid->horizontalHeader();
     const QString caption = grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    return header->fontMetrics().horizontalAdvance(caption) + 2 * margin + 2;
+    // The caption of the current cell's column is drawn bold.
+    QFont bold = header->font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 2 * margin + 2;
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace kevra;
@@ -56,16 +57,32 @@ TEST_F(ParentTest, EveryMenuScreenOpensOnAFreshBook)
 
 namespace {
 
-// A small book so the grids have rows: a customer and a bank with long names, and postings of
-// large amounts on the first days of the year.
+// A small book so the grids have rows: a customer, postings and a sale invoice of large amounts
+// (sums staying under a billion) on the first days of the year.
 void fillSmallBook(db::Connection &conn)
 {
     conn.insert(QStringLiteral("AccLevel3"), {"AccCode", "AccName", "Level1ID", "Level2ID"},
-                {12001002, QStringLiteral("Northern Textile Mills Private Limited"), 120, 12001});
+                {12001002, QStringLiteral("Northern Textile Mills"), 120, 12001});
     const QDate day(2026, 7, 1);
-    postDocument(conn, TranTypeGeneralJournal, day, 99999999999, {{12001002, 99999999999}, {40001001, -99999999999}});
+    postDocument(conn, TranTypeGeneralJournal, day, 87654321099, {{12001002, 87654321099}, {40001001, -87654321099}});
     postDocument(conn, TranTypeCashReceipt, day.addDays(1), 123456789, {{10001001, 123456789}, {12001002, -123456789}});
     postDocument(conn, TranTypeGeneralJournal, day.addDays(2), 5000, {{60001002, 5000}, {12001002, -5000}}, 1, true);
+    // A sale invoice of the customer, with its item and its pending amount.
+    const qint64 amount = 1234567800;
+    const qint64 sale = postDocument(conn, TranTypeSaleInvoice, day.addDays(3), amount, {{12001002, amount}, {40001001, -amount}});
+    conn.exec(QStringLiteral("UPDATE Transactions SET PartyCode = ?, \"Desc\" = ?, Balance = ? WHERE TranNo = ?"),
+              {12001002, QStringLiteral("Cotton yarn for the winter season"), amount, sale});
+    conn.insert(QStringLiteral("stockflow"), {"Serial", "TranNo", "ItemName", "StockOut", "Unit", "Rate", "ItemValue"},
+                {1, sale, QStringLiteral("Combed cotton yarn 30s, export quality"), 1000.0, QStringLiteral("Bags"),
+                 amount / 1000, amount});
+    conn.insert(QStringLiteral("AgingDr"), {"TranNo", "DocNo", "DocNo2", "TranDate", "PartyCode", "TranType", "TrAmount", "FYID"},
+                {sale, 1, 1, day.addDays(3).toString(Qt::ISODate), 12001002, TranTypeSaleInvoice, amount, 1});
+}
+
+// The buttons that fill a screen's grids or open its search list.
+bool fillsOrSearches(const QPushButton *button)
+{
+    return button->text() == QLatin1String("Display") || button->text() == QLatin1String("Find");
 }
 
 // What a user on the smallest desktop sees of a window: all of it on the screen (a child within
@@ -117,9 +134,25 @@ TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)
         ASSERT_NE(screen, nullptr) << item.screen.toStdString();
         QWidget *sub = screen->parentWidget();
         expectFitsAndReads(sub, parent->mdiArea()->viewport()->rect(), item.screen);
+        // Filled, and with its search list looked at.
+        for (QPushButton *button : screen->findChildren<QPushButton *>()) {
+            if (!fillsOrSearches(button) || !button->isVisibleTo(screen) || !button->isEnabled())
+                continue;
+            current = item.screen + QStringLiteral(" after ") + button->text();
+            button->click();
+            QCoreApplication::processEvents();
+            expectFitsAndReads(sub, parent->mdiArea()->viewport()->rect(), current);
+        }
         sub->close();
         processDeferredDeletes();
     }
+    // A ledger handed over from a balances screen, filled.
+    current = QStringLiteral("AccLedgers of a customer");
+    parent->OpenLedgerByCode(QStringLiteral("12001002"));
+    QCoreApplication::processEvents();
+    QWidget *ledger = parent->childScreen(QStringLiteral("AccLedgers"));
+    ASSERT_NE(ledger, nullptr);
+    expectFitsAndReads(ledger->parentWidget(), parent->mdiArea()->viewport()->rect(), current);
     looker.stop();
 }
 

@@ -40,7 +40,10 @@ void checkGrid(QTableView *grid, QStringList &faults)
     QStyle *style = grid->style();
     QHeaderView *header = grid->horizontalHeader();
     if (!header->isHidden()) {
-        const QFontMetrics fm(header->font());
+        // The caption of the current cell's column is drawn bold.
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
         if (header->height() < fm.height())
             faults << QStringLiteral("%1: the column captions have no room (header %2 px high)")
                           .arg(nameOf(grid))
