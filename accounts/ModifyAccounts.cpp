@@ -135,18 +135,24 @@ ModifyAccounts::Level ModifyAccounts::buildLevel(int number, const QString &capt
     connect(PrintBttn[index], &QPushButton::clicked, this, [this, index] { PrintBttn_Click(index); });
 
     l.grid = new QGridLayout(l.frame);
-    l.grid->addWidget(l.list, 0, 0, 1, 5);
+    // The five buttons take two rows of three, so the three frames side by side fit the
+    // smallest desktop.
+    l.grid->addWidget(l.list, 0, 0, 1, 3);
     int row = 1;
     for (auto [label, box] : {std::pair{codeLabel, static_cast<QWidget *>(l.code)}, std::pair{nameLabel, static_cast<QWidget *>(l.name)},
                               std::pair{extraLabel, extra}}) {
         if (!box)
             continue;
-        l.grid->addWidget(new QLabel(label, l.frame), row, 0, 1, 2);
-        l.grid->addWidget(box, row++, 2, 1, 3);
+        l.grid->addWidget(new QLabel(label, l.frame), row, 0);
+        l.grid->addWidget(box, row++, 1, 1, 2);
     }
-    int col = 0;
-    for (QPushButton *b : {l.buttons[0], l.buttons[1], l.buttons[2], l.buttons[3], PrintBttn[index]})
-        l.grid->addWidget(b, row, col++);
+    auto *buttons = new QGridLayout;
+    int cell = 0;
+    for (QPushButton *b : {l.buttons[0], l.buttons[1], l.buttons[2], l.buttons[3], PrintBttn[index]}) {
+        buttons->addWidget(b, cell / 3, cell % 3);
+        ++cell;
+    }
+    l.grid->addLayout(buttons, row, 0, 1, 3);
     l.nextRow = row + 1;
     return l;
 }
@@ -194,7 +200,7 @@ void ModifyAccounts::buildAccountFrame()
     DetailLbl->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     DetailLbl->hide();
     l.grid->addWidget(FindBttn, l.nextRow, 0);
-    l.grid->addWidget(DetailLbl, l.nextRow, 1, 1, 4);
+    l.grid->addWidget(DetailLbl, l.nextRow, 1, 1, 2);
     SCFrame = new QLabel(
         QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), this);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));

@@ -103,6 +103,11 @@ BackUp::BackUp(const InstallSettings &settings, VaultPlatform &platform, QWidget
 
     for (int i = 0; i < int(Op1.size()); ++i)
         connect(Op1[i], &QPushButton::clicked, this, [this, i] { Op1_Click(i); });
+
+    // Wrapped texts need the height their width gives them: the window opens at a width that
+    // reads well and tall enough for every line of the three frames.
+    const int width = 640;
+    resize(width, std::max(sizeHint().height(), layout->totalHeightForWidth(width)));
 }
 
 void BackUp::Op1_Click(int Index)

@@ -91,6 +91,8 @@ void AccLedgers::buildControls()
     top->addWidget(ACodeTxt, 0, 1);
     top->addWidget(Acc, 0, 2, 1, 3);
     AddPeriodRow(top, 1, DateOpt, LedgerDt, this);
+    // The code and the dates keep their own width; the account name takes the rest.
+    top->setColumnStretch(4, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {ViewBttn, PrintBttn, ExcelBttn, MultiBttn})
         buttons->addWidget(b);

@@ -2,10 +2,12 @@
 
 #include "common/db/Money.h"
 #include "common/text/Format.h"
+#include "common/ui/GridColumns.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace kevra::ledgers {
 
@@ -84,9 +86,24 @@ DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new 
 void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
 {
     m_model->setColumns(std::move(columns));
-    const auto &shown = m_model->gridColumns();
-    for (size_t i = 0; i < shown.size(); ++i)
-        setColumnWidth(int(i), shown[i].widthTwips / kTwipsPerPixel);
+    std::vector<ui::ColumnPlan> plans;
+    for (const GridColumn &c : m_model->gridColumns()) {
+        const QString typical = ui::typicalValue(c.money, c.format);
+        plans.push_back({c.widthTwips / kTwipsPerPixel, typical, !c.money && typical.isEmpty()});
+    }
+    ui::sizeColumns(this, plans);
+    m_naturalWidth = 0;
+    for (int i = 0; i < int(plans.size()); ++i)
+        m_naturalWidth += columnWidth(i);
+}
+
+QSize DrillDownGrid::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    const int chrome = verticalHeader()->sizeHint().width() + 2 * frameWidth()
+                       + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    hint.setWidth(std::max(hint.width(), m_naturalWidth + chrome));
+    return hint;
 }
 
 void DrillDownGrid::bind(const db::Recordset &rows)

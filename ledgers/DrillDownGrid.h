@@ -69,12 +69,15 @@ public:
     // Keeps a posting grid's reference label and hidden drill-down boxes on the current row's
     // TranRefLong, TranNo and TranType.
     void showDrillDownRow(QLabel *reference, QLineEdit *lTranNo, QLineEdit *lTranType);
+    // Room for every column at its width, so the window that holds the grid asks for it.
+    QSize sizeHint() const override;
 
 signals:
     void currentRowChanged();
     void rowDoubleClicked();
 
 private:
+    int m_naturalWidth = 0;
     void onCurrentChanged(const QModelIndex &current);
     RecordsetTableModel *m_model;
     db::Recordset m_current;

@@ -7,6 +7,7 @@
 // Boxes of a screen's own (the account ledger's Status) are added to the returned row after it.
 #pragma once
 
+#include "common/ui/AmountBox.h"
 #include "ledgers/AccLedgersControls.h"
 #include "ledgers/DrillDownGrid.h"
 
@@ -24,8 +25,10 @@ QHBoxLayout *MakeLedgerFoot(Screen *screen, const QString &totalsCaption)
     screen->TotalDr = ReadOnlyBox(screen, "TotalDr");
     screen->TotalCr = ReadOnlyBox(screen, "TotalCr");
     screen->Balance = ReadOnlyBox(screen, "Balance");
-    for (QLineEdit *box : {screen->TotalDr, screen->TotalCr, screen->Balance})
+    for (QLineEdit *box : {screen->TotalDr, screen->TotalCr, screen->Balance}) {
         box->setAlignment(Qt::AlignRight);
+        ui::keepWideEnoughFor(box, ui::LargestAmountText);
+    }
     screen->LTranNo = ReadOnlyBox(screen, "LTranNo");
     screen->LTranType = ReadOnlyBox(screen, "LTranType");
     screen->LTranNo->hide();

@@ -1,5 +1,7 @@
 #include "payments/FindVoucherDialog.h"
 
+#include "common/ui/GridColumns.h"
+
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
 #include "common/ui/MsgBox.h"
@@ -79,10 +81,22 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     TranGrid->verticalHeader()->hide();
     TranGrid->setColumnCount(int(m_columns.size()));
+    // Dates and the cancelled mark are never cut; the widest text column (the description or
+    // the party) takes the room left.
+    std::vector<ui::ColumnPlan> plans;
     for (int c = 0; c < int(m_columns.size()); ++c) {
-        TranGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(m_columns[size_t(c)].caption));
-        TranGrid->setColumnWidth(c, m_columns[size_t(c)].widthTwips / 15);
+        const FoundColumn &column = m_columns[size_t(c)];
+        TranGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(column.caption));
+        QString typical;
+        switch (column.format) {
+        case FoundColumn::Format::Date: typical = ui::TypicalDate; break;
+        case FoundColumn::Format::Amount: typical = ui::TypicalAmount; break;
+        case FoundColumn::Format::Cancelled: typical = QStringLiteral("Cancelled"); break;
+        case FoundColumn::Format::Text: break;
+        }
+        plans.push_back({column.widthTwips / 15, typical, column.format == FoundColumn::Format::Text});
     }
+    ui::sizeColumns(TranGrid, plans);
 
     const auto readOnly = [this] {
         auto *box = new QLineEdit(this);

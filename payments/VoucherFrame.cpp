@@ -99,6 +99,13 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
         head->addWidget(BankAcc, row, 2, 1, 2);
         head->addWidget(BalLbl, row, 4);
         head->addWidget(CBBalance, row, 5);
+        // The balance may be hidden by the user's rights; its room stays, so the boxes that
+        // share its columns (the employee reference) keep their width.
+        for (QWidget *w : {static_cast<QWidget *>(BalLbl), static_cast<QWidget *>(CBBalance)}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         ++row;
         Picker->attachCodeBox(BankCode, BankAcc, static_cast<ui::AccountScope>(kind.accountMainType));
         connect(Picker, &ui::AccountPicker::codeChanged, this, [this](QLineEdit *box) {

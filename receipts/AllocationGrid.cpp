@@ -1,5 +1,7 @@
 #include "receipts/AllocationGrid.h"
 
+#include "common/ui/GridColumns.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,9 +17,16 @@ void AllocationGrid::setAllocationModel(AllocationModel *model)
 {
     m_model = model;
     setModel(model);
-    for (int c = 0; c < AllocationColumnCount; ++c)
-        setColumnWidth(c, AllocationModel::widthTwips(c) / 15);
+    sizeColumns();
+    // The received amount's caption is the screen's own and may come after the model.
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &AllocationGrid::sizeColumns);
     setColumnHidden(ColPartyCode, true);
+}
+
+void AllocationGrid::sizeColumns()
+{
+    for (int c = 0; c < AllocationColumnCount; ++c)
+        ui::sizeColumn(this, c, AllocationModel::widthTwips(c) / 15, c == ColInvoiceDate ? ui::TypicalDate : ui::TypicalAmount);
 }
 
 void AllocationGrid::PadGridRows(int capacity)

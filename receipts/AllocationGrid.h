@@ -36,6 +36,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Captions and typical values decide the widths, so nothing in view is cut short.
+    void sizeColumns();
     AllocationModel *m_model = nullptr;
 };
 

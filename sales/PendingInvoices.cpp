@@ -1,5 +1,7 @@
 #include "sales/PendingInvoices.h"
 
+#include "common/ui/GridColumns.h"
+
 #include "common/session/Session.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineModel.h"
@@ -64,7 +66,8 @@ PendingInvoices::PendingInvoices(Session &session, PendingInvoicesTarget &receip
     for (int c = 0; c < int(std::size(kColumns)); ++c) {
         InvoicesGrid->setHorizontalHeaderItem(c,
                                               new QTableWidgetItem(QString::fromLatin1(kColumns[c].caption)));
-        InvoicesGrid->setColumnWidth(c, kColumns[c].widthTwips / 15);
+        // The invoice date and the amounts are never cut.
+        ui::sizeColumn(InvoicesGrid, c, kColumns[c].widthTwips / 15, c == 0 ? QString() : c == 1 ? ui::TypicalDate : ui::TypicalAmount);
     }
     InvoicesGrid->installEventFilter(this);
 
@@ -96,7 +99,10 @@ PendingInvoices::PendingInvoices(Session &session, PendingInvoicesTarget &receip
     page->addWidget(InvoicesGrid, 1);
     page->addWidget(DetailTotals);
     page->addWidget(NoLbl);
-    resize(920, 480);
+    int columns = 0;
+    for (int c = 0; c < int(std::size(kColumns)); ++c)
+        columns += InvoicesGrid->columnWidth(c);
+    resize(std::max(920, columns + 60), 480);
 
     connect(InvoicesGrid, &QTableWidget::cellDoubleClicked, this, &PendingInvoices::InvoicesGrid_DblClick);
     Form_Load();

@@ -1,6 +1,7 @@
 #include "salesreports/ReportGrid.h"
 
 #include "common/text/Format.h"
+#include "common/ui/GridColumns.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -68,10 +69,14 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(18);
-    for (int i = 0; i < int(model->columns().size()); ++i) {
-        grid->setColumnWidth(i, model->columns()[size_t(i)].twips / 15);
-        grid->setColumnHidden(i, !model->columns()[size_t(i)].visible);
+    std::vector<ui::ColumnPlan> plans;
+    for (const GridColumn &c : model->columns()) {
+        const QString typical = ui::typicalValue(c.money, c.format);
+        plans.push_back({c.visible ? c.twips / 15 : 0, typical, c.visible && !c.money && typical.isEmpty()});
     }
+    ui::sizeColumns(grid, plans);
+    for (int i = 0; i < int(model->columns().size()); ++i)
+        grid->setColumnHidden(i, !model->columns()[size_t(i)].visible);
     return grid;
 }
 

@@ -1,5 +1,6 @@
 #include "years/InvoiceEntryGrid.h"
 
+#include "common/ui/GridColumns.h"
 #include "common/ui/MsgBox.h"
 #include "years/OpeningInvoiceModel.h"
 
@@ -11,8 +12,9 @@ void InvoiceEntryGrid::setInvoiceModel(OpeningInvoiceModel *model)
 {
     m_model = model;
     setModel(model);
+    const QString typical[] = {QString(), ui::TypicalDate, ui::TypicalAmount};
     for (int c = 0; c < model->columnCount(); ++c)
-        setColumnWidth(c, model->headerData(c, Qt::Horizontal, Qt::SizeHintRole).toSize().width());
+        ui::sizeColumn(this, c, OpeningInvoiceModel::widthPixels(c), typical[c]);
 }
 
 void InvoiceEntryGrid::leaveGrid(bool)

@@ -54,10 +54,13 @@ QVariant OpeningInvoiceModel::headerData(int section, Qt::Orientation orientatio
     if (orientation == Qt::Horizontal && section >= 0 && section < 3) {
         if (role == Qt::DisplayRole)
             return QString::fromLatin1(kColumns[section].caption);
-        if (role == Qt::SizeHintRole)
-            return QSize(kColumns[section].widthTwips / kTwipsPerPixel, 0);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+int OpeningInvoiceModel::widthPixels(int column)
+{
+    return column >= 0 && column < 3 ? kColumns[column].widthTwips / kTwipsPerPixel : 0;
 }
 
 Qt::ItemFlags OpeningInvoiceModel::flags(const QModelIndex &index) const

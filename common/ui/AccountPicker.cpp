@@ -84,6 +84,7 @@ AccountPicker::AccountPicker(Session &session, QWidget *screen)
     m_list->resize(8160 / kTwipsPerPixel, 2985 / kTwipsPerPixel);
     m_list->hide();
     m_list->installEventFilter(this);
+    m_clickWatcher = new ClickWatcher(*this);
     connect(m_list, &QListView::doubleClicked, this, [this] { TakePickedAccount(true); });
 
     m_timer.setInterval(500);
@@ -166,16 +167,30 @@ void AccountPicker::load(AccountScope scope, const QString &typed)
 void AccountPicker::showList()
 {
     if (m_model->rowCount() == 0) {
-        m_list->hide();
+        hideList();
         return;
     }
     m_list->raise();
     m_list->show();
+    qApp->installEventFilter(m_clickWatcher);
 }
 
 void AccountPicker::hideList()
 {
     m_list->hide();
+    qApp->removeEventFilter(m_clickWatcher);
+}
+
+bool AccountPicker::ClickWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press anywhere but on the list hides it and goes on to its target.
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *target = qobject_cast<QWidget *>(watched);
+        QListView *list = picker.m_list;
+        if (target && target != list && !list->isAncestorOf(target))
+            picker.hideList();
+    }
+    return false;
 }
 
 void AccountPicker::placeUnder(const QWidget *w)
@@ -208,6 +223,9 @@ void AccountPicker::onFocusChanged(QWidget *old, QWidget *now)
         m_targetBox = nullptr;
         m_active = true;
     }
+    // While the list lingers after the focus has gone elsewhere (the hide timer's half second),
+    // clicks pass through it to the box under it instead of being lost to the list.
+    m_list->setAttribute(Qt::WA_TransparentForMouseEvents, !(inList(now) || boxOf(now) || inGrid(now)));
 }
 
 void AccountPicker::ShowPickList(Box &box)

@@ -113,6 +113,14 @@ private:
         int openAboveFromRow = 5;
     };
 
+    // Watches the application's mouse presses while the list is shown.
+    struct ClickWatcher : QObject {
+        explicit ClickWatcher(AccountPicker &p) : QObject(&p), picker(p) {}
+        bool eventFilter(QObject *watched, QEvent *event) override;
+        AccountPicker &picker;
+    };
+    ClickWatcher *m_clickWatcher = nullptr;
+
     Box *boxOf(const QObject *o) const;
     bool inGrid(const QWidget *w) const;
     bool inList(const QWidget *w) const;

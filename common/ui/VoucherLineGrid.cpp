@@ -1,5 +1,7 @@
 #include "common/ui/VoucherLineGrid.h"
 
+#include "common/ui/GridColumns.h"
+
 #include <QLineEdit>
 
 namespace kevra::ui {
@@ -12,8 +14,12 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     setModel(model);
-    for (int c = 0; c < model->columns().size(); ++c)
-        setColumnWidth(c, model->columns()[c].widthTwips / 15);
+    for (int c = 0; c < model->columns().size(); ++c) {
+        const LineColumn &column = model->columns()[c];
+        sizeColumn(this, c, column.widthTwips / 15, column.kind == LineColumnKind::Amount ? TypicalAmount : QString());
+        if (column.field == QLatin1String("Desc"))
+            stretchColumn(this, c);
+    }
     connect(model, &VoucherLineModel::amountEdited, this, &VoucherLineGrid::totalNeeded);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/admin/AdminWidgets.h"
 #include "shell/admin/UserAccounts.h"
+#include "common/ui/GridColumns.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -24,10 +25,10 @@ UserRights::UserRights(Session &session, QWidget *parent) : QDialog(parent), m_s
     RightsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     RightsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RightsGrid->verticalHeader()->hide();
-    RightsGrid->setColumnWidth(UserRightsModel::IdColumn, admin::px(615));
-    RightsGrid->setColumnWidth(UserRightsModel::TypeColumn, admin::px(6090));
+    ui::sizeColumn(RightsGrid, UserRightsModel::IdColumn, admin::px(615));
+    ui::sizeColumn(RightsGrid, UserRightsModel::TypeColumn, admin::px(6090));
     for (int k = 0; k < UserRightsModel::OperatorCount; ++k)
-        RightsGrid->setColumnWidth(UserRightsModel::FirstStatusColumn + k, admin::px(1995));
+        ui::sizeColumn(RightsGrid, UserRightsModel::FirstStatusColumn + k, admin::px(1995));
     RightsGrid->setColumnHidden(UserRightsModel::IdColumn, true);
     SaveBttn = admin::button(QStringLiteral("Save"), this);
     CancelBttn = admin::button(QStringLiteral("Cancel"), this);
@@ -41,7 +42,7 @@ UserRights::UserRights(Session &session, QWidget *parent) : QDialog(parent), m_s
     layout->addWidget(new QLabel(QStringLiteral("Double-click on selected right type to change right status."), this));
     layout->addWidget(RightsGrid, 1);
     layout->addLayout(admin::buttonRow({SaveBttn, CancelBttn}));
-    resize(admin::px(6090 + 1995) + 60, 480);
+    resize(RightsGrid->columnWidth(UserRightsModel::TypeColumn) + RightsGrid->columnWidth(UserRightsModel::FirstStatusColumn) + 60, 480);
 
     connect(LoginList, &QComboBox::currentIndexChanged, this, &UserRights::LoginList_Change);
     connect(RightsGrid, &QTableView::doubleClicked, this, &UserRights::RightsGrid_DblClick);

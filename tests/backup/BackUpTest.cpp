@@ -3,6 +3,9 @@
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
 #include "support/Fixtures.h"
+#include "support/ReadableWindow.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,17 @@ TEST_F(VaultTest, WindowShowsItsFramesAndButtonArray)
     EXPECT_TRUE(w.Label9->text().startsWith("It is recommended that you always take back-up"));
     EXPECT_TRUE(w.Label1->text().startsWith("This will replace your current data"));
     EXPECT_TRUE(w.Label6->text().startsWith("Continuous adding, editing or deleting data"));
+}
+
+TEST_F(VaultTest, WindowAtItsOwnSizeFitsTheSmallestDesktopAndShowsAllItsText)
+{
+    vault::BackUp &w = window();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.frameGeometry().width(), test::kSmallestDesktop.width());
+    EXPECT_LE(w.frameGeometry().height(), test::kSmallestDesktop.height());
+    for (const QString &fault : test::readabilityFaults(&w))
+        ADD_FAILURE() << fault.toStdString();
 }
 
 TEST_F(VaultTest, BackUpWritesAnEncryptedCopyHoldingTheSameRows)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -218,4 +219,19 @@ TEST_F(LedgerScreen, MultipleLedgersButtonOpensThePrintDialog)
     });
     screen->MultiBttn->click();
     EXPECT_EQ(shown, "Print Accounts Ledgers");
+}
+
+TEST_F(LedgerScreen, TotalBoxesShowTheLargestAllowedAmountWhole)
+{
+    auto screen = open();
+    screen->show();
+    QCoreApplication::processEvents();
+    for (QLineEdit *box : {screen->TotalDr, screen->TotalCr, screen->Balance}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(QStringLiteral("999,999,999,999.99"));
+        const int textRoom = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+        EXPECT_GE(textRoom, box->fontMetrics().horizontalAdvance(box->text()));
+    }
+    screen->Status->setText(QStringLiteral("Dr"));
+    EXPECT_GE(screen->Status->width(), screen->Status->fontMetrics().horizontalAdvance("Dr") + 8);
 }

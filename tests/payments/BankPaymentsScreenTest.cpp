@@ -6,6 +6,7 @@
 #include "payments/BankPayments.h"
 #include "payments/FindBankPayments.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -325,11 +326,16 @@ TEST_F(BankPaymentsScreenTest, AddAndDeleteFollowTheScreenState)
 
 TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
 {
+    // The boxes sharing the balance's columns keep their width when it is hidden.
+    int employeeWidth = 0;
     {
         auto s = open();
         EXPECT_FALSE(s->BalLbl->isHidden());
         EXPECT_FALSE(s->CBBalance->isHidden());
         EXPECT_EQ(s->CBBalance->text(), "0.00");
+        s->show();
+        QCoreApplication::processEvents();
+        employeeWidth = s->EmpList->width();
     }
     loginAs(2);
     session().AccListRst.load(db());
@@ -337,6 +343,9 @@ TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
     auto s = open();
     EXPECT_TRUE(s->BalLbl->isHidden());
     EXPECT_TRUE(s->CBBalance->isHidden());
+    s->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->EmpList->width(), employeeWidth);
 }
 
 TEST_F(BankPaymentsScreenTest, PrintButtonsSaveThenPrintThenStartANewVoucher)

@@ -252,3 +252,25 @@ TEST_F(WidgetTest, EscInTheListLeavesTheGridCellAsItWas)
     EXPECT_EQ(Lines->accCode(0), 10001001);
     EXPECT_EQ(Lines->text(0, 1), "Cash in Hand");
 }
+
+TEST_F(WidgetTest, AClickOutsideTheListHidesItAndReachesItsTarget)
+{
+    QListView *list = Picker->AccCodeList();
+    focus(BankCode);
+    QTest::keyClicks(BankCode, "bank");
+    ASSERT_TRUE(Picker->listShown());
+    EXPECT_FALSE(list->testAttribute(Qt::WA_TransparentForMouseEvents)); // typing: the list takes clicks
+    QTest::mouseClick(Remarks, Qt::LeftButton);
+    EXPECT_FALSE(Picker->listShown());
+    EXPECT_TRUE(Remarks->hasFocus());
+
+    // Left by Tab, the list lingers for the hide timer but lets clicks through to what is under it.
+    focus(BankCode);
+    QTest::keyClicks(BankCode, "trust");
+    ASSERT_TRUE(Picker->listShown());
+    focus(Remarks);
+    ASSERT_TRUE(Picker->listShown());
+    EXPECT_TRUE(list->testAttribute(Qt::WA_TransparentForMouseEvents));
+    focus(BankCode);
+    EXPECT_FALSE(list->testAttribute(Qt::WA_TransparentForMouseEvents));
+}

@@ -1,4 +1,5 @@
 #include "YearsFixture.h"
+#include "support/ReadableWindow.h"
 
 #include "common/report/Layout.h"
 #include "common/report/Preview.h"
@@ -228,6 +229,9 @@ TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
         type(1, 2, "250");
         type(2, 0, "103"); // no date: not stored
         EXPECT_EQ(d.Tot->text(), "750.00");
+        // The grid shows its captions and the typed values whole.
+        for (const QString &fault : kevra::test::readabilityFaults(&d))
+            ADD_FAILURE() << fault.toStdString();
         d.SaveBttn->click();
     });
     s->PInvoices_Click();

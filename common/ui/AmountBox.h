@@ -1,0 +1,16 @@
+// Width of the boxes that show totals: wide enough for the largest amount a document may hold
+// (999,999,999,999.99) with its side beside it, so no total ever loses its leading digits.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace kevra::ui {
+
+inline const QString LargestAmountText = QStringLiteral("999,999,999,999.99");
+
+// Keeps a box at least as wide as a text shown in it needs.
+void keepWideEnoughFor(QLineEdit *box, const QString &text);
+
+} // namespace kevra::ui

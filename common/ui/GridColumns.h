@@ -1,0 +1,40 @@
+// Column widths of a grid on the smallest desktop: each column is as wide as the larger of its
+// designed width, its caption and a typical value of it (a long amount, a date, a status), so
+// neither caption nor ordinary value is cut short with "..."; the description column, when a
+// grid has one, takes the room left over. Only captions and the given samples are measured,
+// never the rows, so sizing costs the same for ten rows as for ten thousand.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QTableView;
+
+namespace kevra::ui {
+
+// Typical values to size columns by.
+inline const QString TypicalAmount = QStringLiteral("999,999,999.99");
+inline const QString TypicalDate = QStringLiteral("00-00-0000");
+
+// One column of a read-only grid: its designed width, a typical value, and whether it holds
+// text (a name or a description) rather than a figure or a date.
+struct ColumnPlan {
+    int designedPixels = 80;
+    QString typical;
+    bool text = false;
+};
+// Sizes every column by its plan; the widest text column stretches when the grid has more
+// than two columns.
+void sizeColumns(QTableView *grid, const std::vector<ColumnPlan> &plans);
+// The typical value of a column shown through a format: a long amount for amounts, a date for
+// a date format, nothing otherwise.
+QString typicalValue(bool money, const QString &format);
+
+// Sets a column's width to the designed width, widened to its caption and to a typical value.
+void sizeColumn(QTableView *grid, int column, int designedPixels, const QString &typical = QString());
+// Lets a column take the width the others leave, never narrower than its caption.
+void stretchColumn(QTableView *grid, int column);
+// The width a text needs in a cell of the grid (margins included).
+int cellTextWidth(const QTableView *grid, const QString &text);
+
+} // namespace kevra::ui
