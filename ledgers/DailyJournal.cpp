@@ -84,22 +84,27 @@ DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), sessi
 bool DailyJournal::LoadJournal()
 {
     GJGrid->unbind();
-    db::Recordset rows;
-    if (!GuardedRead(this, [&] { rows = dayBookRows(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date()); }))
+    GJQry.close();
+    m_rows.reset();
+    std::shared_ptr<DayBookRows> rows;
+    if (!GuardedRead(this, [&] {
+            rows = std::make_shared<DayBookRows>(
+                DayBookRows::load(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date()));
+        }))
         return false;
-    GJQry = rows;
-    const DayBookTotals t = sumDayBook(GJQry);
+    m_rows = rows;
+    const DayBookTotals &t = m_rows->totals();
     const QString amount = QStringLiteral("0.00;(0.00)");
     TotalDr->setText(text::Format(t.debit, amount));
     TotalCr->setText(text::Format(t.credit, amount));
-    GJGrid->bind(GJQry);
+    GJGrid->bind(std::static_pointer_cast<const GridRowSource>(m_rows));
     showCurrentReference();
     return true;
 }
 
 void DailyJournal::showCurrentReference()
 {
-    TranType->setText(GJGrid->current().text(QStringLiteral("TranRefLong")));
+    TranType->setText(m_rows ? m_rows->tranRefLong(GJGrid->currentRow()) : QString());
 }
 
 void DailyJournal::ViewBttn_Click()
@@ -111,13 +116,16 @@ void DailyJournal::PrintBttn_Click()
 {
     if (!LoadJournal())
         return;
+    GJQry = m_rows->toRecordset();
     PrintGJ(session, this, LedgerDt[0]->date(), LedgerDt[1]->date(), GJQry);
 }
 
 void DailyJournal::GJGrid_DblClick()
 {
-    const db::Recordset &row = GJGrid->current();
-    OpenVoucherByTranType(session, row.text(QStringLiteral("TranNo")), row.text(QStringLiteral("TranType")));
+    const int row = GJGrid->currentRow();
+    if (!m_rows || row < 0)
+        return;
+    OpenVoucherByTranType(session, QString::number(m_rows->tranNo(row)), QString::number(m_rows->tranType(row)));
 }
 
 } // namespace kevra::ledgers

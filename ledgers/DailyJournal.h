@@ -8,6 +8,7 @@
 #include "common/db/Recordset.h"
 
 #include <QWidget>
+#include <memory>
 
 class QDateEdit;
 class QFrame;
@@ -21,6 +22,7 @@ class Session;
 
 namespace kevra::ledgers {
 
+class DayBookRows;
 class DrillDownGrid;
 
 class DailyJournal : public QWidget {
@@ -34,7 +36,7 @@ public:
     DrillDownGrid *GJGrid;
     QFrame *LedgerTotals;
     QLineEdit *TotalDr, *TotalCr;
-    // The rows on the screen, read by the print-out.
+    // The rows of the print-out, made from the screen's rows when printing.
     db::Recordset GJQry;
 
 public slots:
@@ -46,6 +48,8 @@ private:
     bool LoadJournal();
     void showCurrentReference();
     Session &session;
+    // The rows on the screen; the grid reads only the lines it shows.
+    std::shared_ptr<const DayBookRows> m_rows;
 };
 
 } // namespace kevra::ledgers

@@ -1,23 +1,251 @@
 #include "ledgers/DailyJournalQuery.h"
 
 #include "common/db/Connection.h"
+#include "common/db/Statement.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
 
 namespace kevra::ledgers {
 
+namespace {
+
+enum Field { TranNo, TranDate, TranType, TranRefLong, TranRefShort, AccCode, AccName, Desc, Debit, Credit, FYID,
+             Cancel, CancelMark, FieldCount };
+
+const QStringList &fieldNames()
+{
+    static const QStringList names = {"TranNo", "TranDate", "TranType", "TranRefLong", "TranRefShort", "AccCode",
+                                      "AccName", "Desc",    "Debit",    "Credit",      "FYID",         "Cancel",
+                                      "CancelMark"};
+    return names;
+}
+
+// A serial's decimal text as a number that orders as the text does: one symbol per character
+// from the left ('-' 1, digits 2 to 11), the unused places 0, so a text that is the beginning
+// of another comes first ("1" < "10" < "9").
+unsigned __int128 textOrderKey(qint64 serial)
+{
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(serial));
+    unsigned __int128 key = 0;
+    for (int i = 0; i < 20; ++i) {
+        const unsigned symbol = i >= n ? 0 : (digits[i] == '-' ? 1 : unsigned(digits[i] - '0') + 2);
+        key = (key << 4) | symbol;
+    }
+    return key;
+}
+
+} // namespace
+
+DayBookRows DayBookRows::load(db::Connection &conn, int fyid, const QDate &from, const QDate &to)
+{
+    DayBookRows rows;
+    rows.m_fyid = fyid;
+
+    // The types, and the text order of their short names followed by the blank of the reference.
+    QHash<qint64, quint32> typeIndex;
+    std::vector<QByteArray> typeKeys;
+    {
+        db::Statement st(conn, QStringLiteral("SELECT TranType, Name, short FROM TranType"));
+        while (st.step()) {
+            typeIndex.insert(st.int64(0), quint32(rows.m_types.size()));
+            rows.m_types.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString(), 0});
+            typeKeys.push_back(st.utf8(2).toByteArray() + ' ');
+        }
+    }
+    std::vector<int> byKey(rows.m_types.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return typeKeys[size_t(a)] < typeKeys[size_t(b)]; });
+    for (size_t i = 0; i < byKey.size(); ++i) {
+        Type &t = rows.m_types[size_t(byKey[i])];
+        t.rank = i > 0 && typeKeys[size_t(byKey[i])] == typeKeys[size_t(byKey[i - 1])]
+                     ? rows.m_types[size_t(byKey[i - 1])].rank
+                     : int(i);
+        // "S " beginning "S X ": the serials would then be compared with the rest of a name.
+        if (i > 0 && typeKeys[size_t(byKey[i])] != typeKeys[size_t(byKey[i - 1])]
+            && typeKeys[size_t(byKey[i])].startsWith(typeKeys[size_t(byKey[i - 1])]))
+            rows.m_typesByRank = false;
+    }
+
+    // Read in the order of the year's index (date order, cancelled documents after the others);
+    // the join with TranType keeps out documents of an unknown type.
+    db::Statement st(conn, QStringLiteral(
+        "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit, st.Credit,"
+        " t.Cancel FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+        " JOIN TranType tt ON tt.TranType = t.TranType"
+        " WHERE t.FYID = ? AND t.TranDate >= ? AND t.TranDate <= ? AND (st.Debit <> 0 OR st.Credit <> 0)"));
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    st.bindAll({fyid, from.toString(iso), to.toString(iso)});
+    std::vector<QByteArray> dates;
+    QHash<QByteArray, quint32> dateIndex;
+    qint64 lastTranNo = 0;
+    Line doc{};
+    while (st.step()) {
+        Line l{};
+        l.tranNo = st.int64(0);
+        if (l.tranNo != lastTranNo || rows.m_lines.empty()) {
+            // A document's lines come together: its date, type and serial are taken once.
+            const QByteArrayView date = st.utf8(1);
+            if (dates.empty() || date != QByteArrayView(dates[doc.date])) {
+                const QByteArray key = date.toByteArray();
+                auto it = dateIndex.find(key);
+                if (it == dateIndex.end()) {
+                    it = dateIndex.insert(key, quint32(dates.size()));
+                    dates.push_back(key);
+                }
+                doc.date = *it;
+            }
+            doc.type = typeIndex.value(st.int64(2));
+            doc.docNo = st.int64(3);
+            doc.docKey = textOrderKey(doc.docNo);
+            doc.cancel = st.int64(9);
+            lastTranNo = l.tranNo;
+        }
+        l.date = doc.date;
+        l.type = doc.type;
+        l.docNo = doc.docNo;
+        l.docKey = doc.docKey;
+        l.cancel = doc.cancel;
+        l.accCode = st.int64(4);
+        const QByteArrayView name = st.utf8(5), desc = st.utf8(6);
+        l.nameAt = quint32(rows.m_text.size());
+        l.nameSize = quint32(name.size());
+        rows.m_text.append(name);
+        l.descAt = quint32(rows.m_text.size());
+        l.descSize = quint32(desc.size());
+        rows.m_text.append(desc);
+        l.debitNull = st.isNull(7);
+        l.creditNull = st.isNull(8);
+        l.debit = l.debitNull ? 0 : st.int64(7);
+        l.credit = l.creditNull ? 0 : st.int64(8);
+        rows.m_totals.debit += Money::fromCents(l.debit);
+        rows.m_totals.credit += Money::fromCents(l.credit);
+        rows.m_lines.push_back(l);
+    }
+
+    std::vector<int> byText(dates.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(), [&](int a, int b) { return dates[size_t(a)] < dates[size_t(b)]; });
+    rows.m_dateRank.resize(dates.size());
+    for (size_t i = 0; i < byText.size(); ++i)
+        rows.m_dateRank[size_t(byText[i])] = int(i);
+    rows.m_dates.reserve(dates.size());
+    for (const QByteArray &d : dates)
+        rows.m_dates.push_back(QString::fromUtf8(d));
+
+    rows.m_order.resize(rows.m_lines.size());
+    std::iota(rows.m_order.begin(), rows.m_order.end(), 0);
+    std::stable_sort(rows.m_order.begin(), rows.m_order.end(), [&rows](int a, int b) {
+        return rows.lessThan(rows.m_lines[size_t(a)], rows.m_lines[size_t(b)]);
+    });
+    return rows;
+}
+
+bool DayBookRows::lessThan(const Line &a, const Line &b) const
+{
+    if (a.date != b.date)
+        return m_dateRank[a.date] < m_dateRank[b.date];
+    if (a.type != b.type || a.docKey != b.docKey) {
+        if (m_typesByRank) {
+            const int ra = m_types[a.type].rank, rb = m_types[b.type].rank;
+            if (ra != rb)
+                return ra < rb;
+            if (a.docKey != b.docKey)
+                return a.docKey < b.docKey;
+        } else {
+            const QByteArray ta = shortRef(a).toUtf8(), tb = shortRef(b).toUtf8();
+            if (ta != tb)
+                return ta < tb;
+        }
+    }
+    // Debit lines first, largest first; then credit lines (no debit), largest first. Null
+    // sorts below every amount, as in the database.
+    if (a.debitNull != b.debitNull)
+        return b.debitNull;
+    if (a.debit != b.debit)
+        return a.debit > b.debit;
+    if (a.creditNull != b.creditNull)
+        return b.creditNull;
+    return a.credit > b.credit;
+}
+
+int DayBookRows::fieldIndex(const QString &name) const
+{
+    const QStringList &names = fieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString DayBookRows::text(quint32 at, quint32 size) const
+{
+    return QString::fromUtf8(m_text.constData() + at, qsizetype(size));
+}
+
+QString DayBookRows::shortRef(const Line &l) const
+{
+    return m_types[l.type].shortName + QLatin1Char(' ') + QString::number(l.docNo);
+}
+
+QVariant DayBookRows::value(int row, int field) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Line &l = line(row);
+    switch (field) {
+    case TranNo: return qlonglong(l.tranNo);
+    case TranDate: return m_dates[l.date];
+    case TranType: return qlonglong(m_types[l.type].id);
+    case TranRefLong: return m_types[l.type].name + QStringLiteral(" No. ") + QString::number(l.docNo);
+    case TranRefShort: return shortRef(l);
+    case AccCode: return qlonglong(l.accCode);
+    case AccName: return text(l.nameAt, l.nameSize);
+    case Desc: return text(l.descAt, l.descSize);
+    case Debit: return l.debitNull ? QVariant() : QVariant(qlonglong(l.debit));
+    case Credit: return l.creditNull ? QVariant() : QVariant(qlonglong(l.credit));
+    case FYID: return qlonglong(m_fyid);
+    case Cancel: return qlonglong(l.cancel);
+    case CancelMark: return l.cancel != 0 ? QStringLiteral("Cancelled") : QString();
+    default: return {};
+    }
+}
+
+qint64 DayBookRows::tranNo(int row) const
+{
+    return row >= 0 && row < rowCount() ? line(row).tranNo : 0;
+}
+
+int DayBookRows::tranType(int row) const
+{
+    return row >= 0 && row < rowCount() ? int(m_types[line(row).type].id) : 0;
+}
+
+QString DayBookRows::tranRefLong(int row) const
+{
+    return row >= 0 && row < rowCount() ? value(row, TranRefLong).toString() : QString();
+}
+
+db::Recordset DayBookRows::toRecordset() const
+{
+    std::vector<db::Recordset::Row> rows;
+    rows.reserve(m_order.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        db::Recordset::Row row;
+        row.reserve(FieldCount);
+        for (int f = 0; f < FieldCount; ++f)
+            row << value(r, f);
+        rows.push_back(std::move(row));
+    }
+    return db::Recordset(fieldNames(), std::move(rows));
+}
+
 db::Recordset dayBookRows(db::Connection &conn, int fyid, const QDate &from, const QDate &to)
 {
-    const QString iso = QStringLiteral("yyyy-MM-dd");
-    return conn.query(
-        QStringLiteral("SELECT t.TranNo, t.TranDate, t.TranType, tt.Name || ' No. ' || t.DocNo AS TranRefLong,"
-                       " tt.short || ' ' || t.DocNo AS TranRefShort, st.AccCode, st.AccName, st.\"Desc\","
-                       " st.Debit, st.Credit, t.FYID, t.Cancel,"
-                       " CASE WHEN t.Cancel <> 0 THEN 'Cancelled' ELSE '' END AS CancelMark"
-                       " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
-                       " JOIN TranType tt ON tt.TranType = t.TranType"
-                       " WHERE t.FYID = ? AND t.TranDate >= ? AND t.TranDate <= ?"
-                       " AND (st.Debit <> 0 OR st.Credit <> 0)"
-                       " ORDER BY t.TranDate, TranRefShort COLLATE BINARY, st.Debit DESC, st.Credit DESC"),
-        {fyid, from.toString(iso), to.toString(iso)});
+    return DayBookRows::load(conn, fyid, from, to).toRecordset();
 }
 
 DayBookTotals sumDayBook(const db::Recordset &rows)
@@ -25,10 +253,10 @@ DayBookTotals sumDayBook(const db::Recordset &rows)
     DayBookTotals t;
     if (!rows.isOpen())
         return t;
-    db::Recordset walk = rows.clone();
-    for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
-        t.debit += Money::fromDb(walk.value(QStringLiteral("Debit")));
-        t.credit += Money::fromDb(walk.value(QStringLiteral("Credit")));
+    const int debit = rows.columnIndex(QStringLiteral("Debit")), credit = rows.columnIndex(QStringLiteral("Credit"));
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        t.debit += Money::fromDb(rows.valueAt(r, debit));
+        t.credit += Money::fromDb(rows.valueAt(r, credit));
     }
     return t;
 }

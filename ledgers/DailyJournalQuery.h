@@ -8,23 +8,78 @@
 //
 // Order: by date, then by the short reference as text (so "BPV 10" comes before "BPV 9"), then
 // debit lines before credit lines, each from the largest amount down.
+//
+// A year holds some 100,000 lines, so DayBookRows keeps them compactly (numbers, and the texts
+// in one buffer) and makes a value only when it is shown or printed. The order is computed text
+// that no index serves: the lines are read in index order and sorted here, on keys made once
+// per line, instead of by the database's sorter over whole rows.
 #pragma once
 
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
+#include "ledgers/GridRowSource.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <vector>
 
 namespace kevra::db { class Connection; }
 
 namespace kevra::ledgers {
 
-db::Recordset dayBookRows(db::Connection &conn, int fyid, const QDate &from, const QDate &to);
-
 struct DayBookTotals {
     Money debit, credit;
 };
-// Every listed line counts, cancelled or not.
+
+class DayBookRows : public GridRowSource {
+public:
+    static DayBookRows load(db::Connection &conn, int fyid, const QDate &from, const QDate &to);
+
+    int rowCount() const override { return int(m_order.size()); }
+    int fieldIndex(const QString &name) const override;
+    QVariant value(int row, int field) const override;
+    QVariant value(int row, const QString &field) const { return value(row, fieldIndex(field)); }
+
+    qint64 tranNo(int row) const;
+    int tranType(int row) const;
+    QString tranRefLong(int row) const;
+    // Every listed line counts, cancelled or not.
+    const DayBookTotals &totals() const { return m_totals; }
+    // The rows as a recordset (the print-out reads one).
+    db::Recordset toRecordset() const;
+
+private:
+    struct Type {
+        qint64 id;
+        QString name, shortName;
+        int rank; // place of the type's short name (and its blank) in text order
+    };
+    struct Line {
+        qint64 tranNo, docNo, accCode, debit, credit, cancel;
+        unsigned __int128 docKey;        // the serial's decimal text, in text order
+        quint32 nameAt, nameSize;        // AccName in m_text
+        quint32 descAt, descSize;        // Desc in m_text
+        quint32 date, type;              // indexes into m_dates, m_types
+        bool debitNull, creditNull;
+    };
+    bool lessThan(const Line &a, const Line &b) const;
+    const Line &line(int row) const { return m_lines[size_t(m_order[size_t(row)])]; }
+    QString text(quint32 at, quint32 size) const;
+    QString shortRef(const Line &l) const;
+
+    int m_fyid = 0;
+    std::vector<Type> m_types;
+    std::vector<QString> m_dates;  // distinct TranDate texts
+    std::vector<int> m_dateRank;   // text order of each of m_dates
+    bool m_typesByRank = true;     // no short name and blank begins another's: ranks decide
+    std::vector<Line> m_lines;     // in reading order
+    std::vector<int> m_order;      // the day book's order
+    QByteArray m_text;
+    DayBookTotals m_totals;
+};
+
+db::Recordset dayBookRows(db::Connection &conn, int fyid, const QDate &from, const QDate &to);
+
 DayBookTotals sumDayBook(const db::Recordset &rows);
 
 } // namespace kevra::ledgers

@@ -19,6 +19,7 @@ void RecordsetTableModel::setColumns(std::vector<GridColumn> columns)
 {
     beginResetModel();
     m_columns = std::move(columns);
+    findFields();
     endResetModel();
 }
 
@@ -26,12 +27,40 @@ void RecordsetTableModel::setRows(db::Recordset rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_source.reset();
+    findFields();
     endResetModel();
+}
+
+void RecordsetTableModel::setSource(std::shared_ptr<const GridRowSource> source)
+{
+    beginResetModel();
+    m_rows = db::Recordset();
+    m_source = std::move(source);
+    findFields();
+    endResetModel();
+}
+
+void RecordsetTableModel::findFields()
+{
+    m_fields.clear();
+    for (const GridColumn &c : m_columns)
+        m_fields.push_back(m_source ? m_source->fieldIndex(c.field) : m_rows.columnIndex(c.field));
+}
+
+QVariant RecordsetTableModel::value(int row, int column) const
+{
+    const int field = m_fields.at(size_t(column));
+    return m_source ? m_source->value(row, field) : m_rows.valueAt(row, field);
 }
 
 int RecordsetTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_rows.isOpen() ? 0 : m_rows.recordCount();
+    if (parent.isValid())
+        return 0;
+    if (m_source)
+        return m_source->rowCount();
+    return m_rows.isOpen() ? m_rows.recordCount() : 0;
 }
 
 int RecordsetTableModel::columnCount(const QModelIndex &parent) const
@@ -42,7 +71,7 @@ int RecordsetTableModel::columnCount(const QModelIndex &parent) const
 QString RecordsetTableModel::cellText(int row, int column) const
 {
     const GridColumn &c = m_columns.at(size_t(column));
-    const QVariant value = m_rows.valueAt(row, c.field);
+    const QVariant value = this->value(row, column);
     if (value.isNull() || !value.isValid())
         return QString();
     if (c.money)
@@ -116,11 +145,26 @@ void DrillDownGrid::bind(const db::Recordset &rows)
     emit currentRowChanged();
 }
 
+void DrillDownGrid::bind(std::shared_ptr<const GridRowSource> source)
+{
+    m_model->setSource(std::move(source));
+    m_current = db::Recordset();
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0, 0));
+    emit currentRowChanged();
+}
+
 void DrillDownGrid::unbind()
 {
     m_model->setRows(db::Recordset());
     m_current = db::Recordset();
     emit currentRowChanged();
+}
+
+int DrillDownGrid::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
 }
 
 void DrillDownGrid::selectRow(int row)
@@ -140,9 +184,10 @@ void DrillDownGrid::showDrillDownRow(QLabel *reference, QLineEdit *lTranNo, QLin
 
 void DrillDownGrid::onCurrentChanged(const QModelIndex &current)
 {
-    if (!m_current.isOpen())
+    if (m_current.isOpen())
+        m_current.setPosition(current.isValid() ? current.row() : m_current.recordCount());
+    else if (m_model->rowCount() == 0)
         return;
-    m_current.setPosition(current.isValid() ? current.row() : m_current.recordCount());
     emit currentRowChanged();
 }
 

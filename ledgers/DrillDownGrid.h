@@ -14,9 +14,11 @@
 #pragma once
 
 #include "common/db/Recordset.h"
+#include "ledgers/GridRowSource.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -39,6 +41,8 @@ public:
     explicit RecordsetTableModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
     void setColumns(std::vector<GridColumn> columns);
     void setRows(db::Recordset rows);
+    // Rows held elsewhere, read only for the cells shown.
+    void setSource(std::shared_ptr<const GridRowSource> source);
     const db::Recordset &rows() const { return m_rows; }
     const std::vector<GridColumn> &gridColumns() const { return m_columns; }
     // The shown text of a cell.
@@ -50,8 +54,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QVariant value(int row, int column) const;
+    void findFields();
     std::vector<GridColumn> m_columns;
     db::Recordset m_rows;
+    std::shared_ptr<const GridRowSource> m_source;
+    std::vector<int> m_fields; // each column's field in the rows or the source
 };
 
 class DrillDownGrid : public QTableView {
@@ -60,7 +68,11 @@ public:
     explicit DrillDownGrid(QWidget *parent = nullptr);
     void setColumns(std::vector<GridColumn> columns);
     void bind(const db::Recordset &rows);
+    // Binds rows held elsewhere; current() then stays empty and currentRow() tells the row.
+    void bind(std::shared_ptr<const GridRowSource> source);
     void unbind();
+    // The current row's index, or -1 when there is none.
+    int currentRow() const;
     RecordsetTableModel *gridModel() const { return m_model; }
     // The bound rows positioned on the grid's current row (EOF when there is none).
     const db::Recordset &current() const { return m_current; }

@@ -81,13 +81,16 @@ LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &reques
         params);
 
     db::Recordset &rows = result.LedgerQry;
+    // A year of a busy account is many thousand rows: the columns are looked up once.
+    const int debitColumn = rows.columnIndex(QStringLiteral("Debit")), creditColumn = rows.columnIndex(QStringLiteral("Credit"));
+    const int balanceColumn = rows.columnIndex(QStringLiteral("Balance")), statusColumn = rows.columnIndex(QStringLiteral("Status"));
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const Money debit = Money::fromDb(rows.value(QStringLiteral("Debit")));
-        const Money credit = Money::fromDb(rows.value(QStringLiteral("Credit")));
+        const Money debit = Money::fromDb(rows.value(debitColumn));
+        const Money credit = Money::fromDb(rows.value(creditColumn));
         running += debit - credit;
         result.lastStatus = BalanceSide(running);
-        rows.setValue(QStringLiteral("Balance"), running.abs().toDb());
-        rows.setValue(QStringLiteral("Status"), result.lastStatus);
+        rows.setValue(balanceColumn, running.abs().toDb());
+        rows.setValue(statusColumn, result.lastStatus);
         result.totalDr += debit;
         result.totalCr += credit;
     }

@@ -1,7 +1,7 @@
 // LoginForm: the start-up window. The user picks a user and a financial year and types the
 // password; on success the dialog is accepted and tells which user and year were chosen, and
-// the main window takes over. It works on its own connection (the shared one belongs to the
-// main window) and removes orphaned accounts at every start.
+// the main window takes over, with the dialog's connection (keying the encrypted book is slow,
+// so it is done once per session). It removes orphaned accounts at every start.
 #pragma once
 
 #include "common/db/Connection.h"
@@ -35,6 +35,9 @@ public:
 
     int chosenUserId() const { return m_userId; }
     int chosenFYID() const { return m_fyid; }
+    // The dialog's open connection, for the main window after an accepted login; the dialog is
+    // left without one.
+    db::Connection takeConnection() { return std::move(LoginConn); }
 
     QComboBox *UserCombo;
     QComboBox *FYear;

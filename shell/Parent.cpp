@@ -96,8 +96,23 @@ void Parent::setInstallation(const InstallSettings &settings)
 
 bool Parent::logIn(const QString &databasePath, const QString &databasePassword, int userId, int fyid)
 {
+    db::Connection connection;
     try {
-        session.Kevraconn.open(databasePath, databasePassword);
+        connection.open(databasePath, databasePassword);
+    } catch (const db::DbError &e) {
+        ui::MsgBox({databaseOpenFailureText(databasePath, e.message()), QStringLiteral("Kevrabooks"),
+                    ui::MsgButtons::Ok, ui::MsgIcon::Critical},
+                   this);
+        return false;
+    }
+    return logIn(std::move(connection), userId, fyid);
+}
+
+bool Parent::logIn(db::Connection connection, int userId, int fyid)
+{
+    const QString databasePath = connection.path();
+    session.Kevraconn = std::move(connection);
+    try {
         session.fillLoginRecord(userId, fyid);
     } catch (const db::DbError &e) {
         session.Kevraconn.close();

@@ -46,6 +46,9 @@ public:
     // login, runs Load, writes the year range into panel 2 and sets the caption. A database that
     // cannot be opened is reported and false is answered; the program then ends.
     bool logIn(const QString &databasePath, const QString &databasePassword, int userId, int fyid);
+    // The same with the connection the login dialog opened and checked: the book is keyed
+    // once per session.
+    bool logIn(db::Connection connection, int userId, int fyid);
     // The main window's Load: rights of the start screen, the start screen, the screen-width
     // warning, the account list one second later.
     void Form_Load();

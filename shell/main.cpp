@@ -29,6 +29,7 @@ int main(int argc, char **argv)
 
     int userId = 0;
     int fyid = 0;
+    kevra::db::Connection connection;
     {
         kevra::LoginForm login({settings.databasePath(), settings.databasePassword(), settings.makerDetails(),
                                 settings.makerWebAddress()});
@@ -38,11 +39,12 @@ int main(int argc, char **argv)
             return 0;
         userId = login.chosenUserId();
         fyid = login.chosenFYID();
+        connection = login.takeConnection();
     }
 
     kevra::Parent parent;
     parent.setInstallation(settings);
-    if (!parent.logIn(settings.databasePath(), settings.databasePassword(), userId, fyid))
+    if (!parent.logIn(std::move(connection), userId, fyid))
         return 1;
     parent.showMaximized();
     return app.exec();

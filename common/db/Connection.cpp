@@ -3,6 +3,7 @@
 #include "common/db/Statement.h"
 
 #include <QFileInfo>
+#include <utility>
 #include <sqlcipher/sqlite3.h>
 
 namespace kevra::db {
@@ -15,6 +16,22 @@ constexpr int kBusyTimeoutMs = 5000;
 Connection::~Connection()
 {
     close();
+}
+
+Connection::Connection(Connection &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+Connection &Connection::operator=(Connection &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_db = std::exchange(other.m_db, nullptr);
+        m_path = std::move(other.m_path);
+        m_prepared = std::exchange(other.m_prepared, 0);
+    }
+    return *this;
 }
 
 void Connection::openRaw(const QString &path, const QString &key, int flags)

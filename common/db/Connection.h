@@ -25,6 +25,10 @@ public:
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
+    // An open connection changes hands without keying the file again (the login dialog hands
+    // its connection to the main window); the one moved from is closed.
+    Connection(Connection &&other) noexcept;
+    Connection &operator=(Connection &&other) noexcept;
 
     // Opens an existing database file with its key. Throws DbError with a readable message
     // when the file is missing, is not a database, or the key is wrong.

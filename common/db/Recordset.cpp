@@ -109,8 +109,12 @@ bool Recordset::flag(const QString &column) const
 
 void Recordset::setValue(const QString &column, const QVariant &value)
 {
-    const int c = columnIndex(column);
-    if (c < 0 || eof() || bof())
+    setValue(columnIndex(column), value);
+}
+
+void Recordset::setValue(int c, const QVariant &value)
+{
+    if (!m_data || c < 0 || c >= m_data->columns.size() || eof() || bof())
         return;
     // A clone shares rows; a pending edit is local to this cursor's copy.
     if (m_data.use_count() > 1)

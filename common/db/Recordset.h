@@ -56,6 +56,7 @@ public:
     QVariant valueAt(int row, int column) const;
     // Changes a loaded value only (the screens' pending edits); never reaches the database.
     void setValue(const QString &column, const QVariant &value);
+    void setValue(int column, const QVariant &value);
 
     // Searches forward from the current row for the first row whose column equals the value
     // (texts compared without regard to case); ends at EOF when nothing matches.

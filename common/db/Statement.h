@@ -4,6 +4,7 @@
 
 #include "common/db/DbError.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -31,6 +32,11 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;
+    // The current row's column without a QVariant, for readers of many rows: whether it is
+    // Null, its integer, and its text as UTF-8 bytes valid until the next step.
+    bool isNull(int i) const;
+    qint64 int64(int i) const;
+    QByteArrayView utf8(int i) const;
 
 private:
     sqlite3 *m_db;

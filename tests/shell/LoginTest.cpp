@@ -57,6 +57,26 @@ TEST_F(LoginTest, WrongPasswordIsRefusedEmptiedAndFocusedThenRightOneContinues)
     EXPECT_EQ(boxes.count(), 3);
 }
 
+TEST_F(LoginTest, AcceptedLoginHandsItsKeyedConnectionToTheMainWindow)
+{
+    auto login = openLogin();
+    login->OkBttn_Click();
+    ASSERT_EQ(login->result(), QDialog::Accepted);
+    db::Connection handed = login->takeConnection();
+    const auto *keyed = handed.handle();
+    ASSERT_NE(keyed, nullptr);
+
+    Parent parent;
+    parent.screenWidthPixels = [] { return 1024; };
+    ASSERT_TRUE(parent.logIn(std::move(handed), login->chosenUserId(), login->chosenFYID()));
+    // The main window works on the very connection the dialog keyed; nothing opened it again.
+    EXPECT_EQ(parent.session.Kevraconn.handle(), keyed);
+    EXPECT_FALSE(handed.isOpen());
+    EXPECT_EQ(parent.session.UName, QStringLiteral("Administrator"));
+    EXPECT_EQ(parent.session.FYStart, QDate(2026, 7, 1));
+    EXPECT_EQ(parent.session.Kevraconn.scalar(QStringLiteral("SELECT COUNT(*) FROM users")).toInt(), 1);
+}
+
 TEST_F(LoginTest, PasswordBoxTakesTwentyMaskedCharacters)
 {
     auto login = openLogin();
