@@ -88,7 +88,7 @@ TEST_F(SearchTest, CriteriaNarrowTheYearsBankPaymentsInSerialOrder)
     EXPECT_EQ(found(SearchCriterion::ChequeNo, "%"), (V{}));
 }
 
-TEST_F(SearchTest, ListCarriesUsersAndCancelFlag)
+TEST_F(SearchTest, ListCarriesUsersAndCancelFlagAndKeepsDocumentsOfDepartedUsers)
 {
     const db::Recordset rs = VoucherSearch(db(), TranTypeBankPayment, 1).find({});
     ASSERT_EQ(rs.recordCount(), 3);
@@ -96,9 +96,15 @@ TEST_F(SearchTest, ListCarriesUsersAndCancelFlag)
     EXPECT_EQ(rs.valueAt(0, "Cancel").toInt(), 0);
     EXPECT_EQ(rs.valueAt(0, "AddedBy"), db().scalar("SELECT UserName FROM users WHERE UserID = 1"));
     EXPECT_EQ(rs.valueAt(0, "TimeAdded").toString(), "2026-09-15 10:30:00");
-    // A voucher whose user has no row is not listed.
+    // A voucher whose adding or editing user is gone is still listed, with an empty name.
+    db().exec("UPDATE Transactions SET UserAdded = 9 WHERE TranNo = ?", {second});
     db().exec("UPDATE Transactions SET UserEdited = 9 WHERE TranNo = ?", {third});
-    EXPECT_EQ(VoucherSearch(db(), TranTypeBankPayment, 1).find({}).recordCount(), 2);
+    const db::Recordset kept = VoucherSearch(db(), TranTypeBankPayment, 1).find({});
+    ASSERT_EQ(kept.recordCount(), 3);
+    EXPECT_EQ(kept.valueAt(0, "TranNo").toLongLong(), second);
+    EXPECT_EQ(kept.valueAt(0, "AddedBy").toString(), "");
+    EXPECT_EQ(kept.valueAt(1, "EditedBy").toString(), "");
+    EXPECT_EQ(kept.valueAt(1, "AddedBy"), rs.valueAt(0, "AddedBy"));
 }
 
 TEST_F(SearchTest, UnusableValuesAreRefusedWithTheirTexts)
