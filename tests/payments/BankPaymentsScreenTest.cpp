@@ -323,13 +323,18 @@ TEST_F(BankPaymentsScreenTest, AddAndDeleteFollowTheScreenState)
     EXPECT_TRUE(s->Desc->text().isEmpty());
 }
 
-TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
+TEST_F(BankPaymentsScreenTest, BalanceIsHiddenAndNotComputedForAnOperatorRefusedItsRight)
 {
+    const qint64 stored = saveVoucher(1, "10");
     {
         auto s = open();
         EXPECT_FALSE(s->BalLbl->isHidden());
         EXPECT_FALSE(s->CBBalance->isHidden());
         EXPECT_EQ(s->CBBalance->text(), "0.00");
+        session().LedgerRef = stored;
+        session().LOpen = true;
+        s->EditingRecord();
+        EXPECT_EQ(s->CBBalance->text(), "10.00 Cr");
     }
     loginAs(2);
     session().AccListRst.load(db());
@@ -337,6 +342,13 @@ TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
     auto s = open();
     EXPECT_TRUE(s->BalLbl->isHidden());
     EXPECT_TRUE(s->CBBalance->isHidden());
+    session().LedgerRef = stored;
+    session().LOpen = true;
+    s->EditingRecord();
+    EXPECT_FALSE(s->NewRecord);
+    EXPECT_EQ(s->CBBalance->text(), "0.00");
+    s->BankCode->setText(QString::number(kBank2));
+    EXPECT_EQ(s->CBBalance->text(), "0.00");
 }
 
 TEST_F(BankPaymentsScreenTest, PrintButtonsSaveThenPrintThenStartANewVoucher)
