@@ -136,6 +136,14 @@ TEST_F(PaymentsTest, ReferenceListsOfferOpenJobsAndCurrentEmployees)
     EXPECT_FALSE(matchReference(jobs, "7 (Paint").has_value());
     EXPECT_FALSE(matchReference(jobs, "").has_value());
     EXPECT_EQ(referenceText(currentEmployees(db()), empId), "Sara Khan");
+    // A document's own job or employee is listed whatever its state.
+    const qint64 closed = db().scalar("SELECT JobID FROM Jobs WHERE Status = 1").toLongLong();
+    const std::vector<ReferenceEntry> withClosed = openJobs(db(), closed);
+    ASSERT_EQ(withClosed.size(), 2u);
+    EXPECT_EQ(referenceText(withClosed, closed), "8 (Closed job)");
+    db().exec("UPDATE Employees SET Status = 1 WHERE EmpID = ?", {empId});
+    EXPECT_TRUE(currentEmployees(db()).empty());
+    EXPECT_EQ(referenceText(currentEmployees(db(), empId), empId), "Sara Khan");
 }
 
 } // namespace
