@@ -141,17 +141,18 @@ void twoColumnFooter(Report &r, const Session &s)
 // Main type and sub type heading lines with their closing balance and side.
 void groupHeaders(Report &r, bool six)
 {
-    // The headings' larger bold side would touch its amount in the narrow six-column side
-    // column: the amount moves left to leave a blank between "5,000.00" and "Credit".
-    const int gap = six ? 200 : 0;
-    const Col bal{(six ? kSix[6] : kTwo[2]).left - gap, (six ? kSix[6] : kTwo[2]).width};
-    const Col side{(six ? kSix[7] : kTwo[3]).left - gap, (six ? kSix[7] : kTwo[3]).width + gap};
+    // The heading lines print their balance in larger type than the columns below them: the
+    // balance and its side get boxes of their own, wide enough for the largest amount in the
+    // main type's 11.25 pt bold ("(999,999,999,999.99)") and for "Credit" beside it, with a
+    // blank between them.
+    constexpr Col side{kWidth - 700, 700};
+    constexpr Col bal{side.left - 2220, 2180};
     Section &main = r.group(0).header;
     main.name = QStringLiteral("Section6");
     main.height = 400;
     main.box("Shape3", 0, 40, kWidth, 320).filled(kGrey, false);
     main.field("Text11", "TypeID", 0, 60, 1000, 300).size(11.25).bold().italic();
-    main.field("Text12", "Type", 1000, 60, 5000, 300).size(11.25).bold().italic();
+    main.field("Text12", "Type", 1000, 60, 5000, 300).size(11.25).bold().italic().grows();
     main.field("Text13", "tbalance", bal.left, 60, bal.width, 300).money().format(kAmount).size(11.25).bold().right();
     main.field("Text14", "tstatus", side.left, 60, side.width, 300).size(11.25).bold().center();
     r.group(0).footer.name = QStringLiteral("Section7");
@@ -160,7 +161,7 @@ void groupHeaders(Report &r, bool six)
     sub.name = QStringLiteral("Section8");
     sub.height = 680;
     sub.field("Text21", "level2id", 0, 40, 1000, 300).size(9.75).bold().italic();
-    sub.field("Text22", "l2accname", 1000, 40, 5000, 300).size(9.75).bold().italic();
+    sub.field("Text22", "l2accname", 1000, 40, 5000, 300).size(9.75).bold().italic().grows();
     sub.field("Text23", "tbalance", bal.left, 40, bal.width, 300).money().format(kAmount).size(9.75).bold().right();
     sub.field("Text24", "tstatus", side.left, 40, side.width, 300).size(9.75).bold().center();
     if (six)

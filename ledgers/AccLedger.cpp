@@ -10,6 +10,10 @@ namespace kevra::ledgers {
 
 namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
+// The amount columns, each wide enough for the largest amount in the totals' bold type; the
+// description gives way and grows instead.
+constexpr int kAmountWidth = 1750, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
+              kCreditLeft = kBalanceLeft - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
 
 // A screen's amount text grouped by thousands; empty stays empty.
 QString grouped(const QString &shown)
@@ -39,31 +43,31 @@ void AccLedger::define()
     head.height = 1150;
     head.label("CoName", 0, 0, 10368, 435).size(14.25).bold();
     head.label("LedgerCode", 0, 432, 1440, 288).size(12).bold().italic();
-    head.label("LedgerAcc", 1440, 432, 8925, 288).size(12).bold().italic();
-    head.label("LedgerDate", 0, 720, 10368, 288).size(12).bold().italic();
+    head.label("LedgerAcc", 1440, 432, 8925, 288).size(12).bold().italic().grows();
+    head.label("LedgerDate", 0, 720, 10368, 288).size(12).bold().italic().grows();
 
     report::Section &ph = r.pageHeader;
     ph.height = 530;
     ph.box("Shape3", 0, 0, 10365, 285).filled(kLedgerLightGrey);
     ph.label("Label7", 0, 0, 1008, 285, QStringLiteral("Date")).center().bold();
     ph.label("Label1", 1008, 0, 1008, 285, QStringLiteral("Tran. No.")).center().bold().italic();
-    ph.label("Label2", 2160, 0, 3315, 285, QStringLiteral("Description")).bold().italic();
-    ph.label("Lbl1", 5472, 0, 1440, 285).right().bold().italic();
-    ph.label("Lbl2", 6912, 0, 1440, 285).right().bold().italic();
-    ph.label("Lbl3", 8352, 0, 1875, 285).right().bold().italic();
-    ph.label("Bal1", 2016, 288, 3165, 240).size(8.25).italic().wrapped();
-    ph.label("Bal2", 8352, 288, 1440, 240).size(8.25).right().bold().wrapped();
-    ph.label("Bal3", 9792, 288, 570, 240).size(8.25).center().bold().wrapped();
+    ph.label("Label2", 2160, 0, kDebitLeft - 2160, 285, QStringLiteral("Description")).bold().italic();
+    ph.label("Lbl1", kDebitLeft, 0, kAmountWidth, 285).right().bold().italic();
+    ph.label("Lbl2", kCreditLeft, 0, kAmountWidth, 285).right().bold().italic();
+    ph.label("Lbl3", kBalanceLeft, 0, kAmountWidth, 285).right().bold().italic();
+    ph.label("Bal1", 2016, 288, 3165, 240).size(8.25).italic().grows();
+    ph.label("Bal2", kBalanceLeft, 288, kAmountWidth, 240).size(8.25).right().bold().grows().money().format(QStringLiteral("#,##0.00"));
+    ph.label("Bal3", kSideLeft, 288, 570, 240).size(8.25).center().bold().grows();
 
     report::Section &d = r.detail;
     d.height = 243;
     d.field("Text7", "trandate", 0, 0, 1008, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
     d.field("Text2", "tranrefshort", 1015, 0, 1001, 240).size(8.25).center();
-    d.field("Text1", "desc", 2016, 0, 3456, 240).size(8.25).wrapped();
-    d.field("Text3", "debit", 5472, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text5", "credit", 6912, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text4", "balance", 8352, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text6", "status", 9792, 0, 576, 240).size(8.25).center();
+    d.field("Text1", "desc", 2016, 0, kDebitLeft - 2016, 240).size(8.25).grows();
+    d.field("Text3", "debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text5", "credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text6", "status", kSideLeft, 0, 576, 240).size(8.25).center();
 
     r.pageFooter.height = 387;
     AddLedgerFooter(r.pageFooter, {QStringLiteral("Line1"), QStringLiteral("Label4"), QStringLiteral("Label3")});
@@ -71,11 +75,11 @@ void AccLedger::define()
     report::Section &foot = r.reportFooter;
     foot.height = 435;
     foot.box("Shape2", 0, 144, 10365, 288).filled(kLedgerLightGrey);
-    foot.label("TtlLbl", 4032, 144, 1290, 285).right().bold().italic();
-    foot.sum("Function1", "debit", 5472, 144, 1440, 285).right().bold().money().format(kSigned);
-    foot.sum("Function2", "credit", 6912, 144, 1440, 285).right().bold().money().format(kSigned);
-    foot.label("Total1", 8352, 144, 1440, 285).right().bold();
-    foot.label("Total2", 9792, 144, 585, 285).center().bold();
+    foot.label("TtlLbl", 2016, 144, kDebitLeft - 2016 - 100, 285).right().bold().italic();
+    foot.sum("Function1", "debit", kDebitLeft, 144, kAmountWidth, 285).right().bold().money().format(kSigned);
+    foot.sum("Function2", "credit", kCreditLeft, 144, kAmountWidth, 285).right().bold().money().format(kSigned);
+    foot.label("Total1", kBalanceLeft, 144, kAmountWidth, 285).right().bold().money().format(QStringLiteral("#,##0.00"));
+    foot.label("Total2", kSideLeft, 144, 585, 285).center().bold();
 }
 
 void AccLedger::Initialize(Session &session, AccLedgerInput input)

@@ -10,6 +10,8 @@ namespace kevra::ledgers {
 void defineGJ(report::Report &r, const Session &session, const QDate &from, const QDate &to, const db::Recordset &rows)
 {
     constexpr int width = 12960;
+    // The amount columns, wide enough for the largest amount; the description gives way and grows.
+    constexpr int kAmountWidth = 1760, kCreditLeft = width - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
     const QColor grey(224, 224, 224);
     const QString amount = QStringLiteral("#,##0.00;(#,##0.00)");
     const QString long_ = QStringLiteral("mmmm dd, yyyy");
@@ -38,9 +40,9 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     ph.label("Label4", 1008, 0, 1155, 285, "Date").size(9).bold().italic().center();
     ph.label("Label5", 2160, 0, 1005, 285, " Acc Code").size(9).bold().italic().center();
     ph.label("Label3", 3168, 0, 3162, 285, " Account Name").size(9).bold().italic();
-    ph.label("Label2", 6336, 0, 3600, 285, " Description").size(9).bold().italic();
-    ph.label("Lbl1", 9936, 0, 1440, 285, "Debit " + session.CurrencySymbol).size(9).bold().italic().right();
-    ph.label("Lbl2", 11376, 0, 1440, 285, "Credit " + session.CurrencySymbol).size(9).bold().italic().right();
+    ph.label("Label2", 6336, 0, kDebitLeft - 6336, 285, " Description").size(9).bold().italic();
+    ph.label("Lbl1", kDebitLeft, 0, kAmountWidth, 285, "Debit " + session.CurrencySymbol).size(9).bold().italic().right();
+    ph.label("Lbl2", kCreditLeft, 0, kAmountWidth, 285, "Credit " + session.CurrencySymbol).size(9).bold().italic().right();
 
     report::Section &d = r.detail;
     d.name = QStringLiteral("Section1");
@@ -48,10 +50,10 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     d.field("Text2", "TranRefShort", 0, 0, 1005, 285).size(9).center();
     d.field("Text7", "TranDate", 1008, 0, 1155, 285).format("dd-MM-yy").size(9).center();
     d.field("Text6", "AccCode", 2160, 0, 1008, 285).size(9).center();
-    d.field("Text4", "AccName", 3168, 0, 3015, 285).size(9);
-    d.field("Text1", "Desc", 6336, 0, 3600, 285).size(9);
-    d.field("Text3", "Debit", 9936, 0, 1440, 285).money().format(amount).size(9).right();
-    d.field("Text5", "Credit", 11376, 0, 1440, 285).money().format(amount).size(9).right();
+    d.field("Text4", "AccName", 3168, 0, 3015, 285).size(9).grows();
+    d.field("Text1", "Desc", 6336, 0, kDebitLeft - 6336 - 60, 285).size(9).grows();
+    d.field("Text3", "Debit", kDebitLeft, 0, kAmountWidth, 285).money().format(amount).size(9).right();
+    d.field("Text5", "Credit", kCreditLeft, 0, kAmountWidth, 285).money().format(amount).size(9).right();
 
     report::Section &foot = r.pageFooter;
     foot.name = QStringLiteral("Section3");
@@ -65,9 +67,10 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     end.name = QStringLiteral("Section5");
     end.height = 435;
     end.box("Shape2", 0, 144, width, 285).filled(grey, false);
-    end.label("TtlLbl", 8496, 144, 1305, 285, "Totals  " + session.CurrencySymbol).size(9).bold().italic().right();
-    end.sum("Function1", "Debit", 9936, 144, 1440, 285).money().format("#,##0.00").size(9).bold().right();
-    end.sum("Function2", "Credit", 11376, 144, 1455, 285).money().format("#,##0.00").size(9).bold().right();
+    end.label("TtlLbl", kDebitLeft - 1500, 144, 1440, 285, "Totals  " + session.CurrencySymbol).size(9).bold().italic().right();
+    // The totals show a negative the way the lines and the screen do: "(500.00)", not "-500.00".
+    end.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 285).money().format(amount).size(9).bold().right();
+    end.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 285).money().format(amount).size(9).bold().right();
     r.setData(report::ReportData(rows));
 }
 

@@ -17,7 +17,7 @@ namespace pp = sales::printparts;
 constexpr int kWidth = kPageWidth;
 constexpr int kDetailsLineHeight = 225;
 const QString &kAmount = kLineAmount;
-constexpr auto growing = &wrappedValue;
+constexpr auto growing = &growingValue;
 constexpr auto outline = &outlineBox;
 } // namespace
 
@@ -47,41 +47,36 @@ Quotation::Quotation() : Report(QStringLiteral("Quotation"))
     growing(h, "Nature", 7776, 2880, 2160, 285);
     pp::caption(h, "ValidLbl", 6048, 3312, 1725, 285, "Valid Till");
     growing(h, "D1DtTxt", 7776, 3312, 2160, 285);
-    h.label(QStringLiteral("SubjLbl"), 0, 4032, kWidth, 285).size(12).bold().italic().center().wrapped();
-    h.label(QStringLiteral("CLbl"), 0, 4176, kWidth, 720, QStringLiteral("CANCELLED")).size(27.75).bold().italic().center();
+    h.label(QStringLiteral("SubjLbl"), 0, 4032, kWidth, 285).size(12).bold().italic().underline().center().grows();
+    addCancelMark(h, 4320);
     greyBar(h, "Shape5", 0, 4608, kWidth, 45);
-    pp::caption(h, "Label2", 0, 4752, 720, 285, "Serial").bold().center();
-    pp::caption(h, "Label13", 864, 4752, 2886, 285, "Particulars").bold();
-    pp::caption(h, "Label3", 5760, 4752, 1020, 285, "Quantity").bold().right();
-    pp::caption(h, "Lbl5", 7056, 4752, 1440, 285, "Rate").bold().right();
-    pp::caption(h, "Lbl1", 8496, 4752, 1590, 285, "Amount").bold().right();
+    pp::caption(h, "Label2", kSerialColumn.left, 4752, kSerialColumn.width, 285, "Serial").bold().center();
+    pp::caption(h, "Label13", kItemColumn.left, 4752, 2886, 285, "Particulars").bold();
+    pp::caption(h, "Label3", kQuantityColumn.left, 4752, kQuantityColumn.width, 285, "Quantity").bold().right();
+    pp::caption(h, "Lbl5", kRateColumn.left, 4752, kRateColumn.width, 285, "Rate").bold().right();
+    pp::caption(h, "Lbl1", kAmountColumn.left, 4752, kAmountColumn.width, 285, "Amount").bold().right();
     h.line(QStringLiteral("Line1"), 0, 5040, kWidth);
 
     // One item line; its details follow as bands of their own, so a line grows by its details.
     Section &line = group(0).header;
     line.name = QStringLiteral("Section1");
     line.height = 315;
-    line.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 50, 720, 250).center();
-    line.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 50, 4608, 250);
-    line.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 864, 250).format(kAmount).right();
-    line.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6480, 50, 576, 250).center();
-    line.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7056, 50, 1440, 250).money().format(kAmount).right();
-    line.field(QStringLiteral("Text31"), QStringLiteral("itemvalue"), 8496, 50, 1590, 250).money().format(kAmount).right();
+    addItemFields(line);
     detail.name = QStringLiteral("Section1Details");
     detail.height = kDetailsLineHeight;
-    detail.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 1008, 0, 4455, kDetailsLineHeight).italic();
+    detail.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 1008, 0, 3890, kDetailsLineHeight).italic().grows();
 
     Section &f = reportFooter;
     f.name = QStringLiteral("Section7");
     f.height = 3165;
     f.line(QStringLiteral("Line2"), 0, 288, kWidth);
     pp::caption(f, "TLbl", 6768, 288, 1440, 285, "Total").bold().right();
-    f.label(QStringLiteral("Function1"), 8352, 288, 1725, 285).bold().right();
+    f.label(QStringLiteral("Function1"), kAmountColumn.left, 288, kAmountColumn.width, 285).bold().right().money().format(kAmount);
     greyBar(f, "Shape1", 0, 576, kWidth, 45);
     pp::caption(f, "Label15", 0, 864, 1860, 285, "Amount in Words :").bold();
-    f.label(QStringLiteral("WrdsLbl"), 1872, 864, 8220, 570).wrapped();
+    f.label(QStringLiteral("WrdsLbl"), 1872, 864, 8208, 570).grows();
     pp::caption(f, "Label16", 0, 1440, 1875, 285, "Terms & Condtions :").bold();
-    f.label(QStringLiteral("TermsLbl"), 1872, 1440, 8205, 285).wrapped();
+    f.label(QStringLiteral("TermsLbl"), 1872, 1440, 8205, 285).grows();
     addSignatures(f, 2448);
 }
 

@@ -14,7 +14,7 @@ namespace pp = sales::printparts;
 namespace {
 using report::Section;
 using sales::printparts::kPageWidth;
-constexpr auto value = &sales::printparts::wrappedValue;
+constexpr auto value = &sales::printparts::growingValue;
 constexpr auto greyBox = &sales::printparts::outlineBox;
 } // namespace
 
@@ -45,7 +45,7 @@ SaleOrder::SaleOrder() : Report(QStringLiteral("Sale Order"))
     value(h, "D1Txt", 8064, 2880, 2010, 300);
     pp::caption(h, "D2", 6048, 3168, 2025, 285, "To Be Delivered on");
     value(h, "D1DtTxt", 8064, 3168, 2010, 285);
-    h.label(QStringLiteral("CLbl"), 0, 3600, kPageWidth, 720, QStringLiteral("CANCELLED")).size(27.75).bold().italic().center();
+    pp::addCancelMark(h, 3750);
     pp::addColumnHeads(h, 4176);
 
     detail.name = QStringLiteral("Section1");
@@ -56,7 +56,7 @@ SaleOrder::SaleOrder() : Report(QStringLiteral("Sale Order"))
     f.name = QStringLiteral("Section7");
     f.height = 2880;
     pp::addTotalLine(f);
-    f.label(QStringLiteral("WrdsLbl"), 0, 1152, 10080, 855).wrapped();
+    f.label(QStringLiteral("WrdsLbl"), 0, 1152, 10080, 855).grows();
     pp::addSignatures(f, 2160);
 }
 

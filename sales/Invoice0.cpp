@@ -18,7 +18,7 @@ constexpr int kWidth = printparts::kPageWidth;
 constexpr int kDetailsLineHeight = 225;
 
 // The invoice's values wrap within their boxes.
-constexpr auto value = &printparts::wrappedValue;
+constexpr auto value = &printparts::growingValue;
 constexpr auto greyBox = &printparts::outlineBox;
 } // namespace
 
@@ -47,14 +47,14 @@ Invoice0::Invoice0() : Report(QStringLiteral("Sale Invoice"))
     fixedText(h, "Label10", 6048, 2528, 2025, 285, "Terms of Payment");
     value(h, "Nature", 8064, 2528, 2010, 285);
     fixedText(h, "D1", 6048, 2816, 2025, 300, "Order No.");
-    value(h, "D1Txt", 8064, 2816, 2010, 300);
+    value(h, "D1Txt", 8064, 2816, 2010, 288); // ends where the order date starts, so it pushes it down
     fixedText(h, "D2", 6048, 3104, 2025, 285, "Order Date");
     value(h, "D1DtTxt", 8064, 3104, 2010, 285);
     fixedText(h, "D3", 6048, 3392, 2025, 285, "Delivery Challan No.");
     value(h, "D2Txt", 8064, 3392, 2010, 285);
     fixedText(h, "D4", 6048, 3680, 2025, 285, "Delivery Challan Date");
     value(h, "D2DtTxt", 8064, 3680, 2010, 285);
-    h.label(QStringLiteral("CLbl"), 0, 3888, kWidth, 720, QStringLiteral("CANCELLED")).size(27.75).bold().italic().center();
+    printparts::addCancelMark(h, 4032);
     printparts::addColumnHeads(h, 4464);
 
     // One item line; its details follow as bands of their own, so a line grows by its details.
@@ -64,22 +64,22 @@ Invoice0::Invoice0() : Report(QStringLiteral("Sale Invoice"))
     printparts::addItemFields(line);
     detail.name = QStringLiteral("Section1Details");
     detail.height = kDetailsLineHeight;
-    detail.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 1008, 0, 4461, kDetailsLineHeight).italic();
+    detail.field(QStringLiteral("Text2"), QStringLiteral("productserials"), 1008, 0, 3890, kDetailsLineHeight).italic().grows();
 
     Section &f = reportFooter;
     f.name = QStringLiteral("Section7");
     f.height = 3453;
     printparts::addTotalLine(f);
-    f.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).wrapped();
+    f.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).grows();
     greyBox(f, "TBox", 5904, 864, 4185, 1584);
-    fixedText(f, "TLbl1", 6048, 1008, 2295, 285, "Discount").bold().right();
-    f.label(QStringLiteral("T1"), 8352, 1008, 1590, 285).bold().right();
-    fixedText(f, "TLbl4", 6048, 1296, 2295, 285, "Net Total").bold().right();
-    f.label(QStringLiteral("T4"), 8352, 1296, 1590, 285).bold().right();
-    fixedText(f, "TLbl5", 6048, 1728, 2295, 285, "Amount Received").bold().right();
-    f.label(QStringLiteral("T5"), 8352, 1728, 1590, 285).bold().right();
-    fixedText(f, "TLbl6", 6048, 2016, 2295, 285, "Balance").bold().right();
-    f.label(QStringLiteral("T6"), 8352, 2016, 1590, 285).bold().right();
+    fixedText(f, "TLbl1", 6048, 1008, 2220, 285, "Discount").bold().right();
+    f.label(QStringLiteral("T1"), 8290, 1008, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
+    fixedText(f, "TLbl4", 6048, 1296, 2220, 285, "Net Total").bold().right();
+    f.label(QStringLiteral("T4"), 8290, 1296, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
+    fixedText(f, "TLbl5", 6048, 1728, 2220, 285, "Amount Received").bold().right();
+    f.label(QStringLiteral("T5"), 8290, 1728, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
+    fixedText(f, "TLbl6", 6048, 2016, 2220, 285, "Balance").bold().right();
+    f.label(QStringLiteral("T6"), 8290, 2016, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
     printparts::addSignatures(f, 2736);
 }
 

@@ -40,34 +40,31 @@ void buildPageHeader(Section &s)
 
     s.box(QStringLiteral("Shape4"), 0, 2448, 5610, 1581);
     caption(s, "PartyLbl", 50, 2592, 1245, 285, "From: M/s");
-    value(s, "PartyName", 1296, 2592, 4176, 285).wrapped();
+    value(s, "PartyName", 1296, 2592, 4176, 285).grows();
     caption(s, "Label6", 50, 2880, 1245, 300, "Address");
-    value(s, "PartyAdd", 1296, 2880, 4176, 720).wrapped();
+    value(s, "PartyAdd", 1296, 2880, 4176, 720).grows();
     caption(s, "Label1", 50, 3600, 1245, 285, "Telephone");
-    value(s, "PartyTel", 1296, 3600, 4176, 285).wrapped();
+    value(s, "PartyTel", 1296, 3600, 4176, 285).grows();
 
     s.box(QStringLiteral("Shape3"), 5904, 2448, 4170, 1584);
     caption(s, "Label10", 6048, 2592, 1725, 285, "Terms of Payment");
-    value(s, "Nature", 7776, 2592, 2160, 285).wrapped();
+    value(s, "Nature", 7776, 2592, 2160, 285).grows();
     caption(s, "D1", 6048, 3096, 1725, 300, "Sale Invoice No.");
-    value(s, "D1Txt", 7776, 3096, 2160, 300).wrapped();
+    value(s, "D1Txt", 7776, 3096, 2160, 300).grows();
     caption(s, "D2", 6048, 3600, 1725, 285, "Sale Invoice Date");
-    value(s, "D1DtTxt", 7776, 3600, 2160, 285).wrapped();
+    value(s, "D1DtTxt", 7776, 3600, 2160, 285).grows();
 
     caption(s, "Label5", 50, 4320, 1246, 300, "Description");
-    value(s, "DescLbl", 1296, 4320, 8784, 285).wrapped();
+    value(s, "DescLbl", 1296, 4320, 8784, 285).grows();
     s.line(QStringLiteral("Line3"), 1296, 4626, 8784);
-    s.label(QStringLiteral("CLbl"), 0, 4464, kFullWidth, 720, QStringLiteral("CANCELLED"))
-        .size(27.75)
-        .bold()
-        .italic()
-        .center();
+    printparts::addCancelMark(s, 4640);
     bar(s, "Shape5", 4896);
-    caption(s, "Label2", 0, 5040, 720, 285, "Serial").bold().center();
-    caption(s, "Label13", 864, 5040, 2886, 285, "Particulars").bold();
-    caption(s, "Label3", 6048, 5040, 1020, 285, "Quantity").bold().right();
-    caption(s, "Lbl5", 7344, 5040, 1296, 285, "Rate").bold().right();
-    caption(s, "Lbl2", 8640, 5040, 1434, 285, "Amount").bold().right();
+    using namespace printparts;
+    caption(s, "Label2", kSerialColumn.left, 5040, kSerialColumn.width, 285, "Serial").bold().center();
+    caption(s, "Label13", kItemColumn.left, 5040, 2886, 285, "Particulars").bold();
+    caption(s, "Label3", kQuantityColumn.left, 5040, kQuantityColumn.width, 285, "Quantity").bold().right();
+    caption(s, "Lbl5", kRateColumn.left, 5040, kRateColumn.width, 285, "Rate").bold().right();
+    caption(s, "Lbl2", kAmountColumn.left, 5040, kAmountColumn.width, 285, "Amount").bold().right();
     s.line(QStringLiteral("Line1"), 0, 5328, kFullWidth);
 }
 
@@ -75,20 +72,16 @@ void buildDetail(Section &s)
 {
     s.name = QStringLiteral("Section1");
     s.height = 285;
-    s.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 0, 720, 285).center().wrapped();
-    s.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 720, 0, 4896, 285).wrapped();
-    s.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5760, 0, 1005, 285)
-        .format(kLineAmount)
-        .right();
-    s.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6768, 0, 585, 285).center();
-    s.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7344, 0, 1296, 285)
-        .money()
-        .format(kLineAmount)
-        .right();
-    s.field(QStringLiteral("Text36"), QStringLiteral("itemvalue"), 8640, 0, 1449, 285)
-        .money()
-        .format(kLineAmount)
-        .right();
+    using namespace printparts;
+    const auto at = [&](const char *name, const char *column, Column c) -> Item & {
+        return s.field(QLatin1String(name), QLatin1String(column), c.left, 0, c.width, 285);
+    };
+    at("Text1", "serial", kSerialColumn).center().grows();
+    at("Text18", "itemname", kItemColumn).grows();
+    at("Text29", "stockout", kQuantityColumn).format(kLineAmount).right();
+    at("Text37", "unit", kUnitColumn).center();
+    at("Text30", "rate", kRateColumn).money().format(kLineAmount).right();
+    at("Text36", "itemvalue", kAmountColumn).money().format(kLineAmount).right();
 }
 
 void buildReportFooter(Section &s)
@@ -96,15 +89,16 @@ void buildReportFooter(Section &s)
     s.name = QStringLiteral("Section7");
     s.height = 3453;
     s.line(QStringLiteral("Line2"), 0, 288, kFullWidth);
-    caption(s, "TLbl", 4608, 288, 1440, 285, "Totals").bold().right();
-    s.sum(QStringLiteral("Function3"), QStringLiteral("itemvalue"), 8784, 288, 1275, 285)
+    caption(s, "TLbl", 5904, 288, 2400, 285, "Totals").bold().right();
+    s.sum(QStringLiteral("Function3"), QStringLiteral("itemvalue"), printparts::kAmountColumn.left, 288,
+          printparts::kAmountColumn.width, 285)
         .money()
         .format(kLineAmount)
         .bold()
         .right();
     bar(s, "Shape1", 576);
     caption(s, "Label15", 0, 864, 1875, 285, "Amount in Words :").bold();
-    s.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).wrapped();
+    s.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).grows();
     s.box(QStringLiteral("TBox"), 5904, 864, 4185, 1584);
     const struct {
         const char *label, *designed, *value;
@@ -114,8 +108,8 @@ void buildReportFooter(Section &s)
                 {"TLbl5", "Amount Received", "T5", 1728},
                 {"TLbl6", "Balance", "T6", 2016}};
     for (const auto &r : rows) {
-        caption(s, r.label, 6048, r.top, 2295, 285, r.designed).bold().right();
-        value(s, r.value, 8352, r.top, 1590, 285).right();
+        caption(s, r.label, 6048, r.top, 2220, 285, r.designed).bold().right();
+        value(s, r.value, 8290, r.top, 1790, 285).right().money().format(printparts::kTotalAmount);
     }
     caption(s, "Label17", 0, 2736, 2160, 285, "Authorized Signatures").bold();
     s.line(QStringLiteral("Line17"), 2160, 3024, 2880);

@@ -37,9 +37,15 @@ Item &greyBar(Section &s, const char *name, int left, int top, int width, int he
     return s.box(QLatin1String(name), left, top, width, height).filled(kGrey, false);
 }
 
-Item &wrappedValue(Section &s, const char *name, int left, int top, int width, int height)
+Item &growingValue(Section &s, const char *name, int left, int top, int width, int height)
 {
-    return value(s, name, left, top, width, height).wrapped();
+    return value(s, name, left, top, width, height).grows();
+}
+
+Item &addCancelMark(Section &s, int top)
+{
+    return s.label(QStringLiteral("CLbl"), 0, top, kPageWidth, 0, QStringLiteral("CANCELLED"))
+        .size(27.75).bold().italic().center().grows();
 }
 
 Item &outlineBox(Section &s, const char *name, int left, int top, int width, int height)
@@ -129,29 +135,33 @@ void applyPrintFormat(report::Report &r, int format, int letterheadTopMargin, co
 void addColumnHeads(Section &s, int top)
 {
     greyBar(s, "Shape5", 0, top - 144, kPageWidth, 45);
-    caption(s, "Label2", 0, top, 720, 285, "Serial").bold().center();
-    caption(s, "Label13", 864, top, 2886, 285, "Particulars").bold();
-    caption(s, "Label3", 5904, top, 1020, 285, "Quantity").bold().right();
-    caption(s, "Lbl5", 7200, top, 1293, 285, "Rate").bold().right();
-    caption(s, "Lbl1", 8496, top, 1440, 285, "Amount").bold().right();
+    caption(s, "Label2", kSerialColumn.left, top, kSerialColumn.width, 285, "Serial").bold().center();
+    caption(s, "Label13", kItemColumn.left, top, 2886, 285, "Particulars").bold();
+    caption(s, "Label3", kQuantityColumn.left, top, kQuantityColumn.width, 285, "Quantity").bold().right();
+    caption(s, "Lbl5", kRateColumn.left, top, kRateColumn.width, 285, "Rate").bold().right();
+    caption(s, "Lbl1", kAmountColumn.left, top, kAmountColumn.width, 285, "Amount").bold().right();
     s.line(QStringLiteral("Line1"), 0, top + 288, kPageWidth);
 }
 
 void addItemFields(Section &s)
 {
-    s.field(QStringLiteral("Text1"), QStringLiteral("serial"), 0, 50, 720, 250).center();
-    s.field(QStringLiteral("Text18"), QStringLiteral("itemname"), 864, 50, 4608, 250);
-    s.field(QStringLiteral("Text29"), QStringLiteral("stockout"), 5616, 50, 1005, 240).format(kLineAmount).right();
-    s.field(QStringLiteral("Text37"), QStringLiteral("unit"), 6624, 50, 570, 240).center();
-    s.field(QStringLiteral("Text30"), QStringLiteral("rate"), 7200, 50, 1293, 240).money().format(kLineAmount).right();
-    s.field(QStringLiteral("Text31"), QStringLiteral("itemvalue"), 8496, 50, 1440, 240).money().format(kLineAmount).right();
+    const auto at = [&](const char *name, const char *column, Column c, int height) -> Item & {
+        return s.field(QLatin1String(name), QLatin1String(column), c.left, 50, c.width, height);
+    };
+    at("Text1", "serial", kSerialColumn, 250).center().grows();
+    at("Text18", "itemname", kItemColumn, 250).grows();
+    at("Text29", "stockout", kQuantityColumn, 240).format(kLineAmount).right();
+    at("Text37", "unit", kUnitColumn, 240).center();
+    at("Text30", "rate", kRateColumn, 240).money().format(kLineAmount).right();
+    at("Text31", "itemvalue", kAmountColumn, 240).money().format(kLineAmount).right();
 }
 
 void addTotalLine(Section &s)
 {
     s.line(QStringLiteral("Line2"), 0, 288, kPageWidth);
-    caption(s, "TLbl", 5904, 288, 2448, 285, "Total").bold().right();
-    s.label(QStringLiteral("Function1"), 8352, 288, 1575, 285).bold().right();
+    caption(s, "TLbl", 5904, 288, 2400, 285, "Total").bold().right();
+    s.label(QStringLiteral("Function1"), kAmountColumn.left, 288, kAmountColumn.width, 285)
+        .bold().right().money().format(kLineAmount);
     greyBar(s, "Shape1", 0, 576, kPageWidth, 45);
     caption(s, "Label15", 0, 864, 1875, 285, "Amount in Words :").bold();
 }

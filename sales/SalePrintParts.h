@@ -20,6 +20,10 @@ namespace kevra::sales::printparts {
 // The printable width of a sale document, in twips.
 inline constexpr int kPageWidth = 10080;
 // Line amounts: "#,##0.00;(#,##0.00)"; totals: "#,##0.00; (#,##0.00)".
+// The item columns (left, width), wide enough for the largest amount in bold.
+struct Column { int left, width; };
+inline constexpr Column kSerialColumn{0, 720}, kItemColumn{864, 4036}, kQuantityColumn{4960, 1000},
+    kUnitColumn{5980, 580}, kRateColumn{6580, 1740}, kAmountColumn{8340, 1740};
 extern const QString kLineAmount;
 extern const QString kTotalAmount;
 
@@ -29,8 +33,8 @@ report::Item &caption(report::Section &s, const char *name, int left, int top, i
 report::Item &value(report::Section &s, const char *name, int left, int top, int width, int height);
 // A grey bar (a filled box without a border).
 report::Item &greyBar(report::Section &s, const char *name, int left, int top, int width, int height);
-// A value filled at initialise, in bold, wrapping within its box.
-report::Item &wrappedValue(report::Section &s, const char *name, int left, int top, int width, int height);
+// A value filled at initialise, in bold, growing downwards to fit its text.
+report::Item &growingValue(report::Section &s, const char *name, int left, int top, int width, int height);
 // A box drawn as a border only.
 report::Item &outlineBox(report::Section &s, const char *name, int left, int top, int width, int height);
 
@@ -52,6 +56,10 @@ void showLogo(report::Report &r, const QString &programFolder);
 // 11 and 12, the same on the user's own letterhead, hide it and start the page
 // `letterheadTopMargin` twips from the top. Any other format changes nothing.
 void applyPrintFormat(report::Report &r, int format, int letterheadTopMargin, const Session &session);
+
+// "CANCELLED" in large type on a line of its own at `top`: it takes no room until it is shown,
+// then pushes what lies below it down, so it covers nothing.
+report::Item &addCancelMark(report::Section &s, int top);
 
 // The column heads of the invoice and the order over their item lines, `top` being the heads'
 // top: the grey bar above them and the line under them.

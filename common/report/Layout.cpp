@@ -1,6 +1,11 @@
 #include "common/report/Layout.h"
 
+#include "common/report/TextMetrics.h"
 #include "common/text/Format.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace kevra::report {
 
@@ -21,6 +26,18 @@ const PlacedItem *Page::find(const QString &name) const
     return nullptr;
 }
 
+QStringList Layout::cutTexts() const
+{
+    QStringList out;
+    for (size_t i = 0; i < pages.size(); ++i)
+        for (const PlacedItem &item : pages[i].items)
+            if (item.cut)
+                out << QStringLiteral("page %1, %2: %3").arg(i + 1).arg(item.name, item.text);
+            else if (item.narrow)
+                out << QStringLiteral("page %1, %2: too narrow for the largest amount").arg(i + 1).arg(item.name);
+    return out;
+}
+
 QStringList Layout::texts() const
 {
     QStringList out;
@@ -30,6 +47,9 @@ QStringList Layout::texts() const
 }
 
 namespace {
+
+// No document total or line, and so no printed amount, exceeds 999,999,999,999.99.
+constexpr Money kLargestAmount = Money::fromCents(99999999999999);
 
 class Layouter {
 public:
@@ -74,11 +94,15 @@ private:
             if (g) {
                 keepWithNext(g->header.height + firstBandHeight(level + 1, children));
                 band(g->header, level, {});
+                if (g->header.repeatOnEachPage)
+                    m_repeated.push_back(level);
             }
             walk(level + 1, children);
             m_rows[size_t(level + 1)] = -1;
             if (g)
                 band(g->footer, level, {row});
+            if (!m_repeated.empty() && m_repeated.back() == level)
+                m_repeated.pop_back();
         }
     }
 
@@ -131,8 +155,17 @@ private:
     {
         m_pageHeaderDue = false;
         if (m_report.pageHeader.visible) {
-            place(m_report.pageHeader, 0, {});
-            m_y += m_report.pageHeader.height;
+            const Band b = build(m_report.pageHeader, 0, {});
+            put(b);
+            m_y += b.height;
+        }
+        for (int level : m_repeated) {
+            const Section &header = m_report.groupAt(level).header;
+            if (!header.visible)
+                continue;
+            const Band b = build(header, level, {});
+            put(b);
+            m_y += b.height;
         }
     }
 
@@ -144,7 +177,7 @@ private:
             return;
         const int saved = m_y;
         m_y = bodyBottom();
-        place(m_report.pageFooter, 0, {});
+        put(build(m_report.pageFooter, 0, {}));
         m_y = saved;
     }
 
@@ -158,50 +191,248 @@ private:
             newPage(false);
         if (m_pageHeaderDue && &s != &m_report.reportHeader)
             placePageHeader();
-        if (m_y + s.height > bodyBottom() && m_y > pageTop())
+        Band b = build(s, level, sumScope);
+        if (m_y + b.height > bodyBottom() && m_y > pageTop())
             newPage(false);
-        place(s, level, sumScope);
-        m_y += s.height;
+        // Taller than what is left of a fresh page: the rest continues on the next pages.
+        while (m_y + b.height > bodyBottom()) {
+            Band rest = splitAt(b, cutPoint(b, bodyBottom() - m_y));
+            put(b);
+            newPage(false);
+            b = std::move(rest);
+        }
+        put(b);
+        m_y += b.height;
         if (s.pageBreakAfter)
             m_pendingBreak = true;
     }
 
-    void place(const Section &s, int level, const std::vector<int> &sumScope)
+    // A section's visible controls, filled and measured, with growing controls grown and
+    // what lies below them moved; rects are relative to the band's top.
+    struct Band {
+        std::vector<PlacedItem> items;
+        int height = 0;
+    };
+
+    Band build(const Section &s, int level, const std::vector<int> &sumScope) const
     {
-        Page &page = m_out.pages.back();
+        Band b;
+        b.height = s.height;
+        std::vector<const Item *> sources;
         for (const Item &item : s.items) {
             if (!item.visible)
                 continue;
-            PlacedItem p;
-            p.kind = item.kind;
-            p.name = item.name;
-            p.section = s.name;
-            p.rect = QRect(m_report.page.leftMargin + item.left, m_y + item.top, item.width,
-                           item.height);
-            p.pointSize = item.pointSize;
-            p.bold = item.isBold;
-            p.italic = item.isItalic;
-            p.wrap = item.wrap;
-            p.alignment = item.alignment;
-            p.lineWidth = item.lineWidth;
-            p.fill = item.fill;
-            p.border = item.border;
-            p.image = item.image;
-            switch (item.kind) {
-            case Item::Kind::Label: p.text = resolveLabel(item.text); break;
-            case Item::Kind::Field: p.text = text::Format(fieldValue(item, level), item.fmt); break;
-            case Item::Kind::Sum: p.text = text::Format(sumValue(item, level, sumScope), item.fmt); break;
-            default: break;
+            b.items.push_back(fill(item, s, level, sumScope));
+            sources.push_back(&item);
+        }
+        grow(b, sources);
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            PlacedItem &p = b.items[i];
+            p.cut = isCut(p);
+            p.narrow = p.money && isText(p) && LargestAmountWidth(*sources[i]) > p.rect.width();
+        }
+        return b;
+    }
+
+    PlacedItem fill(const Item &item, const Section &s, int level,
+                    const std::vector<int> &sumScope) const
+    {
+        PlacedItem p;
+        p.kind = item.kind;
+        p.name = item.name;
+        p.section = s.name;
+        p.rect = QRect(m_report.page.leftMargin + item.left, item.top, item.width, item.height);
+        p.pointSize = item.pointSize;
+        p.bold = item.isBold;
+        p.italic = item.isItalic;
+        p.underline = item.isUnderline;
+        p.wrap = item.wrap;
+        p.money = item.isMoney;
+        p.alignment = item.alignment;
+        p.lineWidth = item.lineWidth;
+        p.fill = item.fill;
+        p.border = item.border;
+        p.image = item.image;
+        switch (item.kind) {
+        case Item::Kind::Label: p.text = resolveDate(item.text); break;
+        case Item::Kind::Field: p.text = text::Format(fieldValue(item, level), item.fmt); break;
+        case Item::Kind::Sum: p.text = text::Format(sumValue(item, level, sumScope), item.fmt); break;
+        default: return p;
+        }
+        const QFont font = ReportFont(p.pointSize, p.bold, p.italic, p.underline);
+        p.lineHeight = LineHeight(font);
+        if (p.wrap)
+            p.lines = WrapText(font, p.text, p.rect.width());
+        else if (!p.text.isEmpty())
+            p.lines = QStringList{p.text};
+        return p;
+    }
+
+    // How wide the largest amount the system allows prints in the control's format and font,
+    // and its negative where the format shows negatives in their own way.
+    static int LargestAmountWidth(const Item &item)
+    {
+        static QHash<QString, int> known;
+        const QString fmt = item.fmt.isEmpty() ? QStringLiteral("#,##0.00;(#,##0.00)") : item.fmt;
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(fmt).arg(item.pointSize).arg(item.isBold).arg(item.isItalic);
+        const auto found = known.constFind(key);
+        if (found != known.cend())
+            return *found;
+        const QFont font = ReportFont(item.pointSize, item.isBold, item.isItalic);
+        int width = TextWidth(font, text::Format(QVariant::fromValue(kLargestAmount), fmt));
+        if (fmt.contains(QLatin1Char(';')))
+            width = std::max(width, TextWidth(font, text::Format(QVariant::fromValue(-kLargestAmount), fmt)));
+        known.insert(key, width);
+        return width;
+    }
+
+    static bool isText(const PlacedItem &p)
+    {
+        return p.kind == Item::Kind::Label || p.kind == Item::Kind::Field
+            || p.kind == Item::Kind::Sum;
+    }
+
+    static bool isCut(const PlacedItem &p)
+    {
+        if (!isText(p) || p.lines.isEmpty())
+            return false;
+        if (p.lines.size() > 1 && p.lines.size() * p.lineHeight > p.rect.height())
+            return true;
+        const QFont font = ReportFont(p.pointSize, p.bold, p.italic, p.underline);
+        for (const QString &line : p.lines)
+            if (TextWidth(font, line) > p.rect.width())
+                return true;
+        return false;
+    }
+
+    // Growing controls take the height their lines need. A control that starts at or below a
+    // grown control's designed bottom moves down by that control's own move plus its growth
+    // (the most of these when several apply); lines and boxes that span such a bottom stretch.
+    static void grow(Band &b, const std::vector<const Item *> &sources)
+    {
+        const size_t n = b.items.size();
+        std::vector<size_t> order(n);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t l, size_t r) {
+            const QRect &a = b.items[l].rect, &c = b.items[r].rect;
+            return a.top() != c.top() ? a.top() < c.top() : a.height() < c.height();
+        });
+        struct Grown { int bottom; int push; };
+        std::vector<Grown> grown; // designed bottom, and how far below it everything moves
+        std::vector<int> shift(n, 0);
+        for (size_t i : order) {
+            PlacedItem &p = b.items[i];
+            const int top = p.rect.top(), bottom = top + p.rect.height();
+            for (const Grown &g : grown)
+                if (g.bottom <= top)
+                    shift[i] = std::max(shift[i], g.push);
+            const int growth = sources[i]->grow && isText(p)
+                ? std::max(0, int(p.lines.size()) * p.lineHeight - p.rect.height())
+                : 0;
+            if (growth > 0)
+                grown.push_back({bottom, shift[i] + growth});
+            p.rect.setHeight(p.rect.height() + growth);
+        }
+        int bandGrowth = 0;
+        for (const Grown &g : grown)
+            bandGrowth = std::max(bandGrowth, g.push);
+        for (size_t i = 0; i < n; ++i) {
+            PlacedItem &p = b.items[i];
+            const int top = p.rect.top(), bottom = top + p.rect.height();
+            if (p.kind == Item::Kind::Line || p.kind == Item::Kind::Box) {
+                int stretch = 0;
+                for (const Grown &g : grown)
+                    if (top < g.bottom && g.bottom <= bottom)
+                        stretch = std::max(stretch, g.push - shift[i]);
+                p.rect.setHeight(p.rect.height() + stretch);
+            }
+            p.rect.translate(0, shift[i]);
+        }
+        b.height += bandGrowth;
+    }
+
+    // Where to break a band that has `room` left on the page: at most `room`, and never through
+    // a line of text (nor through a picture); where even that leaves nothing, at `room`.
+    static int cutPoint(const Band &b, int room)
+    {
+        int cut = room;
+        for (bool moved = true; moved && cut > 0;) {
+            moved = false;
+            for (const PlacedItem &p : b.items) {
+                const int top = p.rect.top(), bottom = top + p.rect.height();
+                if (top >= cut || bottom <= cut)
+                    continue;
+                int lineTop = top;
+                if (isText(p) && p.lineHeight > 0)
+                    lineTop = top + (cut - top) / p.lineHeight * p.lineHeight;
+                else if (p.kind != Item::Kind::Image)
+                    continue; // lines and boxes break anywhere
+                if (lineTop < cut) {
+                    cut = lineTop;
+                    moved = true;
+                }
+            }
+        }
+        return cut > 0 ? cut : room;
+    }
+
+    // Keeps what lies above `cut` in b and returns the rest, moved up to the top of a band.
+    static Band splitAt(Band &b, int cut)
+    {
+        Band rest;
+        rest.height = b.height - cut;
+        b.height = cut;
+        std::vector<PlacedItem> kept;
+        for (PlacedItem &p : b.items) {
+            const int top = p.rect.top(), bottom = top + p.rect.height();
+            if (bottom <= cut && !(top == cut && bottom == cut)) {
+                kept.push_back(std::move(p));
+                continue;
+            }
+            if (top >= cut) {
+                p.rect.translate(0, -cut);
+                rest.items.push_back(std::move(p));
+                continue;
+            }
+            PlacedItem below = p;
+            p.rect.setBottom(cut - 1);
+            below.rect.setTop(cut);
+            below.rect.translate(0, -cut);
+            if (isText(p) && p.lineHeight > 0) {
+                const int fit = std::max(0, (cut - top) / p.lineHeight);
+                p.lines = p.lines.mid(0, fit);
+                below.lines = below.lines.mid(fit);
+                p.text = p.lines.join(QLatin1Char('\n'));
+                below.text = below.lines.join(QLatin1Char('\n'));
+            }
+            kept.push_back(std::move(p));
+            rest.items.push_back(std::move(below));
+        }
+        b.items = std::move(kept);
+        return rest;
+    }
+
+    // Puts a built band on the current page at the current height.
+    void put(const Band &b)
+    {
+        Page &page = m_out.pages.back();
+        const QString number = QString::number(m_out.pages.size());
+        for (PlacedItem p : b.items) {
+            p.rect.translate(0, m_y);
+            if (p.kind == Item::Kind::Label && p.text.contains(QLatin1String("%p"))) {
+                p.text.replace(QLatin1String("%p"), number);
+                p.lines.replaceInStrings(QLatin1String("%p"), number);
             }
             page.items.push_back(std::move(p));
         }
     }
 
-    QString resolveLabel(QString caption) const
+    // "%p" is resolved when the band is put on its page, "%P" once the pages are counted.
+    QString resolveDate(QString caption) const
     {
-        caption.replace(QLatin1String("%p"), QString::number(m_out.pages.size()));
         caption.replace(QLatin1String("%d"), text::Format(m_printed, m_report.dateFormat));
-        return caption; // "%P" waits until the number of pages is known
+        return caption;
     }
 
     void resolvePageCount()
@@ -209,8 +440,10 @@ private:
         const QString count = QString::number(m_out.pages.size());
         for (Page &page : m_out.pages)
             for (PlacedItem &item : page.items)
-                if (item.kind == Item::Kind::Label)
+                if (item.kind == Item::Kind::Label && item.text.contains(QLatin1String("%P"))) {
                     item.text.replace(QLatin1String("%P"), count);
+                    item.lines.replaceInStrings(QLatin1String("%P"), count);
+                }
     }
 
     static QVariant asValue(const QVariant &raw, bool money)
@@ -271,6 +504,7 @@ private:
     int m_y = 0;
     bool m_pendingBreak = false;
     bool m_pageHeaderDue = false;
+    std::vector<int> m_repeated; // levels whose group, open now, repeats its header on each page
 };
 
 } // namespace

@@ -2,10 +2,21 @@
 // corner, with every field formatted, every sum added and "%p", "%P" and "%d" resolved. The same
 // pages are painted on a printer, on a PDF file and in the preview, and tests read them.
 //
+// Growing: a control marked to grow takes the height its text needs; the controls that start
+// below its designed bottom move down by as much (by the most, when several grow side by
+// side), lines and boxes that reach past that bottom stretch with it, and its band grows.
+//
 // Paging: the report header opens page 1, the page header tops and the page footer closes
 // every page; a band that does not fit above the page footer moves to the next page whole, a
 // group header moves on with the first band below it, and a section with pageBreakAfter sends
-// the next band to a new page.
+// the next band to a new page; a group header marked to repeat is printed again under the page
+// header of each page its group runs on to. A band taller than a whole page continues on the
+// next pages, broken between lines of text, never through one.
+//
+// Text that does not fit its control (a line wider than its box, wrapped lines below it) is
+// marked cut, and an amount's control too narrow for the largest amount allowed
+// (999,999,999,999.99, and its negative where the format shows one) is marked narrow, whatever
+// it holds: tests hold every print-out to having neither.
 #pragma once
 
 #include "common/report/Report.h"
@@ -25,7 +36,12 @@ struct PlacedItem {
     QString text;
     QRect rect;      // twips on the paper
     double pointSize = 9;
-    bool bold = false, italic = false, wrap = false, border = true;
+    bool bold = false, italic = false, underline = false, wrap = false, border = true;
+    bool money = false;  // an amount: painted whole even where it does not fit
+    QStringList lines;   // text items: the lines painted, lineHeight twips apart
+    int lineHeight = 0;
+    bool cut = false;    // the text does not fit its control
+    bool narrow = false; // an amount's control is too narrow for the largest amount allowed
     Align alignment = Align::Left;
     int lineWidth = 15;
     QColor fill;
@@ -47,6 +63,9 @@ struct Layout {
     std::vector<Page> pages;
     // Every page's texts, page after page.
     QStringList texts() const;
+    // Each text that does not fit its control, as "page N, name: text", and each amount's
+    // control too narrow for the largest amount; empty when all fit.
+    QStringList cutTexts() const;
 };
 
 // Lays the report out with its current data; printed is the date "%d" shows.

@@ -44,18 +44,25 @@ void paintPage(QPainter &painter, const Page &page, double sx, double sy)
                 painter.drawImage(rect, item.image);
             break;
         default: {
-            if (item.text.isEmpty())
+            if (item.lines.isEmpty())
                 break;
             painter.setPen(Qt::black);
-            painter.setFont(ReportFont(item.pointSize, item.bold, item.italic));
-            int flags = Qt::AlignTop;
+            painter.setFont(ReportFont(item.pointSize, item.bold, item.italic, item.underline));
+            int flags = Qt::AlignTop | Qt::TextSingleLine;
             flags |= item.alignment == Align::Right    ? Qt::AlignRight
                 : item.alignment == Align::Center ? Qt::AlignHCenter
                                                   : Qt::AlignLeft;
-            flags |= item.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+            // An amount is never shown in part: where it does not fit, it shows whole.
+            if (item.money)
+                flags |= Qt::TextDontClip;
             painter.save();
-            painter.setClipRect(rect);
-            painter.drawText(rect, flags, item.text);
+            if (!item.money)
+                painter.setClipRect(rect);
+            for (int i = 0; i < item.lines.size(); ++i) {
+                const QRectF line(rect.x(), rect.y() + i * item.lineHeight * sy, rect.width(),
+                                  item.lineHeight * sy);
+                painter.drawText(line, flags, item.lines.at(i));
+            }
             painter.restore();
             break;
         }
@@ -64,16 +71,6 @@ void paintPage(QPainter &painter, const Page &page, double sx, double sy)
 }
 
 } // namespace
-
-QFont ReportFont(double pointSize, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void PaintPages(QPainter &painter, QPagedPaintDevice &device, const Layout &layout)
 {

@@ -1,9 +1,11 @@
 // Painter: draws laid-out pages on a paged device, the printer of the preview or of a real
 // print, or a PDF file. Positions are twips from the paper's corner; text is Arial-metric
-// (Liberation Sans), sized in points, top-aligned and clipped to its control like the designer's.
+// (Liberation Sans), sized in points, top-aligned and clipped to its control like the designer's,
+// except an amount, which shows whole.
 #pragma once
 
 #include "common/report/Layout.h"
+#include "common/report/TextMetrics.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -19,8 +21,5 @@ void SetUpPrinter(QPrinter &printer, const Layout &layout);
 
 // Writes the pages to a PDF file; false when the file cannot be written.
 bool WritePdf(const Layout &layout, const QString &path);
-
-// The font every report uses, at a size in points.
-QFont ReportFont(double pointSize, bool bold, bool italic);
 
 } // namespace kevra::report

@@ -45,13 +45,18 @@ struct Item {
     QString text;   // a label's caption
     QString column; // the bound column of a field or sum
     QString fmt;    // display format of a field or sum (common/text Format)
-    bool isMoney = false; // the column holds cents: shown and summed as exact Money
+    // An amount: a field's or sum's column holds cents, shown and summed as exact Money; any
+    // amount control, a label too, must be wide enough for the largest amount in its format.
+    bool isMoney = false;
     int left = 0, top = 0, width = 0, height = 0; // twips within the section
     bool visible = true;
     double pointSize = 9;
-    bool isBold = false, isItalic = false;
+    bool isBold = false, isItalic = false, isUnderline = false;
     Align alignment = Align::Left;
     bool wrap = false;         // several lines within the control's height
+    // Grows downwards to the height its text needs at its width (wrapped, long words broken);
+    // what lies below it in its section moves down and the section grows with it.
+    bool grow = false;
     int lineWidth = 15;        // lines and box borders, twips
     QColor fill;               // boxes: invalid = not filled
     bool border = true;        // boxes
@@ -60,22 +65,28 @@ struct Item {
     Item &size(double points) { pointSize = points; return *this; }
     Item &bold(bool on = true) { isBold = on; return *this; }
     Item &italic(bool on = true) { isItalic = on; return *this; }
+    Item &underline(bool on = true) { isUnderline = on; return *this; }
     Item &right() { alignment = Align::Right; return *this; }
     Item &center() { alignment = Align::Center; return *this; }
     Item &format(const QString &f) { fmt = f; return *this; }
     Item &money(bool on = true) { isMoney = on; return *this; }
     Item &wrapped(bool on = true) { wrap = on; return *this; }
+    Item &grows(bool on = true) { grow = on; wrap = wrap || on; return *this; }
     Item &filled(const QColor &c, bool withBorder = true) { fill = c; border = withBorder; return *this; }
     Item &hidden() { visible = false; return *this; }
 };
 
-// A band of the page. Sections keep their height; a hidden control leaves its place empty
-// unless the report moves the controls below it (as the print-outs that collapse lines do).
+// A band of the page. A section keeps its height unless a control in it grows; a hidden
+// control leaves its place empty unless the report moves the controls below it (as the
+// print-outs that collapse lines do).
 struct Section {
     QString name;
     int height = 0;
     bool visible = true;
     bool pageBreakAfter = false; // the next band starts on a new page
+    // A group header printed again under the page header of every page its group runs on to,
+    // so a document continued on a new page still shows its title, number and column heads.
+    bool repeatOnEachPage = false;
     std::deque<Item> items;      // a deque keeps references valid while items are added
 
     Item &label(const QString &name, int left, int top, int width, int height,

@@ -21,9 +21,10 @@ AccountingVoucher::AccountingVoucher(bool withNarration, int lineHeight)
     using namespace report;
     maximised = true;
 
-    Section &header = group(0).header; // once per voucher
+    Section &header = group(0).header; // once per voucher, and again on each page it runs on to
     header.name = QStringLiteral("Section4");
     header.height = 2920;
+    header.repeatOnEachPage = true;
     AddCompanyLines(header);
     header.box("Shape6", 0, 1100, kContentWidth, 400).filled(kShade, false);
     header.label("VLabel", 0, 1150, kContentWidth, 340).size(12).bold().center();
@@ -32,11 +33,12 @@ AccountingVoucher::AccountingVoucher(bool withNarration, int lineHeight)
     Caption(header, "SerialLbl", 7000, 1600, 1150, "Serial No :");
     Value(header, "DocNo", "DocNo", 8200, 1600, kContentWidth - 8200).format("0");
     Caption(header, "DescLbl", 0, 1900, 1250, "Description :");
-    Value(header, "Desc", "Desc", 1300, 1900, kContentWidth - 1300).wrapped().height = 600;
-    // The status stands between the date and the serial, over the description.
-    report::Item &status = AddStatusBand(header, 1520);
-    status.left = 2900;
-    status.width = 4000;
+    Value(header, "Desc", "Desc", 1300, 1900, kContentWidth - 1300).grows().height = 600;
+    // The status has a line of its own under the description: it takes no room on a voucher
+    // that stands, and on a cancelled one pushes the column heads down rather than cover text.
+    report::Item &status = AddStatusBand(header, 2510);
+    status.height = 0;
+    status.grows();
     header.line("HeadLine", 0, 2560, kContentWidth);
     Caption(header, "CodeLbl", kCodeLeft, 2610, 1250, "Acc Code").bold();
     Caption(header, "NameLbl", kNameLeft, 2610, 4800, "Account Name").bold();
@@ -46,10 +48,10 @@ AccountingVoucher::AccountingVoucher(bool withNarration, int lineHeight)
     detail.name = QStringLiteral("Section1"); // once per posting
     detail.height = lineHeight;
     detail.field("AccCode", "AccCode", kCodeLeft, 0, 1250, 285);
-    detail.field("AccName", "AccName", kNameLeft, 0, kDebitLeft - kNameLeft - 50, 285);
+    detail.field("AccName", "AccName", kNameLeft, 0, kDebitLeft - kNameLeft - 50, 285).grows();
     // The narration runs on under the amounts, which take only the first line.
     if (withNarration)
-        detail.field("LineDesc", "Desc", kNameLeft, 270, kContentWidth - kNameLeft, 285).size(8).italic();
+        detail.field("LineDesc", "Desc", kNameLeft, 285, kContentWidth - kNameLeft, 285).size(8).italic().grows();
     detail.field("Debit", "Debit", kDebitLeft, 0, kDebitWidth, 285).money().format(kAmountFormat).right();
     detail.field("Credit", "Credit", kCreditLeft, 0, kCreditWidth, 285).money().format(kAmountFormat).right();
 
@@ -62,8 +64,12 @@ AccountingVoucher::AccountingVoucher(bool withNarration, int lineHeight)
     footer.sum("DrTotal", "Debit", kDebitLeft, 140, kDebitWidth, 285).money().format(kAmountFormat).right().bold();
     footer.sum("CrTotal", "Credit", kCreditLeft, 140, kCreditWidth, 285).money().format(kAmountFormat).right().bold();
     Caption(footer, "WordsLbl", 0, 650, 1800, "Amount in Words :");
-    Value(footer, "WordsAmt", "WordsAmt", 1800, 650, kContentWidth - 1800).wrapped().height = 570;
+    Value(footer, "WordsAmt", "WordsAmt", 1800, 650, kContentWidth - 1800).grows().height = 570;
     AddSignatures(footer, 2000, {{"Prepared By", 0}, {"Checked By", 4032}, {"Approved By", 8055}});
+
+    pageFooter.name = QStringLiteral("PageFooter");
+    pageFooter.height = 300;
+    pageFooter.label("PageLbl", 0, 0, kContentWidth, 285, QStringLiteral("Page %p of %P")).size(8).italic().right();
 }
 
 void AccountingVoucher::initialise(const Session &session, int docType, report::ReportData data)

@@ -3,6 +3,7 @@
 // page header repeated on every page with the footer printed once.
 #include "QuotationFixture.h"
 
+#include "support/LayoutChecks.h"
 #include "common/report/Layout.h"
 #include "orders/Quotation.h"
 #include "sales/SaleLineModel.h"
@@ -178,4 +179,27 @@ TEST_F(QuotationPrintTest, QuotationWithoutLinesPrintsItsHeaderAndZeroTotal)
 }
 
 } // namespace
+
+TEST_F(QuotationPrintTest, LongTextsGrowAndTheCancelMarkCoversNothing)
+{
+    const qint64 key = save(quotation("6", {{"Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover", "2", "1500", "hrs"},
+                                           {"Printing", "1000", "0.50", "pcs", "Batch 7\nBatch 8"}}));
+    QuotationPrintValues v = values(true);
+    v.partyName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) Limited";
+    v.partyAddress = "Plot 14-B, Sector 23, Korangi Industrial Area, opposite the Pakistan Refinery gate, Karachi";
+    v.subject = "QUOTATION";
+    v.conditions = "50% advance with the order, the balance on delivery; prices are valid for thirty days and "
+                   "exclude any taxes levied after the date of this quotation.";
+    const report::Layout l = layOut(1, v, noLogo.path(), key);
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    const report::Page &p = l.pages.at(0);
+    EXPECT_TRUE(p.find("SubjLbl")->underline);
+    // The mark has a line of its own under the subject, and the column heads come after it.
+    EXPECT_GE(p.find("CLbl")->rect.top(), p.find("SubjLbl")->rect.bottom());
+    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
+    EXPECT_GT(p.find("Text18")->lines.size(), 1);
+    EXPECT_EQ(p.find("Text18")->lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
+}
+
 } // namespace kevra::test

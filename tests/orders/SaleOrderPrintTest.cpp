@@ -2,6 +2,7 @@
 // header copied from the screen, the cancel mark, the total caption and one band per line.
 #include "SaleOrderFixture.h"
 
+#include "support/LayoutChecks.h"
 #include "common/report/Layout.h"
 #include "orders/SaleOrder.h"
 #include "orders/SaleOrderStore.h"
@@ -108,4 +109,18 @@ TEST_F(SaleOrderPrintTest, OrderWithoutLinesPrintsNoBandsAndZeroTotal)
 }
 
 } // namespace
+
+TEST_F(SaleOrderPrintTest, LongNamesGrowAndTheCancelMarkCoversNothing)
+{
+    const qint64 key = post(order("6", {{"Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover", "2", "1500", "hrs"}}));
+    SaleOrderPrintValues v = values(true);
+    v.partyName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) Limited";
+    const report::Layout l = layOut(v, folder.path(), key);
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    const report::Page &p = l.pages.at(0);
+    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
+    EXPECT_GT(p.find("Text18")->lines.size(), 1);
+    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+}
+
 } // namespace kevra::test

@@ -7,6 +7,7 @@
 #include "payments/print/AccountingVoucher.h"
 #include "payments/print/RecPay.h"
 #include "payments/print/RecPayPetty.h"
+#include "support/LayoutChecks.h"
 
 using namespace kevra;
 using namespace kevra::payments::print;
@@ -444,4 +445,35 @@ TEST_F(VoucherPrintTest, BatchPrintsEachSelectedVoucherOnItsOwnPageInSerialOrder
         EXPECT_EQ(serials, c.serials);
         EXPECT_EQ(int(l.pages.size()), std::max<int>(1, int(c.serials.size())));
     }
+}
+
+TEST_F(PrintTest, ALongCancelledVoucherRepeatsItsHeadingOnEachPageAndTheMarkCoversNothing)
+{
+    const QString longName = "Advance to Zeta Corporation of Advanced Printing, Packaging and Allied Industries";
+    const QString narration = "Paid against bills 101, 102 and 117 by cheque 004512 of the National Bank, less tax "
+                              "deducted at source and the discount allowed for early payment";
+    StoredHeader h;
+    h.type = TranTypeGeneralJournal;
+    h.docNo = 44;
+    h.desc = "Adjustment of the advances paid to suppliers during the first quarter against their bills";
+    h.cancel = true;
+    std::vector<StoredPosting> postings;
+    for (int i = 0; i < 30; ++i)
+        postings.push_back({10001001, longName, narration, qint64(i == 0 ? 99999999999999 - 3000000 : 100000), std::nullopt});
+    postings.push_back({10001001, "Cash in Hand", "", std::nullopt, qint64(99999999999999)});
+    const qint64 key = store(h, postings);
+    ASSERT_TRUE(ShowAccountingVoucher(session(), key));
+    const report::Layout l = onlyPreview();
+    ASSERT_GT(l.pages.size(), 1u);
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    for (size_t p = 0; p < l.pages.size(); ++p) {
+        const report::Page &page = l.pages[p];
+        EXPECT_EQ(page.find("VLabel")->text, "GENERAL JOURNAL VOUCHER") << p;
+        EXPECT_EQ(page.find("DocNo")->text, "44") << p;
+        EXPECT_TRUE(page.find("NameLbl")) << p;
+        EXPECT_EQ(page.find("PageLbl")->text, QStringLiteral("Page %1 of %2").arg(p + 1).arg(l.pages.size()));
+        EXPECT_GT(page.find("CodeLbl")->rect.top(), page.find("CStatus")->rect.bottom()) << p;
+        EXPECT_GE(page.find("CStatus")->rect.top(), page.find("Desc")->rect.bottom()) << p;
+    }
+    EXPECT_EQ(l.pages[0].find("AccName")->lines.join(' '), longName);
 }

@@ -2,6 +2,7 @@
 // lines from the stored note, totals box, cancel mark, logo and company lines, paging.
 #include "CreditNoteFixture.h"
 
+#include "support/LayoutChecks.h"
 #include "common/report/Layout.h"
 #include "sales/CreditNotePosting.h"
 #include "sales/SReturn.h"
@@ -192,4 +193,21 @@ TEST_F(SReturnTest, LongNoteRepeatsThePageHeaderAndTotalsOnce)
     EXPECT_EQ(headers, int(l.pages.size()));
     EXPECT_EQ(totals, 1);
     EXPECT_EQ(textOf(l.pages.back(), "Function3"), "600.00");
+}
+
+TEST_F(SReturnTest, LongNamesGrowAndTheCancelMarkCoversNothing)
+{
+    SReturnFields f = fields();
+    f.cancelled = true;
+    f.partyName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) Limited";
+    f.desc = "Returned services: the second batch of brochures was printed on the wrong paper and "
+             "is returned in full";
+    const report::Layout l = layOut(f, storedLines({{1, "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover", 1, "", m("2001"), m("2001"), {}}}));
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    const report::Page &p = l.pages.at(0);
+    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
+    EXPECT_GT(p.find("Text18")->lines.size(), 1);
+    EXPECT_GT(p.find("DescLbl")->lines.size(), 1);
+    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+    EXPECT_GE(p.find("CLbl")->rect.top(), p.find("DescLbl")->rect.bottom());
 }

@@ -3,6 +3,7 @@
 // the line details.
 #include "InvoiceFixture.h"
 
+#include "support/LayoutChecks.h"
 #include "common/report/Layout.h"
 #include "sales/Invoice0.h"
 #include "sales/SaleLineModel.h"
@@ -133,4 +134,27 @@ TEST_F(InvoicePrintTest, LogoKeepsCompanyLinesBesideIt)
 }
 
 } // namespace
+
+TEST_F(InvoicePrintTest, LongNamesGrowAndTheCancelMarkCoversNothing)
+{
+    sales::SaleDocumentInput in = invoice("6", {{"Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover", "2", "1500", "hrs"}});
+    in.lines[0].productSerials = "Batch 7: sheets numbered 1 to 5000, printed on both sides and trimmed to size";
+    const qint64 key = post(in);
+    InvoicePrintValues v = values("100.00");
+    v.partyName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) Limited";
+    v.partyAddress = "Plot 14-B, Sector 23, Korangi Industrial Area, opposite the Pakistan Refinery gate, Karachi";
+    v.d1 = "Purchase order PO-2026-0044 of the procurement department";
+    v.cancel = Qt::Checked;
+    session().InvoiceType = 1;
+    Invoice0 printout;
+    printout.initialise(session(), v, sales::SaleLinesOf(db(), key), QTemporaryDir().path());
+    const report::Layout l = report::LayOut(printout, QDate(2026, 12, 14));
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    const report::Page &p = l.pages.at(0);
+    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
+    EXPECT_GT(p.find("PartyAdd")->rect.top(), p.find("PartyName")->rect.top() + 285);
+    EXPECT_EQ(p.find("Text18")->lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
+    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+}
+
 } // namespace kevra::test

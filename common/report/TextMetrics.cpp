@@ -1,0 +1,80 @@
+#include "common/report/TextMetrics.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace kevra::report {
+
+namespace {
+
+// A paint device of one dot per twip: metrics taken on it are in twips.
+const QImage &TwipDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = int(std::lround(1440 / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return device;
+}
+
+} // namespace
+
+QFont ReportFont(double pointSize, bool bold, bool italic, bool underline)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+int TextWidth(const QFont &font, const QString &text)
+{
+    return int(std::ceil(QFontMetricsF(font, &TwipDevice()).horizontalAdvance(text)));
+}
+
+int LineHeight(const QFont &font)
+{
+    return int(std::ceil(QFontMetricsF(font, &TwipDevice()).lineSpacing()));
+}
+
+QStringList WrapText(const QFont &font, const QString &text, int width)
+{
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font, &TwipDevice());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            // The spaces a line breaks at belong to no line.
+            if (line.textStart() + line.textLength() < paragraph.size())
+                while (part.endsWith(QLatin1Char(' ')))
+                    part.chop(1);
+            lines << part;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace kevra::report
