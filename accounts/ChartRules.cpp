@@ -118,7 +118,15 @@ Check checkDeleteAccount(db::Connection &conn, bool hasRows, qint64 accCode, boo
         return Refusal{"This is a default account. You cannot delete it.", kCannotDelete, QString()};
     // Postings of every year count, cancelled documents' too: the lines are read without their
     // headers.
-    if (exists(conn, "SELECT 1 FROM SubTransactions WHERE AccCode = ? LIMIT 1", {accCode}))
+    // An account that documents still name as their party (quotations and orders post nothing),
+    // as their bank or cash account, as an opening invoice's customer or as a job's customer is
+    // in use as much as one with postings: deleting it would leave them pointing at nothing.
+    if (exists(conn, "SELECT 1 FROM SubTransactions WHERE AccCode = ? LIMIT 1", {accCode})
+        || exists(conn,
+                  "SELECT 1 FROM Transactions WHERE PartyCode = ?1 OR PartyCode2 = ?1 "
+                  "UNION ALL SELECT 1 FROM AgingDr WHERE PartyCode = ?1 "
+                  "UNION ALL SELECT 1 FROM Jobs WHERE CustomerCode = ?1 LIMIT 1",
+                  {accCode}))
         return Refusal{"There have been ledger entries recorded for the selected account, " + accName + ".",
                        kCannotDelete, QString()};
     return std::nullopt;

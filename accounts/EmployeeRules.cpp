@@ -5,9 +5,10 @@
 namespace kevra::accounts {
 
 namespace {
-QString dateText(const QDate &d)
+// A date not given (the birth date may be unknown) is stored as no date.
+QVariant dateText(const QDate &d)
 {
-    return d.toString(Qt::ISODate);
+    return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
 }
 } // namespace
 

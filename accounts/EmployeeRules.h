@@ -18,7 +18,7 @@ namespace kevra::accounts {
 struct EmployeeInput {
     QVariant empId; // Null for a new employee
     QString name, fatherName, address, telephone, email;
-    QDate dateOfBirth;
+    QDate dateOfBirth; // invalid when not given: stored as no date
     QString nicNo, department, designation, salary;
     QDate dateJoined, dateLeft;
     QString remarks, reference;

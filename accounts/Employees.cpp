@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ const TextField kTextFields[] = {
     {7, "Designation", "Designation"}, {6, "Salary", "Salary"},  {9, "Remarks", "Remarks"},
     {10, "Reference", "Reference"},
 };
+
+const QDate kNoBirthDate(1900, 1, 1);
 
 QDateEdit *makeDate(const QString &name, QWidget *parent)
 {
@@ -62,6 +65,10 @@ Employees::Employees(Session &session, QWidget *parent)
     EmpDeptt->setEditable(true);
     EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
     DoB = makeDate(QStringLiteral("DoB"), this);
+    // The birth date may be unknown: the box's minimum stands for no date and shows blank.
+    DoB->setMinimumDate(kNoBirthDate);
+    DoB->setSpecialValueText(QStringLiteral(" "));
+    DoB->installEventFilter(this);
     JDt = makeDate(QStringLiteral("JDt"), this);
     LDt = makeDate(QStringLiteral("LDt"), this);
     StatusOpt = new QCheckBox(QStringLiteral("Job Left"), this);
@@ -134,6 +141,12 @@ void Employees::Form_Load()
 
 bool Employees::eventFilter(QObject *watched, QEvent *event)
 {
+    // Delete empties the birth date.
+    if (watched == DoB && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        DoB->setDate(DoB->minimumDate());
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && (watched == EmpDeptt || watched == EmpDeptt->lineEdit()))
         EmpDeptt_GotFocus();
     return MasterDialog::eventFilter(watched, event);
@@ -164,7 +177,8 @@ EmployeeInput Employees::input() const
     in.address = EmpTxt[2]->text();
     in.telephone = EmpTxt[3]->text();
     in.email = EmpTxt[4]->text();
-    in.dateOfBirth = DoB->date();
+    if (DoB->date() != DoB->minimumDate())
+        in.dateOfBirth = DoB->date();
     in.nicNo = EmpTxt[5]->text();
     in.department = EmpDeptt->currentText();
     in.designation = EmpTxt[7]->text();
@@ -182,7 +196,7 @@ void Employees::AddBttn_Click()
     m_form->addNew();
     m_form->programChange([this] {
         const QDate today = ui::Today();
-        DoB->setDate(today);
+        DoB->setDate(DoB->minimumDate()); // until the user gives one
         JDt->setDate(today);
         LDt->setDate(today);
         StatusOpt->setChecked(false);

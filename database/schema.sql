@@ -89,8 +89,8 @@ CREATE INDEX AccLevel2_Type ON AccLevel2(TypeID);
 CREATE TABLE AccLevel3 (
   AccCode        INTEGER PRIMARY KEY,
   AccName        TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-  Level1ID       INTEGER REFERENCES AccLevel1(TypeID),
-  Level2ID       INTEGER REFERENCES AccLevel2(Level2ID),
+  Level1ID       INTEGER NOT NULL REFERENCES AccLevel1(TypeID),
+  Level2ID       INTEGER NOT NULL REFERENCES AccLevel2(Level2ID),
   Contact        TEXT NOT NULL DEFAULT '',
   Address        TEXT NOT NULL DEFAULT '',
   Branch         TEXT NOT NULL DEFAULT '',

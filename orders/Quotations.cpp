@@ -33,6 +33,7 @@ const sales::SaleDocumentKind &QuotationKind()
         k.tranType = TranTypeQuotation;
         k.screenCaption = QStringLiteral("Quotations");
         k.heading = QStringLiteral("QUOTATIONS");
+        k.newRight = RightQuotationsNew;
         k.browseRight = RightQuotationsBrowse;
         k.gridCapacity = sales::SaleInvoiceGridCapacity;
         k.defaultIncomeCode = 0;

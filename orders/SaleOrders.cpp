@@ -31,6 +31,7 @@ const sales::SaleDocumentKind &SaleOrderKind()
         k.tranType = TranTypeSaleOrder;
         k.screenCaption = QStringLiteral("Service / Work Orders");
         k.heading = QStringLiteral("SERVICE / WORK ORDERS");
+        k.newRight = RightSaleOrdersNew;
         k.browseRight = RightSaleOrdersBrowse;
         k.gridCapacity = sales::SaleInvoiceGridCapacity;
         k.defaultIncomeCode = 0;

@@ -51,6 +51,21 @@ void selectReference(QComboBox *list, qint64 id)
         list->setEditText(QString());
 }
 
+void showReference(QComboBox *list, std::vector<ReferenceEntry> &shown, std::vector<ReferenceEntry> entries, qint64 id)
+{
+    shown = std::move(entries);
+    fillReferenceList(list, shown);
+    selectReference(list, id);
+}
+
+std::optional<qint64> chosenReference(const QComboBox *list, const std::vector<ReferenceEntry> &shown)
+{
+    const int index = list->currentIndex();
+    if (index >= 0 && list->itemText(index) == list->currentText())
+        return list->itemData(index).toLongLong();
+    return matchReference(shown, list->currentText());
+}
+
 QDateEdit *documentDateBox(QWidget *parent)
 {
     auto *date = new ui::DateBox(parent);

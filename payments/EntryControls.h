@@ -25,6 +25,12 @@ QComboBox *referenceList(QWidget *parent);
 void fillReferenceList(QComboBox *list, const std::vector<ReferenceEntry> &entries);
 // Chooses the entry with the id; 0 or an id not in the list leaves it empty.
 void selectReference(QComboBox *list, qint64 id);
+// Shows a document's reference: the list becomes `entries` (kept in `shown` for the save's
+// match) with the entry `id` chosen.
+void showReference(QComboBox *list, std::vector<ReferenceEntry> &shown, std::vector<ReferenceEntry> entries, qint64 id);
+// The id the list names: the chosen entry while the box shows its text (two entries may read
+// alike), else the entry matching the typed text; nothing for text that names none.
+std::optional<qint64> chosenReference(const QComboBox *list, const std::vector<ReferenceEntry> &shown);
 // The document date: a calendar drop-down, dd-MM-yyyy, 2000 to 2030, that Tab leaves.
 QDateEdit *documentDateBox(QWidget *parent);
 // The screen's heading in bold, larger than the text.

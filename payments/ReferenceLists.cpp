@@ -15,16 +15,19 @@ std::vector<ReferenceEntry> entriesOf(const db::Recordset &rs)
 }
 } // namespace
 
-std::vector<ReferenceEntry> openJobs(db::Connection &conn)
+// A key of 0 (no reference) matches no row.
+std::vector<ReferenceEntry> openJobs(db::Connection &conn, qint64 keepJobId)
 {
-    return entriesOf(conn.query(QStringLiteral(
-        "SELECT JobID, IFNULL(JobNo, '') || ' (' || JobDesc || ')' FROM Jobs WHERE Status = 0 ORDER BY JobNo")));
+    return entriesOf(conn.query(QStringLiteral("SELECT JobID, IFNULL(JobNo, '') || ' (' || JobDesc || ')' FROM Jobs "
+                                               "WHERE Status = 0 OR JobID = ? ORDER BY JobNo"),
+                                {keepJobId}));
 }
 
-std::vector<ReferenceEntry> currentEmployees(db::Connection &conn)
+std::vector<ReferenceEntry> currentEmployees(db::Connection &conn, qint64 keepEmpId)
 {
-    return entriesOf(
-        conn.query(QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 ORDER BY EmpName")));
+    return entriesOf(conn.query(
+        QStringLiteral("SELECT EmpID, EmpName FROM Employees WHERE Status = 0 OR EmpID = ? ORDER BY EmpName"),
+        {keepEmpId}));
 }
 
 std::optional<qint64> matchReference(const std::vector<ReferenceEntry> &entries, const QString &typed)

@@ -36,7 +36,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
                            QWidget *parent)
     : QWidget(parent), PrintTimer(1000, [this] { afterPrint(); }, this), m_session(session), m_kind(kind),
       m_store(session, kind),
-      m_records(session, this, kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
+      m_records(session, this, kind.newRight, kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
                 [this] { EditingRecord(); }, [this] { NewVoucher(); })
 {
     setWindowTitle(kind.screenCaption);
@@ -191,14 +191,10 @@ VoucherFrame::~VoucherFrame()
 void VoucherFrame::Form_Load()
 {
     if (BalLbl) {
-        const bool hidden = m_session.IsRightDenied(RightCashBankBalances);
-        BalLbl->setVisible(!hidden);
-        CBBalance->setVisible(!hidden);
+        m_balanceDenied = m_session.IsRightDenied(RightCashBankBalances);
+        BalLbl->setVisible(!m_balanceDenied);
+        CBBalance->setVisible(!m_balanceDenied);
     }
-    m_jobs = openJobs(m_session.Kevraconn);
-    m_employees = currentEmployees(m_session.Kevraconn);
-    fillReferenceList(JobList, m_jobs);
-    fillReferenceList(EmpList, m_employees);
     m_records.openFirst(LastSavedTranNo);
     ui::SetFocusChain(focusChain());
 }
@@ -255,8 +251,7 @@ void VoucherFrame::NewVoucher()
         ChqNo->clear();
         ChqDt->clear();
     }
-    selectReference(JobList, 0);
-    selectReference(EmpList, 0);
+    showReferences(0, 0);
     Desc->clear();
     CancelOption->setChecked(false);
     CancelOption_Click();
@@ -281,9 +276,9 @@ VoucherInput VoucherFrame::readInput() const
         in.chequeDate = ChqDt->text();
     }
     in.jobText = JobList->currentText();
-    in.jobId = matchReference(m_jobs, in.jobText);
+    in.jobId = chosenReference(JobList, m_jobs);
     in.empText = EmpList->currentText();
-    in.empId = matchReference(m_employees, in.empText);
+    in.empId = chosenReference(EmpList, m_employees);
     in.desc = Desc->text();
     in.cancel = CancelOption->isChecked();
     in.lines = Lines->linesToSave();
@@ -324,6 +319,8 @@ qint64 VoucherFrame::writeVoucher(const VoucherInput &in)
 
 void VoucherFrame::SaveVoucher()
 {
+    if (!m_records.maySave(NewRecord))
+        return;
     commitGridEdit();
     const VoucherInput in = readInput();
     std::optional<SaveRefusal> refusal;
@@ -426,11 +423,16 @@ void VoucherFrame::showStored(const StoredVoucher &v)
         ChqNo->setText(v.chequeNo);
         ChqDt->setText(v.chequeDate);
     }
-    selectReference(JobList, v.jobId);
-    selectReference(EmpList, v.empId);
+    showReferences(v.jobId, v.empId);
     Desc->setText(v.desc);
     CancelOption->setChecked(v.cancel);
     CancelOption_Click();
+}
+
+void VoucherFrame::showReferences(qint64 jobId, qint64 empId)
+{
+    showReference(JobList, m_jobs, openJobs(m_session.Kevraconn, jobId), jobId);
+    showReference(EmpList, m_employees, currentEmployees(m_session.Kevraconn, empId), empId);
 }
 
 void VoucherFrame::TotalGridValue()
@@ -453,7 +455,8 @@ void VoucherFrame::TotalGridValue()
 
 void VoucherFrame::ShowCashBankBalance()
 {
-    if (!CBBalance)
+    // A user refused the balance gets no figure at all, not merely a hidden one.
+    if (!CBBalance || m_balanceDenied)
         return;
     if (BankAcc->text().isEmpty()) {
         CBBalance->setText(QStringLiteral("0.00"));

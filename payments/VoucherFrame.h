@@ -145,6 +145,8 @@ private:
     void commitGridEdit();
     void setRecordButtonsEnabled(bool enabled);
     void afterPrint();
+    // Lists the open jobs and current employees with the given ones, and chooses those.
+    void showReferences(qint64 jobId, qint64 empId);
 
     Session &m_session;
     const VoucherKind &m_kind;
@@ -152,6 +154,7 @@ private:
     std::vector<ReferenceEntry> m_jobs, m_employees;
     ui::RecordNavigator m_records; // the year's vouchers of the type, by serial
     qint64 m_shownDocNo = 0; // the stored serial of the shown voucher
+    bool m_balanceDenied = false; // right 242 refused: the balance is never computed
 };
 
 } // namespace kevra::payments

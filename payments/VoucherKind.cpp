@@ -18,6 +18,7 @@ const VoucherKind &BankPaymentKind()
         k.accountRefusal = QStringLiteral("Select correct bank account.");
         k.text3 = QStringLiteral("Cheque");
         k.storesCheque = true;
+        k.newRight = RightBankPaymentsNew;
         k.browseRight = RightBankPaymentsBrowse;
         k.accountMainType = MainTypeBank;
         k.gridCapacity = 100;
@@ -40,6 +41,7 @@ const VoucherKind &CashPaymentKind()
         k.accountRefusal = QStringLiteral("Select correct cash account.");
         k.text3 = QStringLiteral("Cash");
         k.storesCheque = false;
+        k.newRight = RightCashPaymentsNew;
         k.browseRight = RightCashPaymentsBrowse;
         k.accountMainType = MainTypeCash;
         k.pickListWidthTwips = 7680;
@@ -61,6 +63,7 @@ const VoucherKind &GeneralJournalKind()
                     C::JobMatches,       C::EmployeeMatches,    C::LinesNotNegative,
                     C::AmountsWithinLimit, C::TotalsBalance};
         k.balancing = BalancingSide::None;
+        k.newRight = RightGeneralJournalNew;
         k.browseRight = RightGeneralJournalBrowse;
         k.gridCapacity = 200;
         k.descLabel = QStringLiteral("Description");

@@ -39,6 +39,7 @@ struct VoucherKind {
     QString accountRefusal; // check AccountChosen's text
     QString text3;          // Transactions.Text3 ("Cheque", "Cash")
     bool storesCheque = false; // D1 and D1Date carry the cheque number and date
+    int newRight = 0;       // guards new documents (Add, the save of a new one)
     int browseRight = 0;    // guards stored documents (Previous, Next, search)
     int accountMainType = 0; // what the account picker offers (MainTypeBank, MainTypeCash)
     int gridCapacity = 100;

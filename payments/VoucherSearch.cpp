@@ -84,9 +84,11 @@ db::Recordset VoucherSearch::find(const SearchRequest &r) const
     QString sql = QStringLiteral(
         "SELECT t.TranNo, t.DocNo, t.TranDate, t.Text1, t.Text2, t.D1, t.D1Date, t.\"Desc\", t.TranType, t.Received, "
         "t.Carriage, t.Tax1, t.Tax2, t.Discount, t.AdditionalTax, t.TrAmount, t.FYID, e.EmpName, "
-        "u.UserName AS AddedBy, t.TimeAdded, u1.UserName AS EditedBy, t.TimeEdited, t.Cancel, t.Nature, t.D2, t.D2Date "
+        "IFNULL(u.UserName, '') AS AddedBy, t.TimeAdded, IFNULL(u1.UserName, '') AS EditedBy, t.TimeEdited, t.Cancel, "
+        "t.Nature, t.D2, t.D2Date "
+        // A document outlives the user who entered it: it is listed with an empty name.
         "FROM Transactions t LEFT JOIN Employees e ON t.EmpID = e.EmpID "
-        "INNER JOIN users u ON t.UserAdded = u.UserID INNER JOIN users u1 ON t.UserEdited = u1.UserID "
+        "LEFT JOIN users u ON t.UserAdded = u.UserID LEFT JOIN users u1 ON t.UserEdited = u1.UserID "
         "WHERE t.TranType = ? AND t.FYID = ?");
     QVariantList params = {m_tranType, m_fyid};
     if (r.column) {

@@ -8,6 +8,7 @@
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "payments/CashBankBalance.h"
+#include "payments/EntryControls.h"
 #include "receipts/AllocationGrid.h"
 #include "receipts/AllocationModel.h"
 #include "receipts/ReceiptRules.h"
@@ -251,26 +252,18 @@ void ReceiptFrame::NewVoucher()
     TotalValue2();
 }
 
-void ReceiptFrame::selectEmployee(qint64 empId)
-{
-    const int index = empId == 0 ? -1 : EmpList->findData(empId);
-    EmpList->setCurrentIndex(index);
-    if (index < 0)
-        EmpList->setEditText(QString());
-}
-
 void ReceiptFrame::PartyCode_Change()
 {
     const std::optional<qint64> code = ui::accountCodeOf(PartyCode->text());
     const AccountList &accounts = session().AccListRst;
     if (!code) {
-        selectEmployee(0);
+        payments::selectReference(EmpList, 0);
     } else if (accounts.count() > 0) {
         if (!accounts.contains(*code)) {
-            selectEmployee(0);
+            payments::selectReference(EmpList, 0);
         } else {
             // The customer's account manager is the default employee reference.
-            selectEmployee(accounts.valueOf(*code, QStringLiteral("EmpID")).toLongLong());
+            payments::selectReference(EmpList, accounts.valueOf(*code, QStringLiteral("EmpID")).toLongLong());
             PendingRst = sales::pendingInvoices(session().Kevraconn, session().FYID, *code);
             Allocations->setPending(PendingRst);
         }

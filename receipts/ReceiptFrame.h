@@ -83,7 +83,6 @@ protected:
 private:
     ReceiptInput readReceipt(const payments::VoucherInput &base) const;
     void buildLayout();
-    void selectEmployee(qint64 empId);
     void showCustomerWords();
 
     const ReceiptKind &m_receiptKind;

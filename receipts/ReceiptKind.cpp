@@ -22,6 +22,7 @@ ReceiptKind receiptKind(bool bank)
     k.accountRefusal = bank ? QStringLiteral("Select correct bank account.") : QStringLiteral("Select correct cash account.");
     k.text3 = bank ? QStringLiteral("Cheque") : QStringLiteral("Cash");
     k.storesCheque = bank;
+    k.newRight = bank ? RightBankReceiptsNew : RightCashReceiptsNew;
     k.browseRight = bank ? RightBankReceiptsBrowse : RightCashReceiptsBrowse;
     k.accountMainType = bank ? MainTypeBank : MainTypeCash;
     r.receivedColumnCaption = bank ? QStringLiteral("Cheque Received for Amt.") : QStringLiteral(" Cash Received for Amt.");
@@ -29,7 +30,6 @@ ReceiptKind receiptKind(bool bank)
     r.creditLinePrefix = bank ? QStringLiteral("Cheque Rcvd - Invoices ") : QStringLiteral("Cash Rcvd - Invoices ");
     // The cash dialog had no title of its own; it gets one worded like the bank dialog's.
     r.findCaption = bank ? QStringLiteral("Find Bank Receipts") : QStringLiteral("Find Cash Receipts");
-    r.newRight = bank ? RightBankReceiptsNew : RightCashReceiptsNew;
     return r;
 }
 } // namespace

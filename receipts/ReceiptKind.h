@@ -20,7 +20,6 @@ struct ReceiptKind {
     QString amountsNotePrefix;     // "Chq Rec Rs."
     QString creditLinePrefix;      // "Cheque Rcvd - Invoices "
     QString findCaption;           // the search dialog's window title
-    int newRight = 0;              // opens the screen from the menu
 };
 
 const ReceiptKind &BankReceiptKind();

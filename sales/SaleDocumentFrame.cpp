@@ -34,7 +34,6 @@ namespace {
 const QString kRecordNotFound = QStringLiteral("Record Not Found");
 const QString kZero = QStringLiteral("0.00");
 
-using payments::fillReferenceList;
 using payments::lockedBox;
 using payments::referenceList;
 using payments::selectReference;
@@ -44,7 +43,7 @@ using payments::textBox;
 SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QWidget *parent)
     : QWidget(parent), PrintTimer(1000, [this] { PrintTimer_Timer(); }, this), m_session(session),
       m_kind(std::move(kind)), m_store(session, m_kind.tranType),
-      m_records(session, this, m_kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
+      m_records(session, this, m_kind.newRight, m_kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
                 [this] { EditingRecord(); }, [this] { NewVoucher(); })
 {
     setWindowTitle(m_kind.screenCaption);
@@ -230,10 +229,6 @@ void SaleDocumentFrame::placeD1Date(QWidget *control)
 
 void SaleDocumentFrame::Form_Load()
 {
-    m_jobs = payments::openJobs(m_session.Kevraconn);
-    m_employees = payments::currentEmployees(m_session.Kevraconn);
-    fillReferenceList(JobList, m_jobs);
-    fillReferenceList(EmpList, m_employees);
     PartyCreditLimit = Money();
     LastSavedTranNo = 0;
     m_records.openFirst(LastSavedTranNo);
@@ -297,6 +292,7 @@ void SaleDocumentFrame::NewVoucher()
     TranNo->setText(m_records.lastKeyText());
     m_shownDocNo = 0;
     m_storedBalance = Money();
+    m_storedPartyCode = 0;
     TrDate->setDate(ui::Today());
     for (QLineEdit *box : {D1, D1Dt, D2, D2Dt, PartyCodeTxt, PartyNameTxt, PartyAddress, PartyTel, Terms, Desc}) {
         if (box)
@@ -304,8 +300,7 @@ void SaleDocumentFrame::NewVoucher()
     }
     PartyNameTxt->setReadOnly(true);
     PartyCreditLimit = Money();
-    selectReference(JobList, 0);
-    selectReference(EmpList, 0);
+    showReferences(0, 0);
     IncomeCode->setText(QString::number(m_kind.defaultIncomeCode));
     CancelOption->setChecked(false);
     CancelOption_Click();
@@ -340,6 +335,7 @@ void SaleDocumentFrame::EditingRecord()
         // A cancelled document's balance is not in the customer's balance, so it is not taken off.
         m_storedBalance = header->flag(QStringLiteral("Cancel")) ? Money()
                                                                  : Money::fromDb(header->value(QStringLiteral("Balance")));
+        m_storedPartyCode = header->integer(QStringLiteral("PartyCode2"));
         TranNo->setText(QString::number(wanted));
         Grid->SerialBox_LostFocus();
         showStored(*header);
@@ -374,13 +370,18 @@ void SaleDocumentFrame::showStored(const db::Recordset &h)
     PartyAddress->setText(h.text(QStringLiteral("Text2")));
     PartyTel->setText(h.text(QStringLiteral("Text3")));
     Terms->setText(h.text(QStringLiteral("Nature")));
-    selectReference(JobList, h.integer(QStringLiteral("JobIDFrom")));
-    selectReference(EmpList, h.integer(QStringLiteral("EmpID")));
+    showReferences(h.integer(QStringLiteral("JobIDFrom")), h.integer(QStringLiteral("EmpID")));
     Desc->setText(h.text(QStringLiteral("Desc")));
     Discount->setText(formatTotal(Money::fromDb(h.value(QStringLiteral("Discount")))));
     Received->setText(formatTotal(Money::fromDb(h.value(QStringLiteral("Received")))));
     CancelOption->setChecked(h.flag(QStringLiteral("Cancel")));
     CancelOption_Click();
+}
+
+void SaleDocumentFrame::showReferences(qint64 jobId, qint64 empId)
+{
+    payments::showReference(JobList, m_jobs, payments::openJobs(m_session.Kevraconn, jobId), jobId);
+    payments::showReference(EmpList, m_employees, payments::currentEmployees(m_session.Kevraconn, empId), empId);
 }
 
 SaleDocumentInput SaleDocumentFrame::readDocument() const
@@ -390,6 +391,7 @@ SaleDocumentInput SaleDocumentFrame::readDocument() const
     in.tranNo = NewRecord ? 0 : TranNo->text().toLongLong();
     in.storedDocNo = m_shownDocNo;
     in.storedBalance = m_storedBalance;
+    in.storedPartyCode = m_storedPartyCode;
     in.docNo = DocNo->text();
     in.date = TrDate->date();
     in.terms = Terms->text();
@@ -405,9 +407,9 @@ SaleDocumentInput SaleDocumentFrame::readDocument() const
     in.partyAddress = PartyAddress->text();
     in.partyTel = PartyTel->text();
     in.jobText = JobList->currentText();
-    in.jobId = payments::matchReference(m_jobs, in.jobText);
+    in.jobId = payments::chosenReference(JobList, m_jobs);
     in.empText = EmpList->currentText();
-    in.empId = payments::matchReference(m_employees, in.empText);
+    in.empId = payments::chosenReference(EmpList, m_employees);
     in.cancel = CancelOption->isChecked();
     in.netTotalText = NetTotal->text();
     in.receivedText = Received->text();
@@ -564,6 +566,8 @@ qint64 SaleDocumentFrame::saveDocumentReporting()
 
 qint64 SaleDocumentFrame::saveShown()
 {
+    if (!m_records.maySave(NewRecord))
+        return 0;
     Grid->commitOpenEditor();
     ComputeTotals();
     const qint64 saved = saveDocumentReporting();

@@ -60,6 +60,7 @@ struct SaleDocumentKind {
     int tranType = 0;
     QString screenCaption;       // "Invoices"
     QString heading;             // "INVOICES"
+    int newRight = 0;            // Add and the save of a new document
     int browseRight = 0;         // Previous, Next and the search screen's opening
     int gridCapacity = SaleInvoiceGridCapacity;
     qint64 defaultIncomeCode = 0;
@@ -218,9 +219,12 @@ protected:
     QWidget *m_d1Date = nullptr; // D1Dt, or the control a screen placed in its stead
     qint64 m_shownDocNo = 0;  // the stored serial of the shown document
     Money m_storedBalance;    // its stored Balance
+    qint64 m_storedPartyCode = 0; // the customer it is stored under
 
 private:
     void showStored(const db::Recordset &h);
+    // Lists the open jobs and current employees with the given ones, and chooses those.
+    void showReferences(qint64 jobId, qint64 empId);
 
     Session &m_session;
     SaleDocumentKind m_kind;

@@ -19,6 +19,7 @@ struct SaleDocumentInput {
     qint64 tranNo = 0;       // the stored document's key (0 when new)
     qint64 storedDocNo = 0;  // its stored serial
     Money storedBalance;     // its stored Balance, 0 while it is stored cancelled (credit limit check)
+    qint64 storedPartyCode = 0; // the customer it is stored under
 
     QString docNo;           // the serial box's text
     QDate date;

@@ -65,7 +65,9 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const Sa
 
 Money balanceAfterSaving(const SaleDocumentInput &in)
 {
-    return in.newRecord ? in.balance + in.partyBalance : in.partyBalance - in.storedBalance + in.balance;
+    // The stored balance is in the customer's figure only while the invoice keeps its customer.
+    const bool sameCustomer = !in.newRecord && in.partyCode.toLongLong() == in.storedPartyCode;
+    return in.partyBalance - (sameCustomer ? in.storedBalance : Money()) + in.balance;
 }
 
 bool creditLimitQuestionDue(const SaleDocumentInput &in)

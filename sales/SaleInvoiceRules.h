@@ -28,7 +28,8 @@ inline const QString kCreditLimitQuestion =
 std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const SaleDocumentInput &in);
 
 // The customer's balance once the invoice is saved: a new invoice adds its balance to the
-// customer's; a stored one replaces its stored balance by the one on screen.
+// customer's; a stored one replaces its stored balance by the one on screen, unless it is given
+// another customer, whose balance never held it.
 Money balanceAfterSaving(const SaleDocumentInput &in);
 // The credit-limit question is due: the balance box is not "0.00", the customer has a limit,
 // and the balance after saving is above it.

@@ -23,6 +23,7 @@ const SaleDocumentKind &SaleInvoiceKind()
         k.tranType = TranTypeSaleInvoice;
         k.screenCaption = QStringLiteral("Invoices");
         k.heading = QStringLiteral("INVOICES");
+        k.newRight = RightInvoicesNew;
         k.browseRight = RightInvoicesBrowse;
         k.gridCapacity = SaleInvoiceGridCapacity;
         k.defaultIncomeCode = AccSales;

@@ -31,6 +31,7 @@ SaleDocumentKind SaleReturnKind()
     k.tranType = TranTypeSaleReturn;
     k.screenCaption = QStringLiteral("Credit Notes");
     k.heading = QStringLiteral("CREDIT NOTES");
+    k.newRight = RightCreditNotesNew;
     k.browseRight = RightCreditNotesBrowse;
     k.gridCapacity = CreditNoteGridCapacity;
     k.defaultIncomeCode = AccSaleReturns;

@@ -1,7 +1,6 @@
 #include "shell/LoginData.h"
 
 #include "common/db/PasswordHash.h"
-#include "common/db/Transaction.h"
 
 #include <QLocale>
 
@@ -44,11 +43,8 @@ void storeLoginDefaults(db::Connection &conn, int userId, int fyid)
 
 void DeleteOrphanAccounts(db::Connection &conn)
 {
-    db::Transaction tx(conn);
-    conn.exec(QStringLiteral("DELETE FROM AccLevel3 WHERE Level2ID IS NULL OR Level1ID IS NULL"));
     conn.exec(QStringLiteral("DELETE FROM AccLevel2 WHERE TypeID IS NULL AND NOT EXISTS "
                              "(SELECT 1 FROM AccLevel3 WHERE AccLevel3.Level2ID = AccLevel2.Level2ID)"));
-    tx.commit();
 }
 
 QString financialYearStatusText(QDate start, QDate end)

@@ -40,9 +40,9 @@ bool VerifyUserPassword(db::Connection &conn, int userId, const QString &typed);
 // Stores the user and year the next start opens on.
 void storeLoginDefaults(db::Connection &conn, int userId, int fyid);
 
-// Removes accounts that lost their main type or sub type, then sub types that lost their main
-// type. A sub type that still holds an account is kept, so no account with its references set
-// is ever removed.
+// Removes sub types that lost their main type. A sub type that still holds an account is kept,
+// so no account is ever removed. Accounts themselves cannot lose a parent: the table requires
+// both their main type and their sub type.
 void DeleteOrphanAccounts(db::Connection &conn);
 
 // Panel 2 of the main window's status bar: "Financial Year Starting From  Jul 1, 2026  To  Jun 30, 2027".

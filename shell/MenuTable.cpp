@@ -1,6 +1,7 @@
 #include "shell/MenuTable.h"
 
 #include "common/session/Codes.h"
+#include "common/ui/AdministratorOnly.h"
 
 namespace kevra {
 
@@ -13,10 +14,10 @@ MenuItemSpec right(MenuGroup g, int index, const char *caption, int rightId, Men
 {
     return {g, index, QString::fromUtf8(caption), MenuGuard::Right, rightId, {}, action, QString::fromLatin1(screen)};
 }
-MenuItemSpec admin(int index, const char *caption, const char *refusal, const char *screen)
+MenuItemSpec admin(int index, const char *caption, const QString &refusal, const char *screen)
 {
     return {MenuGroup::Gen, index, QString::fromUtf8(caption), MenuGuard::Administrator, 0,
-            QString::fromUtf8(refusal), MenuAction::OpenModal, QString::fromLatin1(screen)};
+            refusal, MenuAction::OpenModal, QString::fromLatin1(screen)};
 }
 
 std::vector<MenuItemSpec> buildTable()
@@ -29,16 +30,16 @@ std::vector<MenuItemSpec> buildTable()
     t.push_back({G::Gen, 10, QStringLiteral("&Welcome Screen"), MenuGuard::Welcome, 0,
                  QStringLiteral("You do not have access to welcome screen."), MenuAction::ShowWelcome,
                  QStringLiteral("Navigation")});
-    t.push_back(admin(20, "&My Company", "You do not have access to edit business details.", "CompanyInfo"));
-    t.push_back(admin(25, "My L&ogo", "You do not have access to edit logo.", "LogoSetting"));
+    t.push_back(admin(20, "&My Company", ui::AdminRefusal::CompanyInfo, "CompanyInfo"));
+    t.push_back(admin(25, "My L&ogo", ui::AdminRefusal::LogoSetting, "LogoSetting"));
     t.push_back(sep(G::Gen, 40));
-    t.push_back(admin(50, "&User Logins", "You do not have access to edit user logins.", "UserLogins"));
-    t.push_back(admin(60, "User Ri&ghts", "You do not have access to edit user rights.", "UserRights"));
+    t.push_back(admin(50, "&User Logins", ui::AdminRefusal::UserLogins, "UserLogins"));
+    t.push_back(admin(60, "User Ri&ghts", ui::AdminRefusal::UserRights, "UserRights"));
     t.push_back({G::Gen, 70, QStringLiteral("&Passwords"), MenuGuard::None, 0, {}, modal, QStringLiteral("Password")});
     t.push_back(sep(G::Gen, 80));
-    t.push_back(admin(90, "&Financial Years", "You do not have access to edit financial years.", "FinancialYears"));
-    t.push_back(admin(95, "Clear &Transactions", "You do not have access to clear transactions.", "ClearTransactions"));
-    t.push_back(admin(100, "&Currency", "You do not have access to edit currency settings.", "CurrencySettings"));
+    t.push_back(admin(90, "&Financial Years", ui::AdminRefusal::FinancialYears, "FinancialYears"));
+    t.push_back(admin(95, "Clear &Transactions", ui::AdminRefusal::ClearTransactions, "ClearTransactions"));
+    t.push_back(admin(100, "&Currency", ui::AdminRefusal::CurrencySettings, "CurrencySettings"));
     t.push_back(sep(G::Gen, 110));
     t.push_back({G::Gen, 120, QStringLiteral("&Kevravault"), MenuGuard::None, 0, {}, MenuAction::BackUp, {}});
     t.push_back(sep(G::Gen, 130));

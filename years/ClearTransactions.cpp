@@ -2,6 +2,7 @@
 
 #include "common/db/DbError.h"
 #include "common/session/Session.h"
+#include "common/ui/AdministratorOnly.h"
 #include "common/ui/MsgBox.h"
 #include "years/YearClearing.h"
 
@@ -14,6 +15,7 @@ namespace kevra::years {
 
 ClearTransactions::ClearTransactions(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::ClearTransactions);
     setWindowTitle(QStringLiteral("Clear Transactions"));
     Label1 = new QLabel(QStringLiteral("Clear Transactions"), this);
     QFont headingFont = Label1->font();
@@ -49,6 +51,8 @@ ClearTransactions::ClearTransactions(Session &session, QWidget *parent) : QDialo
 
 void ClearTransactions::ClearBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     const QString question = QStringLiteral(
         "Are you sure, you want to clear your transactions? This is an irreversible process and you would not be able "
         "to recover your transactions once cleared.");

@@ -11,7 +11,10 @@ class QPushButton;
 
 namespace kevra {
 class Session;
+namespace ui {
+class AdministratorOnly;
 }
+} // namespace kevra
 
 namespace kevra::years {
 
@@ -27,6 +30,7 @@ public slots:
     void ClearBttn_Click();
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     Session &m_session;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/db/DbError.h"
 #include "common/session/Session.h"
+#include "common/ui/AdministratorOnly.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 
@@ -18,6 +19,7 @@ namespace kevra::years {
 
 FinancialYears::FinancialYears(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::FinancialYears);
     setWindowTitle(QStringLiteral("Financial Years"));
     Heading = new QLabel(QStringLiteral("Financial Years"), this);
     QFont headingFont = Heading->font();
@@ -152,6 +154,8 @@ void FinancialYears::FYDate_Change(int index)
 
 void FinancialYears::SaveBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     YearInput in;
     in.fyid = FID->text().toInt();
     in.start = FYDate[0]->date();

@@ -20,7 +20,10 @@ class QPushButton;
 
 namespace kevra {
 class Session;
+namespace ui {
+class AdministratorOnly;
 }
+} // namespace kevra
 
 namespace kevra::years {
 
@@ -51,6 +54,7 @@ protected:
     void reject() override;
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     void reloadYears(int selectFyid);
     void showYear(int row);
     void setBrowsing(bool browsing);

@@ -75,8 +75,8 @@ void OBInvoices::SaveBttn_Click()
     if (QWidget *editor = InvoicesGrid->indexWidget(InvoicesGrid->currentIndex()))
         QMetaObject::invokeMethod(InvoicesGrid, "commitData", Q_ARG(QWidget *, editor));
     try {
-        m_savedTotal = saveOpeningInvoices(m_session.Kevraconn, OpeningTranNo, OpeningPartyCode, m_session.FYID,
-                                           Invoices->rows());
+        m_savedTotal = saveOpeningInvoices(m_session.Kevraconn, OpeningTranNo, OpeningPartyCode, PartyTxt->text(),
+                                           m_session.FYID, Invoices->rows());
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The invoices could not be saved. ") + e.message(), QStringLiteral("Cannot Save"),
                     this);

@@ -1,8 +1,8 @@
 // OBInvoices: the modal dialog "Detail of Sale Invoices" in which a customer's opening balance
 // is entered as its unpaid invoices (number, date, amount) on the year's opening-balance header.
 // It shows the customer's stored rows (typed here or carried forward) followed by blank rows up
-// to 100, totals the amounts, and Save stores them in one transaction and closes; the caller
-// then puts savedTotal() into the customer's Debit cell. A failed save is reported and the
+// to 100, totals the amounts, and Save stores them with the customer's opening line in one
+// transaction and closes; the caller then puts savedTotal() into the customer's Debit cell. A failed save is reported and the
 // dialog stays open with what was typed. Cancel and the close box store nothing.
 #pragma once
 

@@ -4,12 +4,29 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
+#include "years/OpeningBalanceStore.h"
 
 namespace kevra::years {
 
 namespace {
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
+
+// The customer's opening balance is its invoices: a debit, so the line's credit goes.
+void storeCustomerLine(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, const QString &partyName,
+                       Money total)
+{
+    const QVariant line = conn.scalar(
+        QStringLiteral("SELECT MIN(Serial) FROM SubTransactions WHERE TranNo = ? AND AccCode = ?"),
+        {headerTranNo, partyCode});
+    if (!line.isNull()) {
+        conn.exec(QStringLiteral("UPDATE SubTransactions SET Debit = ?, Credit = NULL WHERE Serial = ?"),
+                  {total.toDb(), line});
+    } else if (!total.isZero()) {
+        conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", "Debit"},
+                    {headerTranNo, partyCode, partyName, QString::fromLatin1(BalanceBroughtForward), total.toDb()});
+    }
 }
+} // namespace
 
 std::vector<OpeningInvoice> loadOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode)
 {
@@ -33,8 +50,8 @@ std::vector<OpeningInvoice> loadOpeningInvoices(db::Connection &conn, qint64 hea
     return rows;
 }
 
-Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, int fyid,
-                          const std::vector<OpeningInvoice> &invoices)
+Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, const QString &partyName,
+                          int fyid, const std::vector<OpeningInvoice> &invoices)
 {
     db::Transaction tx(conn);
     const QVariant type = conn.scalar(QStringLiteral("SELECT TranType FROM Transactions WHERE TranNo = ?"), {headerTranNo});
@@ -66,6 +83,7 @@ Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 part
     }
     for (int r = reused; r < stored.recordCount(); ++r)
         conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE Serial = ?"), {stored.valueAt(r, 0)});
+    storeCustomerLine(conn, headerTranNo, partyCode, partyName, total);
     tx.commit();
     return total;
 }

@@ -2,7 +2,8 @@
 // when the year began. They are the customer's AgingDr rows of type 11 on the year's
 // opening-balance header (the opening-invoice kind of row), so the invoice balance rule makes
 // them pending invoices that receipts settle. This unit reads a customer's rows and stores the
-// entered invoices in place, in one transaction.
+// entered invoices in place, in one transaction with the customer's opening line (its debit is
+// their total), so the two never disagree whatever the opening balances screen does next.
 #pragma once
 
 #include "common/db/Money.h"
@@ -33,9 +34,11 @@ struct OpeningInvoice {
 std::vector<OpeningInvoice> loadOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode);
 
 // Stores the invoices that have a number and a date (an empty amount as 0) over the customer's
-// rows of the header, whole or not at all, and returns their total. Throws db::DbError when the
-// header is not an opening-balance header or a write fails.
-Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, int fyid,
-                          const std::vector<OpeningInvoice> &invoices);
+// rows of the header and makes their total the debit of the customer's first opening line (one
+// is added under partyName when there is none and the total is not 0), whole or not at all, and
+// returns the total. Throws db::DbError when the header is not an opening-balance header or a
+// write fails.
+Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, const QString &partyName,
+                          int fyid, const std::vector<OpeningInvoice> &invoices);
 
 } // namespace kevra::years

@@ -72,7 +72,9 @@ void BoundForm::bindDate(QDateEdit *box, const QString &column)
 {
     addBinding(column, [box](const QVariant &v) {
         const QDate d = QDate::fromString(textOf(v).left(10), Qt::ISODate);
-        box->setDate(d.isValid() ? d : Today());
+        // A box that can show no date (its minimum, shown as its special value text) shows that.
+        const bool canBeBlank = !box->specialValueText().isEmpty();
+        box->setDate(d.isValid() ? d : canBeBlank ? box->minimumDate() : Today());
     });
     connect(box, &QDateEdit::dateChanged, this, &BoundForm::boxChanged);
 }

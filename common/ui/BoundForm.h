@@ -47,7 +47,8 @@ public:
     void bindComboText(QComboBox *box, const QString &column);
     // A combo whose entry is chosen by its item data (a key such as NatureID or SectorID).
     void bindComboData(QComboBox *box, const QString &column);
-    // Dates are stored as yyyy-MM-dd; an empty date shows today.
+    // Dates are stored as yyyy-MM-dd; an empty date shows today, or blank in a box with a
+    // special value text (its minimum date standing for no date).
     void bindDate(QDateEdit *box, const QString &column);
     // Yes/no stored as 0/1.
     void bindCheck(QCheckBox *box, const QString &column);

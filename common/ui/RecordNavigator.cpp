@@ -14,10 +14,11 @@ namespace {
 const QString kNoRecordFound = QStringLiteral("No Record Found");
 }
 
-RecordNavigator::RecordNavigator(Session &session, QWidget *screen, int browseRight,
+RecordNavigator::RecordNavigator(Session &session, QWidget *screen, int newRight, int browseRight,
                                  std::function<std::vector<qint64>()> storedKeys,
                                  std::function<void()> openHandedOver, std::function<void()> startNew)
-    : m_session(session), m_screen(screen), m_browseRight(browseRight), m_storedKeys(std::move(storedKeys)),
+    : m_session(session), m_screen(screen), m_newRight(newRight), m_browseRight(browseRight),
+      m_storedKeys(std::move(storedKeys)),
       m_openHandedOver(std::move(openHandedOver)), m_startNew(std::move(startNew))
 {
 }
@@ -85,6 +86,8 @@ void RecordNavigator::retrieveLastSaved(qint64 lastSavedKey)
 
 void RecordNavigator::add(bool newRecord)
 {
+    if (!m_session.CheckUserRight(m_newRight))
+        return;
     if (newRecord) {
         MsgInfo(QStringLiteral("You have already been adding a new record. To clear the changes, click on CANCEL "
                                "button."),
@@ -92,6 +95,11 @@ void RecordNavigator::add(bool newRecord)
         return;
     }
     m_startNew();
+}
+
+bool RecordNavigator::maySave(bool newRecord)
+{
+    return !newRecord || m_session.CheckUserRight(m_newRight);
 }
 
 void RecordNavigator::cancel(bool newRecord, qint64 shownKey)

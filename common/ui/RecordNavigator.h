@@ -6,7 +6,7 @@
 // with LOpen set, and the screen's EditingRecord reads it from there.
 //
 // Usage (a member made after the screen's store; the screen keeps NewRecord and the shown key):
-//     m_records(session, this, kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
+//     m_records(session, this, kind.newRight, kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
 //               [this] { EditingRecord(); }, [this] { NewVoucher(); })
 //     void Screen::PrevBttn_Click() { m_records.previous(NewRecord, TranNo->text().toLongLong()); }
 #pragma once
@@ -29,8 +29,9 @@ namespace kevra::ui {
 
 class RecordNavigator {
 public:
-    RecordNavigator(Session &session, QWidget *screen, int browseRight, std::function<std::vector<qint64>()> storedKeys,
-                    std::function<void()> openHandedOver, std::function<void()> startNew);
+    RecordNavigator(Session &session, QWidget *screen, int newRight, int browseRight,
+                    std::function<std::vector<qint64>()> storedKeys, std::function<void()> openHandedOver,
+                    std::function<void()> startNew);
 
     // Reads the stored keys again; keys() are those last read, in serial order.
     void reload();
@@ -51,8 +52,11 @@ public:
     void next(bool newRecord, qint64 shownKey);
     // Retrieve Last Saved: the record saved last on this screen, when the year has any.
     void retrieveLastSaved(qint64 lastSavedKey);
-    // Add: a new record, refused while one is being added.
+    // Add: a new record; it needs the new-record right and is refused while one is being added.
     void add(bool newRecord);
+    // Whether the record on the screen may be saved: a new one needs the new-record right,
+    // however the screen was opened (a drill-down checks only the browse right).
+    bool maySave(bool newRecord);
     // Cancel: a new record starts again; a stored one is read back from the store.
     void cancel(bool newRecord, qint64 shownKey);
     // Delete: refused on a new record or an empty year, else asked; removeStored deletes the
@@ -75,6 +79,7 @@ private:
 
     Session &m_session;
     QWidget *m_screen;
+    int m_newRight;
     int m_browseRight;
     std::function<std::vector<qint64>()> m_storedKeys;
     std::function<void()> m_openHandedOver;

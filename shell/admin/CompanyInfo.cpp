@@ -1,5 +1,6 @@
 #include "shell/admin/CompanyInfo.h"
 
+#include "common/ui/AdministratorOnly.h"
 #include "shell/admin/AdminWidgets.h"
 
 #include <QFormLayout>
@@ -11,6 +12,7 @@ namespace kevra {
 
 CompanyInfo::CompanyInfo(Session &session, QWidget *parent) : QDialog(parent), m_settings(session)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::CompanyInfo);
     setWindowTitle(QStringLiteral("Company Setup"));
     setModal(true);
     static const std::array<const char *, CompanyDetails::Count> labels{
@@ -52,6 +54,8 @@ void CompanyInfo::Form_Load()
 
 void CompanyInfo::SaveBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     CompanyDetails d;
     for (int i = 0; i < CompanyDetails::Count; ++i)
         d.values[size_t(i)] = Info[size_t(i)]->text();

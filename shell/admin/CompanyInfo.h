@@ -12,6 +12,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace kevra::ui {
+class AdministratorOnly;
+}
+
 namespace kevra {
 
 class CompanyInfo : public QDialog {
@@ -30,6 +34,7 @@ public slots:
     void CancelBttn_Click();
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     BusinessSettings m_settings;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/admin/CurrencySettings.h"
 
+#include "common/ui/AdministratorOnly.h"
 #include "shell/admin/AdminWidgets.h"
 
 #include <QFormLayout>
@@ -11,6 +12,7 @@ namespace kevra {
 
 CurrencySettings::CurrencySettings(Session &session, QWidget *parent) : QDialog(parent), m_settings(session)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::CurrencySettings);
     setWindowTitle(QStringLiteral("Currency Settings"));
     setModal(true);
     CName = new QLineEdit(this);
@@ -46,6 +48,8 @@ void CurrencySettings::Form_Load()
 
 void CurrencySettings::SaveBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     if (admin::saveOrReport([&] { m_settings.saveCurrency({CName->text(), CSymbol->text()}); }, this))
         accept();
 }

@@ -11,6 +11,10 @@
 class QLineEdit;
 class QPushButton;
 
+namespace kevra::ui {
+class AdministratorOnly;
+}
+
 namespace kevra {
 
 class CurrencySettings : public QDialog {
@@ -29,6 +33,7 @@ public slots:
     void CancelBttn_Click();
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     BusinessSettings m_settings;
 };
 

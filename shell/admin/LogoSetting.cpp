@@ -1,5 +1,6 @@
 #include "shell/admin/LogoSetting.h"
 
+#include "common/ui/AdministratorOnly.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "shell/admin/AdminWidgets.h"
@@ -13,8 +14,9 @@
 
 namespace kevra {
 
-LogoSetting::LogoSetting(Session &, QWidget *parent) : QDialog(parent)
+LogoSetting::LogoSetting(Session &session, QWidget *parent) : QDialog(parent)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::LogoSetting);
     setWindowTitle(QStringLiteral("Logo Settings"));
     setModal(true);
     NewBttn = admin::button(QStringLiteral("Set New Logo"), this);
@@ -73,6 +75,8 @@ void LogoSetting::Form_Load()
 
 void LogoSetting::NewBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     ui::FileDialogRequest request;
     request.title = QStringLiteral("Select Logo (.jpg Pictures Only)");
     request.folder = LogoFile::programFolder();
@@ -88,6 +92,8 @@ void LogoSetting::NewBttn_Click()
 
 void LogoSetting::NoLogoBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     const QString failure = LogoFile::remove();
     if (!failure.isEmpty())
         ui::MsgInfo(failure, QStringLiteral("Cannot Remove Logo"), this);

@@ -10,6 +10,10 @@
 class QLabel;
 class QPushButton;
 
+namespace kevra::ui {
+class AdministratorOnly;
+}
+
 namespace kevra {
 
 class LogoSetting : public QDialog {
@@ -29,6 +33,7 @@ public slots:
     void NoLogoBttn_Click();
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     void showLogo();
 };
 

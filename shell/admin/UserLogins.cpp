@@ -1,5 +1,6 @@
 #include "shell/admin/UserLogins.h"
 
+#include "common/ui/AdministratorOnly.h"
 #include "common/ui/MsgBox.h"
 #include "shell/admin/AdminWidgets.h"
 
@@ -15,6 +16,7 @@ namespace kevra {
 UserLogins::UserLogins(Session &session, QWidget *parent)
     : QDialog(parent), m_session(session), m_users(session.Kevraconn)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::UserLogins);
     setWindowTitle(QStringLiteral("User Logins"));
     setModal(true);
     UserList = new QListWidget(this);
@@ -118,6 +120,8 @@ void UserLogins::AddBttn_Click()
 
 void UserLogins::SaveBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     const QString name = LoginTxt->text();
     const QString refusal = UserAccounts::checkLoginName(name);
     if (!refusal.isEmpty()) {
@@ -139,6 +143,8 @@ void UserLogins::SaveBttn_Click()
 
 void UserLogins::SetPwd_Click()
 {
+    if (!m_admin->admitted())
+        return;
     if (m_currentId == 0 || m_adding)
         return;
     admin::saveOrReport([this] { m_users.resetPassword(m_currentId); }, this);

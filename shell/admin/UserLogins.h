@@ -13,6 +13,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace kevra::ui {
+class AdministratorOnly;
+}
+
 namespace kevra {
 
 class UserLogins : public QDialog {
@@ -45,6 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     void fillList();
     void showUser(int id, const QString &name);
     void setBrowsing(bool browsing);

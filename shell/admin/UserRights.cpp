@@ -1,5 +1,6 @@
 #include "shell/admin/UserRights.h"
 
+#include "common/ui/AdministratorOnly.h"
 #include "shell/admin/AdminWidgets.h"
 #include "shell/admin/UserAccounts.h"
 #include "common/ui/GridColumns.h"
@@ -15,6 +16,7 @@ namespace kevra {
 
 UserRights::UserRights(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
+    m_admin = new ui::AdministratorOnly(session, this, ui::AdminRefusal::UserRights);
     setWindowTitle(QStringLiteral("User Rights Settings"));
     setModal(true);
     LoginList = new QComboBox(this);
@@ -92,6 +94,8 @@ void UserRights::RightsGrid_DblClick()
 
 void UserRights::SaveBttn_Click()
 {
+    if (!m_admin->admitted())
+        return;
     admin::saveOrReport([this] { RightsRst->save(); }, this);
 }
 

@@ -13,6 +13,10 @@ class QComboBox;
 class QPushButton;
 class QTableView;
 
+namespace kevra::ui {
+class AdministratorOnly;
+}
+
 namespace kevra {
 
 class UserRights : public QDialog {
@@ -37,6 +41,7 @@ public slots:
     void CancelBttn_Click();
 
 private:
+    ui::AdministratorOnly *m_admin = nullptr;
     Session &m_session;
 };
 

@@ -306,6 +306,36 @@ TEST_F(MasterData, EmployeeEditingLockStartsAtTheFirstChangeOfAnyField)
     EXPECT_EQ(db().scalar("SELECT DateLeft FROM Employees WHERE EmpName = 'Ann'").toString(), "2026-01-31");
 }
 
+TEST_F(MasterData, EmployeeWithoutABirthDateStoresNoneAndKeepsNoneOnReSave)
+{
+    db().exec("INSERT INTO Employees (EmpName, DateofBirth) VALUES ('Ann', NULL), ('Bob', '1980-04-05')");
+    Employees dlg(session());
+    const auto birthOf = [&](const char *name) {
+        return db().scalar("SELECT DateofBirth FROM Employees WHERE EmpName = ?", {name});
+    };
+    // A new employee starts without one.
+    dlg.AddBttn_Click();
+    EXPECT_EQ(dlg.DoB->date(), dlg.DoB->minimumDate());
+    QTest::keyClicks(dlg.EmpTxt[0], "Cyd");
+    dlg.SaveBttn_Click();
+    EXPECT_TRUE(birthOf("Cyd").isNull());
+
+    // A stored employee without one shows none and keeps none when another field changes.
+    pick(dlg.EmpList, "Ann");
+    EXPECT_EQ(dlg.DoB->date(), dlg.DoB->minimumDate());
+    QTest::keyClicks(dlg.EmpTxt[1], "Father");
+    dlg.SaveBttn_Click();
+    EXPECT_TRUE(birthOf("Ann").isNull());
+    EXPECT_EQ(db().scalar("SELECT FatherName FROM Employees WHERE EmpName = 'Ann'").toString(), "Father");
+
+    // Delete empties a given date.
+    pick(dlg.EmpList, "Bob");
+    EXPECT_EQ(dlg.DoB->date(), QDate(1980, 4, 5));
+    QTest::keyClick(dlg.DoB, Qt::Key_Delete);
+    dlg.SaveBttn_Click();
+    EXPECT_TRUE(birthOf("Bob").isNull());
+}
+
 TEST_F(MasterData, EmployeeDeleteGuards)
 {
     db().exec("INSERT INTO Employees (EmpID, EmpName) VALUES (1, 'Only')");

@@ -1,4 +1,5 @@
 #include "accounts/AccountRecord.h"
+#include "accounts/ChartRules.h"
 #include "accounts/ModifyAccounts.h"
 #include "accounts/AccountsTestData.h"
 #include "support/Fixtures.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 using namespace kevra;
 using namespace kevra::accounts;
@@ -299,6 +302,45 @@ TEST_F(ChartScreen, AccountWithAnyPostingCannotBeDeleted)
     EXPECT_EQ(boxes.lastText(), "Are you sure, you want to delete this selected account, Beta?");
     EXPECT_EQ(count("SELECT count(*) FROM AccLevel3 WHERE AccCode = 12001003"), 0);
     EXPECT_EQ(screen->AccCode->text(), "12001001");
+}
+
+TEST_F(ChartScreen, AccountThatDocumentsStillNameCannotBeDeleted)
+{
+    // Each way a document or a job names an account without posting to it.
+    struct Case {
+        const char *what;
+        std::function<void(db::Connection &, qint64)> name;
+    };
+    auto document = [](int tranType, const char *column) {
+        return [=](db::Connection &c, qint64 code) {
+            c.insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", column},
+                     {1, "2025-08-01", tranType, 1, code});
+        };
+    };
+    const Case cases[] = {
+        {"quotation party", document(91, "PartyCode")},
+        {"sale order party", document(93, "PartyCode")},
+        {"bank of a receipt", document(38, "PartyCode2")},
+        {"opening invoice customer",
+         [](db::Connection &c, qint64 code) {
+             const qint64 header = c.scalar("SELECT TranNo FROM Transactions WHERE TranType = 11").toLongLong();
+             c.insert("AgingDr", {"TranNo", "DocNo", "PartyCode", "TranType", "FYID"}, {header, 7, code, 11, 1});
+         }},
+        {"job customer",
+         [](db::Connection &c, qint64 code) { c.insert("Jobs", {"JobNo", "CustomerCode"}, {1, code}); }},
+    };
+    qint64 code = 12001002;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, 'Acme', 120, 12001)", {code});
+        EXPECT_FALSE(checkDeleteAccount(db(), true, code, false, "Acme").has_value());
+        k.name(db(), code);
+        const Check refused = checkDeleteAccount(db(), true, code, false, "Acme");
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->text, "There have been ledger entries recorded for the selected account, Acme.");
+        EXPECT_EQ(refused->title, "Cannot Delete");
+        ++code;
+    }
 }
 
 TEST_F(ChartScreen, RenamingCustomerKeepsAllItsColumns)

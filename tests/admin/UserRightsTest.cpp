@@ -90,22 +90,23 @@ TEST_F(UserRightsTest, ListStartsOnTheFirstOperatorByNameShowingOnlyHisColumn)
 
 TEST_F(UserRightsTest, DoubleClickTogglesAndSaveReachesTheNextRightsCheck)
 {
-    loginAs(4);
-    UserRights dlg(session());
-    dlg.show();
-    choose(dlg, 4);
-    EXPECT_FALSE(session().IsRightDenied(RightBankPaymentsNew));
-    doubleClickRight(dlg, RightBankPaymentsNew);
-    EXPECT_EQ(shownStatus(dlg, RightBankPaymentsNew, 4), QStringLiteral("Not Allowed"));
-    EXPECT_FALSE(storedDenied(RightBankPaymentsNew, 4)) << "nothing is written before Save";
-    EXPECT_FALSE(session().IsRightDenied(RightBankPaymentsNew));
+    {
+        UserRights dlg(session());
+        dlg.show();
+        choose(dlg, 4);
+        doubleClickRight(dlg, RightBankPaymentsNew);
+        EXPECT_EQ(shownStatus(dlg, RightBankPaymentsNew, 4), QStringLiteral("Not Allowed"));
+        EXPECT_FALSE(storedDenied(RightBankPaymentsNew, 4)) << "nothing is written before Save";
 
-    dlg.SaveBttn->click();
-    EXPECT_TRUE(storedDenied(RightBankPaymentsNew, 4));
+        dlg.SaveBttn->click();
+        EXPECT_TRUE(storedDenied(RightBankPaymentsNew, 4));
+        EXPECT_FALSE(dlg.RightsRst->hasPendingChanges());
+        EXPECT_EQ(deniedCount(), 1);
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    // The operator's next check reads the saved row.
+    loginAs(4);
     EXPECT_TRUE(session().IsRightDenied(RightBankPaymentsNew));
-    EXPECT_FALSE(dlg.RightsRst->hasPendingChanges());
-    EXPECT_EQ(deniedCount(), 1);
-    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(UserRightsTest, ChangesOfSeveralOperatorsAreSavedTogether)

@@ -131,7 +131,7 @@ TEST_F(SearchTest, TypedTextMatchesAsItsCriterionSays)
     EXPECT_EQ(found(SearchCriterion::ChequeNo, "Q'"), (V{first}));
 }
 
-TEST_F(SearchTest, ListCarriesUsersAndCancelFlag)
+TEST_F(SearchTest, ListCarriesUsersAndCancelFlagAndKeepsDocumentsOfDepartedUsers)
 {
     const db::Recordset rs = VoucherSearch(db(), TranTypeBankPayment, 1).find({});
     ASSERT_EQ(rs.recordCount(), 3);
@@ -139,9 +139,15 @@ TEST_F(SearchTest, ListCarriesUsersAndCancelFlag)
     EXPECT_EQ(rs.valueAt(0, "Cancel").toInt(), 0);
     EXPECT_EQ(rs.valueAt(0, "AddedBy"), db().scalar("SELECT UserName FROM users WHERE UserID = 1"));
     EXPECT_EQ(rs.valueAt(0, "TimeAdded").toString(), "2026-09-15 10:30:00");
-    // A voucher whose user has no row is not listed.
+    // A voucher whose adding or editing user is gone is still listed, with an empty name.
+    db().exec("UPDATE Transactions SET UserAdded = 9 WHERE TranNo = ?", {second});
     db().exec("UPDATE Transactions SET UserEdited = 9 WHERE TranNo = ?", {third});
-    EXPECT_EQ(VoucherSearch(db(), TranTypeBankPayment, 1).find({}).recordCount(), 2);
+    const db::Recordset kept = VoucherSearch(db(), TranTypeBankPayment, 1).find({});
+    ASSERT_EQ(kept.recordCount(), 3);
+    EXPECT_EQ(kept.valueAt(0, "TranNo").toLongLong(), second);
+    EXPECT_EQ(kept.valueAt(0, "AddedBy").toString(), "");
+    EXPECT_EQ(kept.valueAt(1, "EditedBy").toString(), "");
+    EXPECT_EQ(kept.valueAt(1, "AddedBy"), rs.valueAt(0, "AddedBy"));
 }
 
 TEST_F(SearchTest, UnusableValuesAreRefusedWithTheirTexts)
@@ -173,6 +179,14 @@ TEST_F(PaymentsTest, ReferenceListsOfferOpenJobsAndCurrentEmployees)
     EXPECT_FALSE(matchReference(jobs, "7 (Paint").has_value());
     EXPECT_FALSE(matchReference(jobs, "").has_value());
     EXPECT_EQ(referenceText(currentEmployees(db()), empId), "Sara Khan");
+    // A document's own job or employee is listed whatever its state.
+    const qint64 closed = db().scalar("SELECT JobID FROM Jobs WHERE Status = 1").toLongLong();
+    const std::vector<ReferenceEntry> withClosed = openJobs(db(), closed);
+    ASSERT_EQ(withClosed.size(), 2u);
+    EXPECT_EQ(referenceText(withClosed, closed), "8 (Closed job)");
+    db().exec("UPDATE Employees SET Status = 1 WHERE EmpID = ?", {empId});
+    EXPECT_TRUE(currentEmployees(db()).empty());
+    EXPECT_EQ(referenceText(currentEmployees(db(), empId), empId), "Sara Khan");
 }
 
 } // namespace

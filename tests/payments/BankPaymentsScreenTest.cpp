@@ -324,10 +324,11 @@ TEST_F(BankPaymentsScreenTest, AddAndDeleteFollowTheScreenState)
     EXPECT_TRUE(s->Desc->text().isEmpty());
 }
 
-TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
+TEST_F(BankPaymentsScreenTest, BalanceIsHiddenAndNotComputedForAnOperatorRefusedItsRight)
 {
     // The boxes sharing the balance's columns keep their width when it is hidden.
     int employeeWidth = 0;
+    const qint64 stored = saveVoucher(1, "10");
     {
         auto s = open();
         EXPECT_FALSE(s->BalLbl->isHidden());
@@ -336,6 +337,10 @@ TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
         s->show();
         QCoreApplication::processEvents();
         employeeWidth = s->EmpList->width();
+        session().LedgerRef = stored;
+        session().LOpen = true;
+        s->EditingRecord();
+        EXPECT_EQ(s->CBBalance->text(), "10.00 Cr");
     }
     loginAs(2);
     session().AccListRst.load(db());
@@ -346,6 +351,13 @@ TEST_F(BankPaymentsScreenTest, BalanceIsHiddenForAnOperatorRefusedItsRight)
     s->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(s->EmpList->width(), employeeWidth);
+    session().LedgerRef = stored;
+    session().LOpen = true;
+    s->EditingRecord();
+    EXPECT_FALSE(s->NewRecord);
+    EXPECT_EQ(s->CBBalance->text(), "0.00");
+    s->BankCode->setText(QString::number(kBank2));
+    EXPECT_EQ(s->CBBalance->text(), "0.00");
 }
 
 TEST_F(BankPaymentsScreenTest, PrintButtonsSaveThenPrintThenStartANewVoucher)

@@ -181,6 +181,7 @@ TEST_F(InvoiceRulesTest, CreditLimitQuestionWhenTheBalanceWouldExceedTheLimit)
         bool newRecord;
         const char *limit, *partyBalance, *storedBalance, *balance;
         bool asked;
+        bool otherCustomer = false; // a stored invoice given another customer
     } cases[] = {
         {true, "0", "8000", "0", "3000", false},       // no limit: never asked
         {true, "10000", "8000", "0", "3000", true},    // 11000 above 10000
@@ -188,10 +189,15 @@ TEST_F(InvoiceRulesTest, CreditLimitQuestionWhenTheBalanceWouldExceedTheLimit)
         {false, "10000", "8000", "3000", "3500", false}, // 8500
         {false, "10000", "8000", "3000", "5500", true},  // 10500
         {true, "10000", "20000", "0", "0", false},     // nothing owed on this invoice
+        // The new customer's figure never held this invoice: nothing is taken off it.
+        {false, "10000", "8000", "3000", "3500", true, true}, // 11500
+        {false, "10000", "5000", "3000", "5000", false, true}, // 10000
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.limit << " " << c.partyBalance << " " << c.balance);
         SaleDocumentInput in;
+        in.partyCode = "12001002";
+        in.storedPartyCode = c.newRecord ? 0 : c.otherCustomer ? 12001003 : 12001002;
         in.newRecord = c.newRecord;
         in.creditLimit = m(c.limit);
         in.partyBalance = m(c.partyBalance);

@@ -1,5 +1,6 @@
 #include "ShellFixtures.h"
 
+#include "common/db/DbError.h"
 #include "common/db/PasswordHash.h"
 #include "shell/LoginData.h"
 #include "shell/LoginForm.h"
@@ -169,13 +170,18 @@ TEST_F(LoginTest, ContinueWithoutAUserOrYearRefuses)
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Please select a login name and a financial year."));
 }
 
-TEST_F(LoginTest, OrphanedAccountsAndSubTypesAreRemovedAtEveryStart)
+TEST_F(LoginTest, OrphanedSubTypesAreRemovedAtEveryStartAndAccountsKeepTheirParents)
 {
     conn.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     conn.exec(QStringLiteral("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (99001, 'Lost', NULL)"));
     conn.exec(QStringLiteral("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (99002, 'Lost but used', NULL)"));
+    // An account always has both parents: the table refuses one without, foreign keys or not.
+    for (const char *values : {"(60001901, 'No sub type', 600, NULL)", "(60001902, 'No main type', NULL, 60001)"})
+        EXPECT_THROW(conn.exec(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES ")
+                               + QLatin1String(values)),
+                     db::DbError)
+            << values;
     conn.exec(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES "
-                             "(60001901, 'No sub type', 600, NULL), (60001902, 'No main type', NULL, 60001), "
                              "(60001903, 'Kept', 600, 60001), (99002001, 'Kept in lost sub type', 600, 99002)"));
     conn.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     openLogin();
@@ -185,8 +191,6 @@ TEST_F(LoginTest, OrphanedAccountsAndSubTypesAreRemovedAtEveryStart)
                    .toInt()
                == 1;
     };
-    EXPECT_FALSE(exists("AccLevel3", "AccCode", 60001901));
-    EXPECT_FALSE(exists("AccLevel3", "AccCode", 60001902));
     EXPECT_TRUE(exists("AccLevel3", "AccCode", 60001903));
     EXPECT_TRUE(exists("AccLevel3", "AccCode", 99002001));
     EXPECT_FALSE(exists("AccLevel2", "Level2ID", 99001));

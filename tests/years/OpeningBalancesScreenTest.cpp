@@ -240,8 +240,10 @@ TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
     EXPECT_EQ(s->Lines->text(0, 3), "750.00");
     EXPECT_FALSE(s->Lines->amount(0, 4).has_value());
     EXPECT_EQ(s->DTot->text(), "750.00");
-    // The line itself is stored only with the screen's own save.
-    EXPECT_EQ(storedLines(), 0);
+    // The line is stored with the invoices, whatever the screen does next.
+    EXPECT_EQ(storedLines(), 1);
+    EXPECT_EQ(count("SELECT Debit FROM SubTransactions WHERE TranNo = ? AND AccCode = ?", {header(1), kCustomer}),
+              75000);
 
     // Cancel in the dialog stores nothing and leaves the cell.
     whenShown<OBInvoices>([](OBInvoices &d) {
@@ -252,6 +254,55 @@ TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
     s->PInvoices_Click();
     EXPECT_EQ(s->Lines->text(0, 3), "750.00");
     EXPECT_EQ(count("SELECT SUM(TrAmount) FROM AgingDr WHERE TranNo = ?", {header(1)}), 75000);
+}
+
+TEST_F(OpeningBalancesScreenTest, OpeningLineAndOpenInvoicesAgreeAfterEverySaveAndCancel)
+{
+    // Every order of three steps: the customer's invoices saved (I), the screen saved (S) or
+    // cancelled (C). After each, the stored line, the line on the screen and the stored
+    // invoices hold the same amount.
+    const auto storedLine = [&] {
+        return count("SELECT IFNULL(SUM(Debit), 0) - IFNULL(SUM(Credit), 0) FROM SubTransactions "
+                     "WHERE TranNo = ? AND AccCode = ?",
+                     {header(1), kCustomer});
+    };
+    const auto storedInvoices = [&] {
+        return count("SELECT IFNULL(SUM(TrAmount), 0) FROM AgingDr WHERE TranNo = ? AND PartyCode = ?",
+                     {header(1), kCustomer});
+    };
+    const QString steps = "ISC";
+    for (int n = 0; n < 27; ++n) {
+        const QString order = QString(steps[n / 9]) + steps[n / 3 % 3] + steps[n % 3];
+        SCOPED_TRACE(order.toStdString());
+        db().exec("DELETE FROM SubTransactions WHERE TranNo = ?", {header(1)});
+        db().exec("DELETE FROM AgingDr WHERE TranNo = ?", {header(1)});
+        auto s = open();
+        ASSERT_TRUE(s->Lines->setData(s->Lines->index(0, 0), QString::number(kCustomer)));
+        int round = 0;
+        for (const QChar step : order) {
+            ++round;
+            if (step == 'I') {
+                // A Cancel before anything was stored leaves the grid blank: the code is typed again.
+                if (s->Lines->accCode(0) == 0)
+                    ASSERT_TRUE(s->Lines->setData(s->Lines->index(0, 0), QString::number(kCustomer)));
+                s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+                whenShown<OBInvoices>([round](OBInvoices &d) {
+                    ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 0), QString::number(100 + round)));
+                    ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 1), "01-05-2026"));
+                    ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 2), QString::number(round * 100)));
+                    d.SaveBttn->click();
+                });
+                s->PInvoices_Click();
+            } else if (step == 'S') {
+                s->SaveBttn_Click();
+            } else {
+                s->CancelBttn_Click();
+            }
+            const qint64 invoices = storedInvoices();
+            EXPECT_EQ(storedLine(), invoices) << "after step " << round;
+            EXPECT_EQ(s->Lines->amount(0, 3).value_or(Money()).cents(), invoices) << "after step " << round;
+        }
+    }
 }
 
 TEST_F(OpeningBalancesScreenTest, ImportAppendsTheCarriedLinesAndKeepsUnsavedEdits)

@@ -95,8 +95,21 @@ TEST_F(OpeningStoresTest, OpeningInvoicesAreStoredAsPendingInvoicesOfTheHeader)
     rows[1] = {102, QDate(2026, 5, 3), Money::fromCents(25000)};
     rows[2] = {103, std::nullopt, Money()};      // no date: dropped
     rows[3] = {104, QDate(2026, 5, 4), std::nullopt}; // no amount: stored as 0
-    const Money total = saveOpeningInvoices(db(), ob, kCustomer, 1, rows);
+    const Money total = saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, rows);
     EXPECT_EQ(total, Money::fromCents(75000));
+    // The customer's opening line is stored with them: their total as its debit.
+    const auto line = [&](qint64 party) {
+        return db().query("SELECT AccName, \"Desc\", Debit, Credit FROM SubTransactions WHERE TranNo = ? AND AccCode = ?",
+                          {ob, party});
+    };
+    db::Recordset l = line(kCustomer);
+    ASSERT_EQ(l.recordCount(), 1);
+    EXPECT_EQ(l.valueAt(0, "AccName").toString(), "Zafar Traders");
+    EXPECT_EQ(l.valueAt(0, "Desc").toString(), "Balance Brought Forward");
+    EXPECT_EQ(l.valueAt(0, "Debit").toLongLong(), 75000);
+    EXPECT_TRUE(l.valueAt(0, "Credit").isNull());
+    // A credit typed on the line gives way to the invoices' debit.
+    db().exec("UPDATE SubTransactions SET Debit = NULL, Credit = 100 WHERE TranNo = ?", {ob});
 
     const db::Recordset a = db().query("SELECT * FROM AgingDr WHERE TranNo = ? ORDER BY Serial", {ob});
     ASSERT_EQ(a.recordCount(), 3);
@@ -122,12 +135,21 @@ TEST_F(OpeningStoresTest, OpeningInvoicesAreStoredAsPendingInvoicesOfTheHeader)
     ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(*loaded[1].docNo, 102);
     loaded.pop_back();
-    saveOpeningInvoices(db(), ob, kCustomer, 1, loaded);
+    saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, loaded);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {ob}), 2);
+    l = line(kCustomer);
+    ASSERT_EQ(l.recordCount(), 1);
+    EXPECT_EQ(l.valueAt(0, "Debit").toLongLong(), 75000);
+    EXPECT_TRUE(l.valueAt(0, "Credit").isNull());
     // Another customer's rows of the header are not touched.
-    saveOpeningInvoices(db(), ob, 12001001, 1, {{9, QDate(2026, 1, 1), Money::fromCents(1)}});
-    saveOpeningInvoices(db(), ob, kCustomer, 1, {});
+    saveOpeningInvoices(db(), ob, 12001001, "Walk-in Customer", 1, {{9, QDate(2026, 1, 1), Money::fromCents(1)}});
+    saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, {});
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {ob}), 1);
+    EXPECT_EQ(line(kCustomer).valueAt(0, "Debit").toLongLong(), 0);
+    EXPECT_EQ(line(12001001).valueAt(0, "Debit").toLongLong(), 1);
+    // A customer with neither invoices nor a line gets no line.
+    saveOpeningInvoices(db(), ob, kBank, "Bank", 1, {});
+    EXPECT_EQ(line(kBank).recordCount(), 0);
 }
 
 TEST_F(OpeningStoresTest, InvoiceGridChecksEachCell)
