@@ -3,6 +3,7 @@
 #include "common/session/Codes.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
+#include "shell/BookUpgrade.h"
 #include "shell/LoginData.h"
 #include "shell/LoginForm.h"
 #include "shell/Navigation.h"
@@ -106,6 +107,7 @@ bool Parent::logIn(const QString &databasePath, const QString &databasePassword,
                    this);
         return false;
     }
+    upgradeBookOnOpen(session, this);
     Form_Load();
     m_panel2->setText(financialYearStatusText(session.FYStart, session.FYEnd));
     setWindowTitle(QStringLiteral("Kevrabooks - ") + session.BizName);
