@@ -3,19 +3,19 @@
 #include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/session/Session.h"
+#include "payments/SerialClaim.h"
 
 namespace kevra::payments {
 
 std::optional<qint64> serialValue(const QString &typed)
 {
-    const QString t = typed.trimmed();
-    if (t.isEmpty() || t.size() > 18)
+    if (typed.isEmpty() || typed.size() > 18)
         return std::nullopt;
-    for (const QChar c : t) {
+    for (const QChar c : typed) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
     }
-    return t.toLongLong();
+    return typed.toLongLong();
 }
 
 qint64 proposeSerial(db::Connection &conn, int tranType, int fyid)
@@ -74,8 +74,7 @@ QString checkText(const VoucherKind &kind, VoucherCheck check)
 {
     switch (check) {
     case VoucherCheck::SerialNumeric: return QStringLiteral("Serial number must be a numeric figure.");
-    case VoucherCheck::SerialUnique:
-        return QStringLiteral("This Serial No. already exists. Saving this would create duplicate values.");
+    case VoucherCheck::SerialUnique: return duplicateSerialText(kind.tranType);
     case VoucherCheck::DateNotBefore:
         return QStringLiteral("Transaction date cannot be before starting date of financial year.");
     case VoucherCheck::DateNotAfter:
