@@ -9,13 +9,14 @@ namespace kevra::payments {
 
 std::optional<qint64> serialValue(const QString &typed)
 {
-    if (typed.isEmpty() || typed.size() > 18)
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t.size() > 18)
         return std::nullopt;
-    for (const QChar c : typed) {
+    for (const QChar c : t) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
     }
-    return typed.toLongLong();
+    return t.toLongLong();
 }
 
 qint64 proposeSerial(db::Connection &conn, int tranType, int fyid)
