@@ -1,5 +1,8 @@
 -- Every table of the Kevrabooks database. The programs never create or alter tables: the
 -- set-up tool runs this script once, on a new database file.
+-- The schema's version is the database's user_version (set at the end). Kevradesk adds the
+-- indexes a book made by an older version lacks when it opens it (common/db/SchemaUpgrade):
+-- an index added here goes there too, with the version raised.
 -- Storage rules: counters are AUTOINCREMENT (a deleted key is never handed out again); money
 -- is an INTEGER count of cents; dates are TEXT yyyy-MM-dd, moments yyyy-MM-dd HH:mm:ss;
 -- yes/no is INTEGER 0/1; names compared or sorted by the screens use NOCASE.
@@ -233,7 +236,9 @@ CREATE TABLE Transactions (
   Cancel        INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX Transactions_Year ON Transactions(FYID, Cancel, TranDate);
-CREATE INDEX Transactions_TypeSerial ON Transactions(TranType, FYID, DocNo);
+-- A serial is unique within its document type and year (the year's one opening-balance
+-- header is serial 1 of type 11); the saves check it first and report it in their own words.
+CREATE UNIQUE INDEX Transactions_Serial ON Transactions(TranType, FYID, DocNo);
 CREATE INDEX Transactions_Party ON Transactions(PartyCode, FYID);
 CREATE INDEX Transactions_Job ON Transactions(JobIDFrom);
 
@@ -293,3 +298,5 @@ CREATE TABLE TempBS (
   Type     TEXT,
   Balance  INTEGER   -- cents
 );
+
+PRAGMA user_version = 1;

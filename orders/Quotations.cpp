@@ -189,14 +189,10 @@ qint64 Quotations::saveDocument()
     // Convert Invoice: an invoice the invoice screen would refuse stops the quotation's save too.
     if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromQuotation(session(), in))))
         return 0;
-    qint64 tranNo = 0;
-    try {
-        tranNo = saveQuotation(session(), in);
-    } catch (const db::DbError &e) {
-        // Nothing of the quotation was stored; the user's entries stay on the screen.
-        refuse(QStringLiteral("The quotation could not be saved. ") + e.message());
+    const qint64 tranNo =
+        postReporting(QStringLiteral("The quotation could not be saved. "), [&] { return saveQuotation(session(), in); });
+    if (tranNo == 0)
         return 0;
-    }
     m_saved = true;
     setConvertButtonsEnabled(false);
     return tranNo;

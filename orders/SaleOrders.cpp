@@ -123,14 +123,10 @@ qint64 SaleOrders::saveDocument()
     // Convert Invoice: an invoice the invoice screen would refuse stops the order's save too.
     if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromOrder(session(), in))))
         return 0;
-    qint64 tranNo = 0;
-    try {
-        tranNo = postSaleOrder(session(), in);
-    } catch (const db::DbError &e) {
-        // Nothing of the order was stored; the user's entries stay on the screen.
-        refuse(QStringLiteral("The order could not be saved. ") + e.message());
+    const qint64 tranNo =
+        postReporting(QStringLiteral("The order could not be saved. "), [&] { return postSaleOrder(session(), in); });
+    if (tranNo == 0)
         return 0;
-    }
     CancelFlag = in.cancel ? 1 : 0;
     SelectedJobId = in.jobId.value_or(0);
     SelectedEmpId = in.empId.value_or(0);

@@ -11,6 +11,7 @@
 #include "common/ui/VoucherLineGrid.h"
 #include "payments/CashBankBalance.h"
 #include "payments/EntryControls.h"
+#include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
 #include <QApplication>
@@ -351,6 +352,11 @@ bool VoucherFrame::PostVoucher(const VoucherInput &in)
     qint64 saved = 0;
     try {
         saved = writeVoucher(in);
+    } catch (const DuplicateSerial &e) {
+        // Another workstation saved this serial since the checks ran: the checks' own refusal.
+        ui::MsgInfo(e.message(), kCannotSave, this);
+        DocNo->setFocus();
+        return false;
     } catch (const db::DbError &e) {
         // Nothing of the voucher was stored; the user's entries stay on the screen.
         ui::MsgInfo(QStringLiteral("The voucher could not be saved. ") + e.message(), kCannotSave, this);
@@ -518,7 +524,10 @@ void VoucherFrame::CA_Click()
 bool VoucherFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (ui::RecordNavigator::isSaveShortcut(this, watched, event)) {
-        SaveBttn_Click();
+        // The save button is disabled while a saved document waits for its print-out: Ctrl+S
+        // then does nothing, so the print asked for is not lost.
+        if (SaveBttn->isEnabled())
+            SaveBttn_Click();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -1,5 +1,5 @@
 // VoucherFrame: the frame every voucher entry screen shares: a new voucher with the proposed
-// serial, Save (Ctrl+S also while the button is disabled) through the save checks and the
+// serial, Save (Ctrl+S, ignored while the button is disabled) through the save checks and the
 // posting of VoucherStore, browsing the year's vouchers by serial (Previous, Next, Retrieve
 // Last Saved), Add, Cancel, the cancel tick box and its look, Delete after a question, the bank
 // or cash balance, the total and its words, the New Account button, printing after a save, and

@@ -4,6 +4,7 @@
 #include "common/db/Connection.h"
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
+#include "payments/SerialClaim.h"
 
 namespace kevra::payments {
 
@@ -75,8 +76,7 @@ QString checkText(const VoucherKind &kind, VoucherCheck check)
 {
     switch (check) {
     case VoucherCheck::SerialNumeric: return QStringLiteral("Serial number must be a numeric figure.");
-    case VoucherCheck::SerialUnique:
-        return QStringLiteral("This Serial No. already exists. Saving this would create duplicate values.");
+    case VoucherCheck::SerialUnique: return duplicateSerialText(kind.tranType);
     case VoucherCheck::DateNotBefore: return yearPlaceRefusalText(YearPlace::Before);
     case VoucherCheck::DateNotAfter: return yearPlaceRefusalText(YearPlace::After);
     case VoucherCheck::AccountChosen: return kind.accountRefusal;

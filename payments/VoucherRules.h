@@ -24,7 +24,8 @@ struct SaveRefusal {
     bool focusSerial = false; // the duplicate serial sends the focus back to the serial box
 };
 
-// The serial as a whole number: digits only, at most 18 of them ("007" is 7).
+// The serial as a whole number: digits only, at most 18 of them ("007" is 7); a sign makes
+// it no serial.
 std::optional<qint64> serialValue(const QString &typed);
 
 // One above the highest serial of the type in the year, cancelled documents counted; 1 for none.

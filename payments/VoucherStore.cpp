@@ -6,6 +6,7 @@
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
 #include "common/ui/Platform.h"
+#include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
 #include <algorithm>
@@ -133,6 +134,7 @@ qint64 VoucherStore::post(const VoucherInput &in) const
     QVariantList values = headerValues(in, now);
     db::Transaction tx(conn);
     qint64 tranNo = in.tranNo;
+    claimSerial(conn, m_kind.tranType, m_session.FYID, serialValue(in.docNo).value_or(0), in.newRecord ? 0 : tranNo);
     if (in.newRecord) {
         tranNo = conn.insert(QStringLiteral("Transactions"), headerInsertColumns(), values);
     } else {

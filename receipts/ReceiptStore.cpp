@@ -7,6 +7,7 @@
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
 #include "common/ui/Platform.h"
+#include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
 #include <algorithm>
@@ -157,6 +158,9 @@ qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
     set("Balance", in.advance.toDb());
     set("WordsAmt", wordsOf(t.credited));
 
+    payments::claimSerial(conn, m_kind.voucher.tranType, m_session.FYID,
+                          payments::serialValue(in.voucher.docNo).value_or(0),
+                          in.voucher.newRecord ? 0 : in.voucher.tranNo);
     if (in.voucher.newRecord)
         return conn.insert(QStringLiteral("Transactions"), all, values);
     values.removeAt(all.indexOf(QStringLiteral("TimeAdded")));

@@ -11,6 +11,7 @@
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineModel.h"
 #include "payments/EntryControls.h"
+#include "payments/SerialClaim.h"
 #include "payments/print/AccountingVoucher.h"
 #include "sales/SaleTotals.h"
 
@@ -564,6 +565,18 @@ qint64 SaleDocumentFrame::saveDocumentReporting()
     }
 }
 
+qint64 SaleDocumentFrame::postReporting(const QString &failureLead, const std::function<qint64()> &post)
+{
+    try {
+        return post();
+    } catch (const payments::DuplicateSerial &e) {
+        refuse(e.message(), true);
+    } catch (const db::DbError &e) {
+        refuse(failureLead + e.message());
+    }
+    return 0;
+}
+
 qint64 SaleDocumentFrame::saveShown()
 {
     if (!m_records.maySave(NewRecord))
@@ -669,7 +682,10 @@ void SaleDocumentFrame::CA_Click()
 bool SaleDocumentFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (ui::RecordNavigator::isSaveShortcut(this, watched, event)) {
-        SaveBttn_Click();
+        // The save button is disabled while a saved document waits for its print-out: Ctrl+S
+        // then does nothing, so the print asked for is not lost.
+        if (SaveBttn->isEnabled())
+            SaveBttn_Click();
         return true;
     }
     if (event->type() == QEvent::FocusOut) {

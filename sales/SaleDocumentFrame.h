@@ -201,6 +201,11 @@ protected:
     // The saved lines as stored (blank rows dropped, serials 1..n) handed to `show` in
     // Session::VoucherRst, released afterwards.
     void printSavedLines(const std::function<void(const db::Recordset &lines)> &show);
+    // Runs a screen's posting: its TranNo, or 0 after showing why nothing was stored - the
+    // duplicate-serial refusal (serial focused) when another workstation took the serial
+    // since the checks ran, else failureLead and the database's message. The user's entries
+    // stay on the screen.
+    qint64 postReporting(const QString &failureLead, const std::function<qint64()> &post);
     // saveDocument() with a failed read in its checks reported as a refusal (0) instead of
     // leaving the slot that called it.
     qint64 saveDocumentReporting();

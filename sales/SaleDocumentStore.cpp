@@ -3,6 +3,7 @@
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
+#include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 #include "payments/VoucherStore.h"
 
@@ -60,6 +61,11 @@ bool SaleDocumentStore::serialTaken(qint64 docNo, qint64 exceptTranNo) const
         .isValid();
 }
 
+void SaleDocumentStore::claimSerial(qint64 docNo, qint64 tranNo) const
+{
+    payments::claimSerial(m_session.Kevraconn, m_tranType, m_session.FYID, docNo, tranNo);
+}
+
 PartyBalance SaleDocumentStore::partyBalance(qint64 partyCode) const
 {
     const db::Recordset rs = m_session.Kevraconn.query(
@@ -83,6 +89,7 @@ qint64 SaleDocumentStore::writeHeader(bool newRecord, qint64 tranNo, const QVari
 {
     db::Connection &conn = m_session.Kevraconn;
     const QStringList &columns = headerColumns();
+    claimSerial(values.value(columns.indexOf(QStringLiteral("DocNo"))).toLongLong(), newRecord ? 0 : tranNo);
     if (newRecord)
         return conn.insert(QStringLiteral("Transactions"), columns, values);
     QStringList updateColumns;

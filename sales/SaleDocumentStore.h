@@ -75,11 +75,15 @@ public:
     std::optional<db::Recordset> loadHeader(qint64 tranNo) const;
     // A document of the type and year already carries this serial (other than `except`).
     bool serialTaken(qint64 docNo, qint64 exceptTranNo) const;
+    // Inside the save's transaction: throws payments::DuplicateSerial when another document of
+    // the type and year has the serial (a stored document keeping its own passes).
+    void claimSerial(qint64 docNo, qint64 tranNo) const;
     PartyBalance partyBalance(qint64 partyCode) const;
 
     // The 44 header columns in insert order.
     static const QStringList &headerColumns();
-    // Inserts (newRecord) or updates the header; returns its TranNo.
+    // Claims the serial (claimSerial), then inserts (newRecord) or updates the header; returns
+    // its TranNo.
     qint64 writeHeader(bool newRecord, qint64 tranNo, const QVariantList &values,
                        const QStringList &keptOnUpdate = {}) const;
     void writeLines(qint64 tranNo, const std::vector<SaleLine> &lines, qint64 jobId) const;

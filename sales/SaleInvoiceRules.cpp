@@ -5,30 +5,22 @@
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
 #include "common/ui/InputFilters.h"
+#include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
 
 namespace kevra::sales {
 
 namespace {
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
 const QString kZeroBalance = QStringLiteral("0.00");
 } // namespace
 
 std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const SaleDocumentInput &in)
 {
-    const std::optional<qint64> serial = wholeNumber(in.docNo);
+    const std::optional<qint64> serial = payments::serialValue(in.docNo);
     if (serial && payments::serialTaken(session.Kevraconn, TranTypeSaleInvoice, session.FYID, *serial) &&
         (in.newRecord || *serial != in.storedDocNo))
-        return SaleInvoiceRefusal{QStringLiteral("This Serial No. already exists in Sale Invoices. Saving this would "
-                                                 "create duplicate values."),
-                                  true};
+        return SaleInvoiceRefusal{payments::duplicateSerialText(TranTypeSaleInvoice), true};
     if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
         return SaleInvoiceRefusal{*refusal};
     if (!serial)

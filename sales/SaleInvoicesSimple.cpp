@@ -77,13 +77,8 @@ qint64 SaleInvoicesSimple::saveDocument()
         return 0;
     if (creditLimitQuestionDue(in) && ui::MsgYesNo(kCreditLimitQuestion, kCreditLimitTitle, this) != ui::MsgResult::Yes)
         return 0;
-    try {
-        return postSaleInvoice(session(), in);
-    } catch (const db::DbError &e) {
-        // Nothing of the invoice was stored; the user's entries stay on the screen.
-        refuse(QStringLiteral("The invoice could not be saved. ") + e.message());
-        return 0;
-    }
+    return postReporting(QStringLiteral("The invoice could not be saved. "),
+                         [&] { return postSaleInvoice(session(), in); });
 }
 
 InvoicePrintValues SaleInvoicesSimple::printValues() const

@@ -83,12 +83,8 @@ qint64 SaleReturns::saveDocument()
     const SaleDocumentInput in = readDocument();
     if (refused(validateCreditNote(session(), in)))
         return 0;
-    try {
-        return postCreditNote(session(), in);
-    } catch (const db::DbError &e) {
-        refuse(QStringLiteral("The credit note could not be saved. ") + e.message());
-        return 0;
-    }
+    return postReporting(QStringLiteral("The credit note could not be saved. "),
+                         [&] { return postCreditNote(session(), in); });
 }
 
 SReturnFields SaleReturns::printFields() const

@@ -3,6 +3,7 @@
 #include "common/session/Codes.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
+#include "shell/BookUpgrade.h"
 #include "shell/LoginData.h"
 #include "shell/LoginForm.h"
 #include "shell/Navigation.h"
@@ -121,6 +122,7 @@ bool Parent::logIn(db::Connection connection, int userId, int fyid)
                    this);
         return false;
     }
+    upgradeBookOnOpen(session, this);
     Form_Load();
     m_panel2->setText(financialYearStatusText(session.FYStart, session.FYEnd));
     setWindowTitle(QStringLiteral("Kevrabooks - ") + session.BizName);

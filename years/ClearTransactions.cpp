@@ -8,6 +8,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,14 +51,39 @@ ClearTransactions::ClearTransactions(Session &session, QWidget *parent) : QDialo
     connect(ClearBttn, &QPushButton::clicked, this, &ClearTransactions::ClearBttn_Click);
 }
 
+QStringList ClearTransactions::openYearScreens() const
+{
+    QStringList titles;
+    if (!m_session.mdiArea)
+        return titles;
+    for (const QMdiSubWindow *sub : m_session.mdiArea->subWindowList()) {
+        const QWidget *screen = sub->widget();
+        // The start screen recomputes its figures after the clear.
+        if (screen && screen->objectName() != QLatin1String("Navigation"))
+            titles << screen->windowTitle();
+    }
+    return titles;
+}
+
 void ClearTransactions::ClearBttn_Click()
 {
     if (!m_admin->admitted())
         return;
+    // Every child window shows or edits the logged-in year; one left open would keep showing,
+    // and could save over, documents the clear has removed.
+    const QStringList open = openYearScreens();
+    if (!open.isEmpty()) {
+        ui::MsgInfo(QStringLiteral("Close every window of this financial year before clearing its transactions. "
+                                   "Still open: %1.")
+                        .arg(open.join(QStringLiteral(", "))),
+                    QStringLiteral("Cannot Clear"), this);
+        return;
+    }
     const QString question = QStringLiteral(
         "Are you sure, you want to clear your transactions? This is an irreversible process and you would not be able "
         "to recover your transactions once cleared.");
-    if (ui::MsgYesNo(question, QStringLiteral("Confirmation"), this) != ui::MsgResult::Yes)
+    // Irreversible: Enter alone must not clear the year.
+    if (ui::MsgYesNo(question, QStringLiteral("Confirmation"), this, ui::MsgResult::No) != ui::MsgResult::Yes)
         return;
     try {
         clearYear(m_session);

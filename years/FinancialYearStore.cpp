@@ -3,6 +3,7 @@
 #include "common/db/Connection.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/Platform.h"
 #include "years/OpeningHeader.h"
@@ -26,6 +27,38 @@ std::optional<YearRefusal> validateYear(const YearInput &in)
     if (in.fyid < 1 || in.fyid > MaxFinancialYearId)
         return YearRefusal{QStringLiteral("The financial year number must lie between 1 and 255."),
                            QStringLiteral("Financial Years")};
+    return std::nullopt;
+}
+
+std::optional<YearRefusal> checkYearDates(db::Connection &conn, const YearInput &in)
+{
+    const QString shown = QStringLiteral("dd-MM-yyyy");
+    const QString title = QStringLiteral("Invalid Date");
+    const db::Recordset other = conn.query(
+        QStringLiteral("SELECT Abbreviation, FinancialYearStart, FinancialYearEnd FROM FinancialYear "
+                       "WHERE FYID <> ? AND FinancialYearStart <= ? AND FinancialYearEnd >= ? "
+                       "ORDER BY FinancialYearStart LIMIT 1"),
+        {in.fyid, in.end.toString(kIsoDate), in.start.toString(kIsoDate)});
+    if (other.recordCount() > 0) {
+        const auto date = [&](int column) {
+            return QDate::fromString(other.valueAt(0, column).toString(), kIsoDate).toString(shown);
+        };
+        return YearRefusal{QStringLiteral("These dates overlap the financial year %1 (%2 to %3). A date can belong "
+                                          "to one financial year only.")
+                               .arg(other.valueAt(0, 0).toString(), date(1), date(2)),
+                           title};
+    }
+    // Served by the year index (FYID, Cancel, TranDate).
+    const db::Recordset span = conn.query(
+        QStringLiteral("SELECT MIN(TranDate), MAX(TranDate) FROM Transactions WHERE FYID = ? AND TranType <> ?"),
+        {in.fyid, int(TranTypeOpeningBalance)});
+    const QDate first = QDate::fromString(span.valueAt(0, 0).toString(), kIsoDate);
+    const QDate last = QDate::fromString(span.valueAt(0, 1).toString(), kIsoDate);
+    if (first.isValid() && (first < in.start || last > in.end))
+        return YearRefusal{QStringLiteral("This financial year has transactions dated from %1 to %2. Its dates "
+                                          "must include them.")
+                               .arg(first.toString(shown), last.toString(shown)),
+                           title};
     return std::nullopt;
 }
 

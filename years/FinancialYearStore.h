@@ -1,7 +1,8 @@
 // FinancialYearStore: the rules and writes of the financial years dialog. A year is numbered one
 // above the highest FYID (1 for the first); the number is one byte, so no year is added past
 // 255. Its end must lie after its start, its abbreviation is the start's year, "-" and the
-// end's two-digit year ("2009-10"). Saving a year writes its FinancialYear row and its
+// end's two-digit year ("2009-10"). Years never overlap, and a year's dates always include its
+// documents. Saving a year writes its FinancialYear row and its
 // opening-balance header together, so no year is ever left without its header.
 #pragma once
 
@@ -44,6 +45,11 @@ QString yearAbbreviation(const QDate &start, const QDate &end);
 
 // The first failing check of a save, or nothing.
 std::optional<YearRefusal> validateYear(const YearInput &in);
+
+// The checks against the book: the year's dates may not overlap another year's, and may not
+// leave any of the year's documents outside them (its opening-balance header aside, which is
+// dated the day before the start and follows it). Nothing when the dates fit.
+std::optional<YearRefusal> checkYearDates(db::Connection &conn, const YearInput &in);
 
 // The number Add proposes, or the refusal when the highest number is already the last one.
 std::variant<int, YearRefusal> nextYearId(db::Connection &conn);

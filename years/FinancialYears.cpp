@@ -161,7 +161,17 @@ void FinancialYears::SaveBttn_Click()
     in.start = FYDate[0]->date();
     in.end = FYDate[1]->date();
     in.newYear = NewYear;
-    if (const std::optional<YearRefusal> refusal = validateYear(in)) {
+    std::optional<YearRefusal> refusal;
+    try {
+        refusal = validateYear(in);
+        if (!refusal)
+            refusal = checkYearDates(m_session.Kevraconn, in);
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The financial year could not be checked. ") + e.message(),
+                    QStringLiteral("Cannot Save"), this);
+        return;
+    }
+    if (refusal) {
         ui::MsgInfo(refusal->text, refusal->title, this);
         return;
     }

@@ -11,6 +11,18 @@ namespace kevra::db {
 namespace {
 // How long a statement waits for a lock another program holds on the file.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyPollMs = 2;
+
+// Another workstation's save holds the write lock for a few milliseconds at a time. Looking
+// again every few milliseconds (SQLite's own wait backs off to 100 ms) keeps a save from
+// missing every gap between a busy neighbour's saves until the time is up.
+int waitForLock(void *, int attempt)
+{
+    if (attempt * kBusyPollMs >= kBusyTimeoutMs)
+        return 0;
+    sqlite3_sleep(kBusyPollMs);
+    return 1;
+}
 } // namespace
 
 Connection::~Connection()
@@ -49,7 +61,7 @@ void Connection::openRaw(const QString &path, const QString &key, int flags)
     m_path = path;
     // Kevravault may be copying the file at the moment of a save; wait for it rather than
     // refuse the save at once.
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_handler(m_db, waitForLock, nullptr);
     const QByteArray k = key.toUtf8();
     if (sqlite3_key(m_db, k.constData(), int(k.size())) != SQLITE_OK) {
         close();

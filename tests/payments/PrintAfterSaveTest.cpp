@@ -64,9 +64,11 @@ TEST_F(PrintAfterSaveTest, PrintsTheStoredDocumentAndHandsOverItsType)
         {TranTypeSaleInvoice, "", 2, "Voucher", "SALE VOUCHER"},
     };
     const PrintAfterSave print(session());
+    qint64 serial = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         StoredHeader h;
+        h.docNo = ++serial;
         h.type = c.type;
         h.nature = c.nature;
         const qint64 tranNo = store(h);
@@ -230,17 +232,24 @@ TEST_F(BankPaymentPrintTest, RefusedSavePrintsNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 28"), 0);
 }
 
-TEST_F(BankPaymentPrintTest, CtrlSWhileThePrintIsPendingIsRefusedAndNothingPrints)
+TEST_F(BankPaymentPrintTest, CtrlSWhileThePrintIsPendingIsIgnoredAndThePrintComes)
 {
     enter({"10"});
     screen->PrintBill_Click(0);
     ASSERT_TRUE(screen->PrintTimer.isEnabled());
+    ASSERT_FALSE(screen->SaveBttn->isEnabled());
     QTest::keyClick(screen->Desc, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(boxes.lastText(), "This Serial No. already exists. Saving this would create duplicate values.");
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 28"), 1);
+    EXPECT_EQ(screen->PrintMode, 1);
+    ASSERT_TRUE(screen->PrintTimer.isEnabled());
     screen->PrintTimer.fire();
-    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(previews.size(), 1u);
     EXPECT_TRUE(screen->NewRecord);
     EXPECT_EQ(screen->DocNo->text(), "2");
     EXPECT_FALSE(screen->PrintTimer.isEnabled());
+    // Once the screen is ready again Ctrl+S saves.
+    enter({"20"});
+    QTest::keyClick(screen->Desc, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 28"), 2);
 }

@@ -260,6 +260,7 @@ TEST_F(ReceiptNotePrintTest, LinesWithoutAmountGiveTheirPlaceToTheLinesBelow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.block.join(" | ").toStdString());
+        db().exec("DELETE FROM Transactions WHERE TranType = ?", {int(TranTypeBankReceipt)}); // its serial is reused
         // A negative discount reads as a deduction taken back; it is still a line to print.
         const qint64 discount = c.tax == 50000 ? -c.discount : c.discount;
         const report::Layout l = print(storeReceipt(450000, c.tax, c.advance, discount));

@@ -217,7 +217,7 @@ TEST_F(VoucherRulesTest, SerialValueReadsDigitsOnly)
 {
     EXPECT_EQ(serialValue("007"), 7);
     EXPECT_EQ(serialValue("12345678"), 12345678);
-    for (const char *bad : {"", " ", "1.5", "-3", "1e3", "12a", "99999999999999999999"})
+    for (const char *bad : {"", " ", "1.5", "-3", "+3", "1e3", "12a", "99999999999999999999"})
         EXPECT_FALSE(serialValue(bad).has_value()) << bad;
 }
 

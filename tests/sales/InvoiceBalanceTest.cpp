@@ -96,9 +96,10 @@ TEST_F(InvoiceBalanceTest, CustomerBalanceShowsDebitOrCreditOfTheYearsUncancelle
     sales::SaleDocumentStore store(session(), TranTypeSaleInvoice);
     EXPECT_EQ(store.partyBalance(kDelta).text(), "0.00");
     EXPECT_EQ(store.partyBalance(kDelta).dif, Money());
-    const auto document = [this](const char *debit, const char *credit, int cancel, int fyid) {
+    int serial = 0;
+    const auto document = [&](const char *debit, const char *credit, int cancel, int fyid) {
         const qint64 t = db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "Cancel"},
-                                     {1, "2026-08-01", 41, fyid, cancel});
+                                     {++serial, "2026-08-01", 41, fyid, cancel});
         db().insert("SubTransactions", {"TranNo", "AccCode", "Debit"}, {t, kDelta, m(debit).toDb()});
         db().insert("SubTransactions", {"TranNo", "AccCode", "Credit"}, {t, kDelta, m(credit).toDb()});
     };

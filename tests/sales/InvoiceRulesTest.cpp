@@ -52,6 +52,10 @@ TEST_F(InvoiceRulesTest, ChecksRefuseInTheirOrder)
         {"date after the year", [](auto &in) { in.docNo = "x"; in.date = QDate(2027, 7, 1); }, kAfter},
         {"empty serial", [](auto &in) { in.docNo = ""; }, kNumeric},
         {"serial with letters", [](auto &in) { in.docNo = "12a"; }, kNumeric},
+        // A sign makes no serial, not even a taken one.
+        {"serial with a plus", [](auto &in) { in.docNo = "+5"; }, kNumeric},
+        {"serial with a minus", [](auto &in) { in.docNo = "-5"; }, kNumeric},
+        {"serial with a sign and a blank", [](auto &in) { in.docNo = " -6"; }, kNumeric},
         {"no income account beats no customer", [](auto &in) { in.incomeName = ""; in.partyName = ""; }, kIncome},
         {"no customer", [](auto &in) { in.partyName = ""; }, kCustomer},
         {"walk-in on credit", [](auto &in) { in.partyCode = "12001001"; in.balanceText = "100.00"; }, kWalkIn},

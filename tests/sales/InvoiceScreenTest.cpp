@@ -7,6 +7,7 @@
 #include "common/report/Preview.h"
 #include "common/session/Codes.h"
 #include "sales/FindSalesSimple.h"
+#include "sales/SaleInvoiceStore.h"
 #include "sales/SaleInvoicesSimple.h"
 
 #include <QApplication>
@@ -264,6 +265,47 @@ TEST_F(InvoiceScreenTest, CreditLimitQuestionCanStopTheSave)
     EXPECT_EQ(invoices(), 1);
 }
 
+TEST_F(InvoiceScreenTest, SerialTakenByAnotherWorkstationDuringTheQuestionIsRefusedWithTheDuplicateMessage)
+{
+    db().exec("UPDATE AccLevel3 SET CreditLimit = ? WHERE AccCode = ?", {m("1000").toDb(), kDelta});
+    session().AccListRst.load(db());
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "1", "1500");
+    ASSERT_EQ(s->DocNo->text(), "1");
+
+    // While this user reads the credit-limit question, another copy of the program saves
+    // invoice 1 through its own connection.
+    Session otherSession;
+    otherSession.Kevraconn.open(fresh->path(), testPassword());
+    otherSession.fillLoginRecord(1, 1);
+    QList<ui::MsgRequest> shown;
+    const ui::MsgBoxHandler previous = ui::setMsgBoxHandler([&](const ui::MsgRequest &r) {
+        shown << r;
+        if (r.title == "Credit Limit Increase")
+            sales::postSaleInvoice(otherSession, invoice("1", {{"Proofs", "1", "10"}}, "0", "0", kOmega));
+        return ui::MsgResult::Yes;
+    });
+    s->SaveBttn_Click();
+    ui::setMsgBoxHandler(previous);
+
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].title, "Cannot Save");
+    EXPECT_EQ(shown[1].text,
+              "This Serial No. already exists in Sale Invoices. Saving this would create duplicate values.");
+    EXPECT_EQ(QApplication::focusWidget(), s->DocNo);
+    // Only the other workstation's invoice is stored; this one stays on the screen to renumber.
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_EQ(count("SELECT PartyCode2 FROM Transactions WHERE TranType = 32"), kOmega);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions s JOIN Transactions t USING (TranNo) "
+                    "WHERE t.TranType = 32 AND s.AccCode = ?",
+                    {kDelta}),
+              0);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_TRUE(s->SaveBttn->isEnabled());
+    EXPECT_EQ(s->Lines->line(0).itemName, "Design");
+}
+
 TEST_F(InvoiceScreenTest, BrowsingDeletingAndRecordNotFound)
 {
     const qint64 first = post(invoice("1", {{"Design", "1", "100"}}));
@@ -348,6 +390,12 @@ TEST_F(InvoiceScreenTest, PrintShowsTheSavedInvoiceThenANewOne)
     EXPECT_EQ(invoices(), 2);
     EXPECT_FALSE(s->SaveBttn->isEnabled());
     EXPECT_TRUE(s->PrintTimer.isEnabled());
+    // Ctrl+S while the voucher waits is ignored: no second save, no false duplicate, the print
+    // still comes.
+    QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(invoices(), 2);
+    EXPECT_EQ(s->PrintMode, 2);
     s->PrintTimer.fire();
     ASSERT_EQ(previews.size(), 2u);
     EXPECT_TRUE(previews[1].texts().contains(kDeltaName));

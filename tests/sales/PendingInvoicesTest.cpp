@@ -92,8 +92,9 @@ TEST_F(CreditNoteTest, PendingListHoldsTheCustomersOpenInvoicesOfTheYearInDateOr
 
 TEST_F(CreditNoteTest, TwoInvoiceRowsWithOneIdentityFormOneInvoice)
 {
+    // An invoice of the year and an opening invoice with its number, date and customer.
     storeInvoice(12, "2026-07-05", kAbc, "100.00");
-    storeInvoice(12, "2026-07-05", kAbc, "50.00");
+    storeOpeningInvoice(12, "2026-07-05", kAbc, "50.00");
     EXPECT_EQ(listed(db(), kAbc), (QStringList{"12 2026-07-05 150.00", "12 2026-07-05 150.00"}));
 }
 

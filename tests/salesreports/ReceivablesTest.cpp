@@ -97,10 +97,7 @@ TEST_F(Receivables, AgingListsOnlyPendingInvoicesOfTheYearUnderTheBalanceRule)
     receipt(2, daysAgo(1), 6, daysAgo(40), 12001003, 10000, 0, 0, 0, /*cancel*/ true); // does not count
     creditNote(1, daysAgo(2), 1, daysAgo(5), 12001002, 30000, 10000); // takes 200.00 off invoice 1
     // An opening invoice of the year, written by the year's opening-balance header.
-    test::Doc ob;
-    ob.type = 11;
-    ob.date = "2026-07-01";
-    const qint64 header = addDoc(ob);
+    const qint64 header = db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 1").toLongLong();
     test::AgingRow open;
     open.tranNo = header;
     open.type = 11;
@@ -132,8 +129,19 @@ TEST_F(Receivables, AgingListsOnlyPendingInvoicesOfTheYearUnderTheBalanceRule)
 TEST_F(Receivables, SameNumberOnOtherDateOrCustomerIsAnotherInvoice)
 {
     addInvoice(9, daysAgo(3), 12001002, 1000);
-    addInvoice(9, daysAgo(4), 12001002, 2000);
-    addInvoice(9, daysAgo(3), 12001003, 4000);
+    // Opening invoices numbered 9 too, of another date or another customer.
+    const qint64 header = db().scalar("SELECT TranNo FROM Transactions WHERE TranType = 11 AND FYID = 1").toLongLong();
+    for (const auto &[date, party, amount] :
+         {std::tuple{daysAgo(4), 12001002, 2000}, std::tuple{daysAgo(3), 12001003, 4000}}) {
+        test::AgingRow r;
+        r.tranNo = header;
+        r.type = 11;
+        r.docNo = 9;
+        r.date = date;
+        r.party = party;
+        r.trAmount = amount;
+        addAging(r);
+    }
     receipt(1, daysAgo(1), 9, daysAgo(3), 12001002, 500);
     db::Recordset rows = AgingRows(db(), 1, {}, Today);
     ASSERT_EQ(rows.recordCount(), 3);

@@ -116,10 +116,9 @@ TEST_F(CarryForwardTest, ASecondImportAppendsEverythingAgain)
 
 TEST_F(CarryForwardTest, TwoInvoiceRowsOfOneInvoiceAreCarriedOnce)
 {
-    // A second row of invoice 1 (same number, date and customer): one invoice of 1500.00 less
-    // 400.00 received.
-    document(1, TranTypeSaleInvoice, 1, "2026-08-01", {{kCustomer, 50000, {}}, {kSales, {}, 50000}},
-             {{1, "2026-08-01", 50000, 0}});
+    // A second row of invoice 1 (same number, date and customer), here an opening invoice of
+    // the year: one invoice of 1500.00 less 400.00 received.
+    addAging(header(1), TranTypeOpeningBalance, 1, {{1, "2026-08-01", 50000, 0}});
     const auto invoices = pendingInvoices(db(), 1);
     ASSERT_EQ(invoices.size(), 2u);
     EXPECT_EQ(invoices[1].docNo, 1);

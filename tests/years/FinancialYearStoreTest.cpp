@@ -1,6 +1,7 @@
 #include "YearsFixture.h"
 
 #include "common/db/DbError.h"
+#include "common/session/Codes.h"
 #include "common/ui/Platform.h"
 #include "payments/VoucherStore.h"
 #include "years/FinancialYearStore.h"
@@ -137,6 +138,45 @@ TEST_F(FinancialYearStoreTest, SavingAYearAgainRewritesItsHeaderToTheTemplateAnd
     EXPECT_EQ(db().scalar("SELECT TranDate FROM AgingDr WHERE TranNo = ?", {ob}).toString(), "2026-04-01");
     EXPECT_EQ(session().FYStart, QDate(2026, 7, 1));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE FYID = 1"), 1);
+}
+
+TEST_F(FinancialYearStoreTest, DatesMayNotOverlapAnotherYearNorLeaveADocumentOutside)
+{
+    addSecondYear(); // 2027-07-01 to 2028-06-30
+    document(1, TranTypeCashPayment, 1, "2026-07-05", {{kExpense, 100, {}}, {kCash, {}, 100}});
+    document(1, TranTypeSaleOrder, 1, "2027-06-20", {});
+    const QString overlapsFirst = "These dates overlap the financial year 2026-27 (01-07-2026 to 30-06-2027). A date "
+                                  "can belong to one financial year only.";
+    const QString overlapsSecond = "These dates overlap the financial year 2027-28 (01-07-2027 to 30-06-2028). A date "
+                                   "can belong to one financial year only.";
+    const QString outside =
+        "This financial year has transactions dated from 05-07-2026 to 20-06-2027. Its dates must include them.";
+    const struct {
+        YearInput in;
+        QString refusal; // empty: the dates fit
+    } cases[] = {
+        // A new year: touching the neighbours' first or last day overlaps, the day after does not.
+        {{3, QDate(2028, 6, 30), QDate(2029, 6, 29), true}, overlapsSecond},
+        {{3, QDate(2028, 7, 1), QDate(2029, 6, 30), true}, {}},
+        {{3, QDate(2025, 7, 1), QDate(2026, 7, 1), true}, overlapsFirst},
+        {{3, QDate(2025, 7, 1), QDate(2026, 6, 30), true}, {}},
+        {{3, QDate(2020, 1, 1), QDate(2030, 1, 1), true}, overlapsFirst}, // around both
+        // An existing year: its own dates never overlap it, its documents must stay inside.
+        {{1, QDate(2026, 7, 1), QDate(2027, 6, 30), false}, {}},
+        {{1, QDate(2026, 7, 5), QDate(2027, 6, 20), false}, {}},
+        {{1, QDate(2026, 7, 6), QDate(2027, 6, 30), false}, outside},
+        {{1, QDate(2026, 7, 1), QDate(2027, 6, 19), false}, outside},
+        {{1, QDate(2026, 7, 1), QDate(2027, 7, 1), false}, overlapsSecond},
+        // The second year holds only its opening header, dated the day before its start.
+        {{2, QDate(2027, 8, 1), QDate(2028, 6, 30), false}, {}},
+    };
+    for (const auto &c : cases) {
+        const std::optional<YearRefusal> r = checkYearDates(db(), c.in);
+        const std::string at = c.in.start.toString(Qt::ISODate).toStdString() + " FY" + std::to_string(c.in.fyid);
+        EXPECT_EQ(r ? r->text : QString(), c.refusal) << at;
+        if (r)
+            EXPECT_EQ(r->title, "Invalid Date") << at;
+    }
 }
 
 TEST_F(FinancialYearStoreTest, SavingAYearThatLostItsHeaderGivesItANewOne)

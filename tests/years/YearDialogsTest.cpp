@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace kevra;
@@ -138,6 +140,53 @@ TEST_F(YearDialogsTest, ClearingAsksFirstThenEmptiesTheYearAndAsksForTheDailySum
     EXPECT_EQ(requests, 1);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(YearDialogsTest, SavingOverlappingDatesIsRefusedAndWritesNothing)
+{
+    FinancialYears d(session());
+    d.AddBttn->click();
+    d.FYDate[0]->setDate(QDate(2027, 1, 1));
+    d.FYDate[1]->setDate(QDate(2027, 12, 31));
+    d.SaveBttn->click();
+    EXPECT_EQ(boxes.lastTitle(), "Invalid Date");
+    EXPECT_TRUE(boxes.lastText().startsWith("These dates overlap the financial year 2026-27")) << boxes.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FinancialYear"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 11"), 1);
+    EXPECT_TRUE(d.NewYear);
+    EXPECT_TRUE(d.SaveBttn->isEnabled());
+}
+
+TEST_F(YearDialogsTest, ClearingIsRefusedWhileAWindowOfTheYearIsOpen)
+{
+    document(1, TranTypeBankPayment, 1, "2026-08-01", {{kExpense, 100, {}}, {kBank, {}, 100}});
+    QMdiArea mdi;
+    session().mdiArea = &mdi;
+    const auto child = [&mdi](const char *name, const char *title) {
+        auto *w = new QWidget;
+        w->setObjectName(QString::fromLatin1(name));
+        w->setWindowTitle(QString::fromLatin1(title));
+        return mdi.addSubWindow(w);
+    };
+    child("Navigation", "Kevrabooks"); // the start screen does not count
+    QMdiSubWindow *payments = child("CashPayments", "Cash Payments");
+    ClearTransactions d(session());
+    d.ClearBttn->click();
+    ASSERT_EQ(boxes.count(), 1); // no question asked
+    EXPECT_EQ(boxes.lastTitle(), "Cannot Clear");
+    EXPECT_EQ(boxes.lastText(), "Close every window of this financial year before clearing its transactions. Still "
+                                "open: Cash Payments.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE FYID = 1"), 2);
+
+    // With only the start screen left the question comes, and Enter alone answers No.
+    delete payments;
+    boxes.answer(ui::MsgResult::Yes);
+    d.ClearBttn->click();
+    EXPECT_EQ(boxes.lastTitle(), "Confirmation");
+    EXPECT_EQ(boxes.shown().last().buttons, ui::MsgButtons::YesNo);
+    EXPECT_EQ(boxes.shown().last().defaultButton, ui::MsgResult::No);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE FYID = 1"), 1);
+    session().mdiArea = nullptr;
 }
 
 TEST_F(YearDialogsTest, AFailedClearIsReportedAndChangesNothing)
