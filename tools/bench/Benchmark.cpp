@@ -249,6 +249,9 @@ void Bench::measureVoucherSaves()
             saves.push_back(log.take());
         }
     }
+    // The replays insert the same serials again: move the saved vouchers' serials aside so the
+    // unique serial index lets the replays in.
+    conn.exec(QStringLiteral("UPDATE Transactions SET DocNo = -DocNo WHERE TranNo > ?"), {lastKey});
     for (const auto &sql : saves)
         line.bareMs.push_back(timed([&] { runBare(conn.handle(), sql); }));
     // The saved vouchers and their replays go again; their postings go with them.
