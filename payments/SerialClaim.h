@@ -16,7 +16,7 @@ class Connection;
 
 namespace kevra::payments {
 
-// The refusal of a serial another document of the type and year already has: the Parts' text,
+// The refusal of a serial another document of the type and year already has: the system's own text,
 // which for the sale invoice names its kind.
 QString duplicateSerialText(int tranType);
 
