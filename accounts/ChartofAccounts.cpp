@@ -2,6 +2,7 @@
 
 #include "accounts/AccountSearchModel.h"
 #include "common/session/Session.h"
+#include "common/ui/FocusChain.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +25,8 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
     InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     InvGrid->verticalHeader()->hide();
+    // Whole rows are chosen here, so Tab leaves the list instead of stepping through its cells.
+    InvGrid->setTabKeyNavigation(false);
     for (int c : {AccountSearchModel::AccCodeCol, AccountSearchModel::TypeIDCol, AccountSearchModel::Level2IDCol})
         InvGrid->setColumnHidden(c, true);
     // Widths in twips of the three visible columns, at 15 twips per pixel.
@@ -65,6 +68,9 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
 void ChartofAccounts::Form_Load()
 {
     reload();
+    // The user comes to type part of a name: the search box first, then the list it narrows, then
+    // Refresh.
+    ui::SetFocusChain({SearchBox, InvGrid, RefBttn});
 }
 
 void ChartofAccounts::reload()

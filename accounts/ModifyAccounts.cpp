@@ -10,6 +10,7 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/InputFilters.h"
 
 #include <QComboBox>
@@ -31,7 +32,10 @@ QLineEdit *makeBox(const QString &name, QWidget *parent, bool readOnly)
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(readOnly);
-    if (!readOnly) {
+    // A code box is filled by Add: a click can select it for copying, Tab passes it by.
+    if (readOnly) {
+        box->setFocusPolicy(Qt::ClickFocus);
+    } else {
         box->setMaxLength(255);
         ui::SelectAllOnFocus(box);
     }
@@ -211,7 +215,12 @@ void ModifyAccounts::buildAccountFrame()
 void ModifyAccounts::Form_Load()
 {
     m_main->requery();
-    L1List->setFocus();
+    // Frame by frame, left to right: the list, the fields, the buttons as they stand in their
+    // rows; Find and the details label close the accounts frame.
+    ui::SetFocusChain({L1List, MainCode, CatCodeTxt, FSList, AddBttn, SaveBttn, CancelBttn, DelBttn, PrintBttn[0],
+                       L2List, SubCode, SubCatCodeTxt, AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1],
+                       L3List, AccCode, AccCodeTxt, AddBttn3, SaveBttn3, CancelBttn3, DelBttn3, PrintBttn[2],
+                       FindBttn, DetailLbl});
 }
 
 bool ModifyAccounts::AddingMainType() const { return m_main->isNew(); }
