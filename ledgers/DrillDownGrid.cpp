@@ -117,8 +117,12 @@ void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
     m_model->setColumns(std::move(columns));
     std::vector<ui::ColumnPlan> plans;
     for (const GridColumn &c : m_model->gridColumns()) {
-        const QString typical = ui::typicalValue(c.money, c.format);
-        plans.push_back({c.widthTwips / kTwipsPerPixel, typical, !c.money && typical.isEmpty()});
+        QString typical = ui::typicalValue(c.money, c.format);
+        const bool text = !c.money && typical.isEmpty();
+        // Account and customer names run long; their column keeps room for one.
+        if (text && c.field.compare(QLatin1String("AccName"), Qt::CaseInsensitive) == 0)
+            typical = ui::TypicalName;
+        plans.push_back({c.widthTwips / kTwipsPerPixel, typical, text});
     }
     ui::sizeColumns(this, plans);
     m_naturalWidth = 0;

@@ -115,6 +115,8 @@ AgingDebtors::AgingDebtors(Session &session, QWidget *parent) : QWidget(parent),
         T[size_t(i)] = LedgerTotals->addBox(QStringLiteral("T%1").arg(i + 1), 6 + i);
     T[8] = LedgerTotals->addBox(QStringLiteral("T9"), 14);
     resize(1100, 640);
+    // The grid has many columns: the main window gives the screen its whole client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     connect(AllOpt, &QRadioButton::clicked, this, &AgingDebtors::AllOpt_Click);
     connect(SelectOpt, &QRadioButton::clicked, this, &AgingDebtors::SelectOpt_Click);

@@ -71,8 +71,13 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
     grid->verticalHeader()->setDefaultSectionSize(18);
     std::vector<ui::ColumnPlan> plans;
     for (const GridColumn &c : model->columns()) {
-        const QString typical = ui::typicalValue(c.money, c.format);
-        plans.push_back({c.visible ? c.twips / 15 : 0, typical, c.visible && !c.money && typical.isEmpty()});
+        QString typical = ui::typicalValue(c.money, c.format);
+        const bool text = c.visible && !c.money && typical.isEmpty();
+        // Customer names run long; the party column keeps room for one.
+        const QString caption = c.caption.trimmed();
+        if (text && (caption == QLatin1String("Customer") || caption == QLatin1String("Customer Name")))
+            typical = ui::TypicalName;
+        plans.push_back({c.visible ? c.twips / 15 : 0, typical, text});
     }
     ui::sizeColumns(grid, plans);
     for (int i = 0; i < int(model->columns().size()); ++i)

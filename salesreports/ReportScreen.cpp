@@ -35,6 +35,8 @@ ReportScreen::ReportScreen(Session &session, const QString &caption, const QStri
     DetailTotals->setObjectName(QStringLiteral("DetailTotals"));
     Body->addWidget(DetailTotals);
     resize(1000, 640);
+    // The grids have many columns: the main window gives the screen its whole client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(Frame->ViewBttn, &QPushButton::clicked, this, &ReportScreen::ViewBttn_Click);
     connect(Frame->PrintBttn, &QPushButton::clicked, this, &ReportScreen::PrintBttn_Click);
 }

@@ -294,8 +294,11 @@ QWidget *Parent::openChild(const QString &screen)
     prepareScreen(screen, widget);
     QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Child screens place themselves at the top-left corner of the client area.
+    // Child screens place themselves at the top-left corner of the client area. A screen that
+    // wants all the room there is (a report with many columns) takes the whole client area.
     sub->move(0, 0);
+    if (widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)
+        sub->resize(m_mdi->viewport()->size());
     sub->show();
     m_mdi->setActiveSubWindow(sub);
     return widget;

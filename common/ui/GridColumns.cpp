@@ -4,6 +4,7 @@
 #include "common/text/Format.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -53,19 +54,68 @@ void sizeColumns(QTableView *grid, const std::vector<ColumnPlan> &plans)
 
 QString typicalValue(bool money, const QString &format)
 {
-    if (money)
-        return format.isEmpty() ? Money::fromCents(99999999999).toString() : text::Format(Money::fromCents(99999999999), format);
+    if (money) {
+        const Money largest = Money::fromCents(-99999999999999);
+        return format.isEmpty() ? largest.toString() : text::Format(largest, format);
+    }
     if (format.contains(QLatin1String("yy"), Qt::CaseInsensitive))
         return text::Format(QDate(2026, 12, 28), format);
     return QString();
 }
 
+namespace {
+// Keeps one column as wide as the room the other columns leave in the grid, and never narrower
+// than its floor. (The header's own Stretch mode squeezes the column to nothing, cutting every
+// value, when the others fill the grid.)
+class ColumnStretcher : public QObject {
+public:
+    ColumnStretcher(QTableView *grid, int column, int floor)
+        : QObject(grid), m_grid(grid), m_column(column), m_floor(floor)
+    {
+        grid->viewport()->installEventFilter(this);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical) {
+            if (logical != m_column)
+                fit();
+        });
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        QHeaderView *header = m_grid->horizontalHeader();
+        if (m_fitting || m_column >= header->count())
+            return;
+        m_fitting = true;
+        int others = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (c != m_column && !header->isSectionHidden(c))
+                others += header->sectionSize(c);
+        header->resizeSection(m_column, std::max(m_floor, m_grid->viewport()->width() - others));
+        m_fitting = false;
+    }
+
+    QTableView *m_grid;
+    int m_column;
+    int m_floor;
+    bool m_fitting = false;
+};
+} // namespace
+
 void stretchColumn(QTableView *grid, int column)
 {
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount())
         return;
-    QHeaderView *header = grid->horizontalHeader();
-    header->setSectionResizeMode(column, QHeaderView::Stretch);
+    const int floor = std::max(grid->columnWidth(column), captionWidth(grid, column));
+    new ColumnStretcher(grid, column, floor);
 }
 
 } // namespace kevra::ui

@@ -1,8 +1,9 @@
 // Column widths of a grid on the smallest desktop: each column is as wide as the larger of its
-// designed width, its caption and a typical value of it (a long amount, a date, a status), so
-// neither caption nor ordinary value is cut short with "..."; the description column, when a
-// grid has one, takes the room left over. Only captions and the given samples are measured,
-// never the rows, so sizing costs the same for ten rows as for ten thousand.
+// designed width, its caption and a typical value of it (the largest amount the book allows, a
+// date, a status, a long party name), so neither caption nor value is cut short with "...";
+// the description column, when a grid has one, takes the room left over and never less than
+// that. Only captions and the given samples are measured, never the rows, so sizing costs the
+// same for ten rows as for ten thousand.
 #pragma once
 
 #include <QString>
@@ -12,9 +13,11 @@ class QTableView;
 
 namespace kevra::ui {
 
-// Typical values to size columns by.
-inline const QString TypicalAmount = QStringLiteral("999,999,999.99");
+// Typical values to size columns by: the largest amount the book allows (a negative one is
+// shown in brackets), a date, and a party name as long as real ones run.
+inline const QString TypicalAmount = QStringLiteral("(999,999,999,999.99)");
 inline const QString TypicalDate = QStringLiteral("00-00-0000");
+inline const QString TypicalName = QStringLiteral("Northern Textile Mills (Private) Limited, Unit II");
 
 // One column of a read-only grid: its designed width, a typical value, and whether it holds
 // text (a name or a description) rather than a figure or a date.
@@ -32,7 +35,8 @@ QString typicalValue(bool money, const QString &format);
 
 // Sets a column's width to the designed width, widened to its caption and to a typical value.
 void sizeColumn(QTableView *grid, int column, int designedPixels, const QString &typical = QString());
-// Lets a column take the width the others leave, never narrower than its caption.
+// Lets a column take the width the others leave, never narrower than it is now nor than its
+// caption; when the others leave less, the grid scrolls sideways instead.
 void stretchColumn(QTableView *grid, int column);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);

@@ -1,0 +1,51 @@
+// Column sizing of the read-only grids: the largest amount and a long party name read whole in
+// a grid of any width; the name column takes what room there is and, when there is none left,
+// keeps its own width and lets the grid scroll sideways instead of shortening the name.
+#include "common/ui/GridColumns.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace kevra::ui;
+
+namespace {
+
+TEST(GridColumns, TheNameColumnTakesTheRoomLeftButNeverLessThanALongName)
+{
+    QStandardItemModel model(1, 4);
+    const QStringList captions{"Date", "Customer", "Invoice Amount", "Balance"};
+    model.setHorizontalHeaderLabels(captions);
+    const QStringList row{"28-12-2026", TypicalName, "999,999,999,999.99", "(999,999,999,999.99)"};
+    for (int c = 0; c < 4; ++c)
+        model.setItem(0, c, new QStandardItem(row[c]));
+    QTableView grid;
+    grid.setModel(&model);
+    sizeColumns(&grid, {{80, TypicalDate}, {150, TypicalName, true}, {80, typicalValue(true, "#,##0.00;(#,##0.00)")},
+                        {80, typicalValue(true, "#,##0.00;(#,##0.00)")}});
+    grid.show();
+
+    const auto fitsWhole = [&](int column) {
+        return cellTextWidth(&grid, row[column]) <= grid.columnWidth(column);
+    };
+    struct Case {
+        int width;
+        bool fillsTheGrid;
+    };
+    for (const Case &c : {Case{1300, true}, Case{400, false}, Case{900, true}}) {
+        SCOPED_TRACE(c.width);
+        grid.resize(c.width, 200);
+        QApplication::processEvents();
+        for (int column = 0; column < 4; ++column)
+            EXPECT_TRUE(fitsWhole(column)) << captions[column].toStdString();
+        const int used = grid.horizontalHeader()->length();
+        if (c.fillsTheGrid)
+            EXPECT_EQ(used, grid.viewport()->width());
+        else
+            EXPECT_GT(used, grid.viewport()->width()); // scrolls sideways
+    }
+}
+
+} // namespace
