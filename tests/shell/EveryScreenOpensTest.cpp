@@ -6,11 +6,18 @@
 
 #include "common/session/Codes.h"
 
+#include "common/report/Preview.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace kevra;
 using namespace kevra::test;
@@ -57,32 +64,48 @@ TEST_F(ParentTest, EveryMenuScreenOpensOnAFreshBook)
 
 namespace {
 
-// A small book so the grids have rows: a customer, postings and a sale invoice of large amounts
-// (sums staying under a billion) on the first days of the year.
+// A small book so the grids have rows: a customer with a long name, postings and a sale invoice
+// of large amounts (the invoice near the largest the book allows) on the first days of the year.
+constexpr qint64 kCustomer = 12001002;
+const QString kCustomerName = QStringLiteral("Northern Textile Mills (Private) Limited");
+
 void fillSmallBook(db::Connection &conn)
 {
     conn.insert(QStringLiteral("AccLevel3"), {"AccCode", "AccName", "Level1ID", "Level2ID"},
-                {12001002, QStringLiteral("Northern Textile Mills"), 120, 12001});
+                {kCustomer, kCustomerName, 120, 12001});
     const QDate day(2026, 7, 1);
-    postDocument(conn, TranTypeGeneralJournal, day, 87654321099, {{12001002, 87654321099}, {40001001, -87654321099}});
-    postDocument(conn, TranTypeCashReceipt, day.addDays(1), 123456789, {{10001001, 123456789}, {12001002, -123456789}});
-    postDocument(conn, TranTypeGeneralJournal, day.addDays(2), 5000, {{60001002, 5000}, {12001002, -5000}}, 1, true);
+    postDocument(conn, TranTypeGeneralJournal, day, 87654321099, {{kCustomer, 87654321099}, {40001001, -87654321099}});
+    postDocument(conn, TranTypeCashReceipt, day.addDays(1), 123456789, {{10001001, 123456789}, {kCustomer, -123456789}});
+    postDocument(conn, TranTypeGeneralJournal, day.addDays(2), 5000, {{60001002, 5000}, {kCustomer, -5000}}, 1, true);
     // A sale invoice of the customer, with its item and its pending amount.
-    const qint64 amount = 1234567800;
-    const qint64 sale = postDocument(conn, TranTypeSaleInvoice, day.addDays(3), amount, {{12001002, amount}, {40001001, -amount}});
+    const qint64 amount = 98765432109876;
+    const qint64 sale = postDocument(conn, TranTypeSaleInvoice, day.addDays(3), amount, {{kCustomer, amount}, {40001001, -amount}});
     conn.exec(QStringLiteral("UPDATE Transactions SET PartyCode = ?, \"Desc\" = ?, Balance = ? WHERE TranNo = ?"),
-              {12001002, QStringLiteral("Cotton yarn for the winter season"), amount, sale});
+              {kCustomer, QStringLiteral("Cotton yarn for the winter season"), amount, sale});
     conn.insert(QStringLiteral("stockflow"), {"Serial", "TranNo", "ItemName", "StockOut", "Unit", "Rate", "ItemValue"},
                 {1, sale, QStringLiteral("Combed cotton yarn 30s, export quality"), 1000.0, QStringLiteral("Bags"),
                  amount / 1000, amount});
     conn.insert(QStringLiteral("AgingDr"), {"TranNo", "DocNo", "DocNo2", "TranDate", "PartyCode", "TranType", "TrAmount", "FYID"},
-                {sale, 1, 1, day.addDays(3).toString(Qt::ISODate), 12001002, TranTypeSaleInvoice, amount, 1});
+                {sale, 1, 1, day.addDays(3).toString(Qt::ISODate), kCustomer, TranTypeSaleInvoice, amount, 1});
 }
 
-// The buttons that fill a screen's grids or open its search list.
-bool fillsOrSearches(const QPushButton *button)
+// The buttons that fill a window's grids or open a window from it: search lists, refreshed
+// lists, print settings, the multiple ledgers dialog, the opening pending invoices.
+bool fillsOrOpens(const QAbstractButton *button)
 {
-    return button->text() == QLatin1String("Display") || button->text() == QLatin1String("Find");
+    static const QStringList captions{QStringLiteral("Display"), QStringLiteral("Find"), QStringLiteral("Refresh"),
+                                      QStringLiteral("Print Settings"), QStringLiteral("Print Multiple Ledgers"),
+                                      QStringLiteral("Customer Pending Invoices")};
+    return !button->isCheckable() && captions.contains(button->text());
+}
+
+QList<QAbstractButton *> fillOrOpenButtons(QWidget *window)
+{
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (fillsOrOpens(button) && button->isVisibleTo(window) && button->isEnabled())
+            out << button;
+    return out;
 }
 
 // What a user on the smallest desktop sees of a window: all of it on the screen (a child within
@@ -97,63 +120,100 @@ void expectFitsAndReads(QWidget *window, const QRect &room, const QString &scree
         ADD_FAILURE() << fault.toStdString();
 }
 
+// Runs a step that may open a modal window, and looks at the window it opens while it runs:
+// whole and readable, then filled or searched through its own buttons (looking in turn at the
+// windows those open), then closed, so the step returns. Tells which windows it looked at.
+class ModalLook {
+public:
+    void run(const QString &what, const std::function<void()> &step)
+    {
+        QPointer<QWidget> outer = QApplication::activeModalWidget();
+        QTimer::singleShot(0, [this, outer, what] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != outer)
+                lookAt(modal, what);
+        });
+        step();
+        QCoreApplication::processEvents();
+    }
+    QStringList seen;
+
+private:
+    void lookAt(QWidget *modal, const QString &what)
+    {
+        seen << what + QStringLiteral(": ") + QString::fromUtf8(modal->metaObject()->className());
+        const QRect screen(QPoint(), kSmallestDesktop);
+        expectFitsAndReads(modal, screen, what);
+        for (QAbstractButton *button : fillOrOpenButtons(modal)) {
+            const QString after = what + QStringLiteral(" > ") + button->text();
+            run(after, [button] { button->click(); });
+            expectFitsAndReads(modal, screen, after);
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+};
+
+// Windows a screen opens from a key rather than a button: a receipt's pending invoices of the
+// chosen customer (F4 in the allocation grid).
+void openByKeys(ModalLook &look, QWidget *screen, const QString &name)
+{
+    auto *party = screen->findChild<QLineEdit *>(QStringLiteral("PartyCode"));
+    QWidget *allocations = screen->findChild<QWidget *>(QStringLiteral("AgingGrid"));
+    if (!party || !allocations || !party->isVisibleTo(screen))
+        return;
+    party->setText(QString::number(kCustomer));
+    allocations->setFocus();
+    look.run(name + QStringLiteral(" after F4"), [allocations] { QTest::keyClick(allocations, Qt::Key_F4); });
+}
+
 TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)
 {
     fillSmallBook(parent->session.Kevraconn);
+    parent->session.RequestAccountListReload();
+    parent->session.AccTimer.fire();
+    // Print-outs are laid out, not previewed.
+    const report::PreviewHook previous = report::SetPreviewHook([](const report::Layout &) {});
     parent->resize(kSmallestDesktop);
     parent->show();
     QCoreApplication::processEvents();
 
-    // Modal dialogs are looked at once they run, then closed.
-    QString current;
-    QWidget *lookedAt = nullptr;
-    QTimer looker;
-    looker.setInterval(0);
-    QObject::connect(&looker, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (modal != lookedAt)
-                expectFitsAndReads(modal, QRect(QPoint(), kSmallestDesktop), current);
-            lookedAt = modal;
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        }
-    });
-    looker.start();
-
+    ModalLook look;
     for (const MenuItemSpec &item : menuTable()) {
         if (item.action != MenuAction::OpenChild && item.action != MenuAction::OpenModal)
             continue;
-        current = item.screen;
-        parent->MenuItem_Click(item.group, item.index);
-        QCoreApplication::processEvents();
+        look.run(item.screen, [&] { parent->MenuItem_Click(item.group, item.index); });
         if (item.action != MenuAction::OpenChild)
             continue;
         QWidget *screen = parent->childScreen(item.screen);
         ASSERT_NE(screen, nullptr) << item.screen.toStdString();
         QWidget *sub = screen->parentWidget();
-        expectFitsAndReads(sub, parent->mdiArea()->viewport()->rect(), item.screen);
-        // Filled, and with its search list looked at.
-        for (QPushButton *button : screen->findChildren<QPushButton *>()) {
-            if (!fillsOrSearches(button) || !button->isVisibleTo(screen) || !button->isEnabled())
-                continue;
-            current = item.screen + QStringLiteral(" after ") + button->text();
-            button->click();
-            QCoreApplication::processEvents();
-            expectFitsAndReads(sub, parent->mdiArea()->viewport()->rect(), current);
+        const QRect room = parent->mdiArea()->viewport()->rect();
+        expectFitsAndReads(sub, room, item.screen);
+        // Filled, and with the windows its buttons and keys open looked at.
+        for (QAbstractButton *button : fillOrOpenButtons(screen)) {
+            const QString after = item.screen + QStringLiteral(" after ") + button->text();
+            look.run(after, [button] { button->click(); });
+            expectFitsAndReads(sub, room, after);
         }
+        openByKeys(look, screen, item.screen);
         sub->close();
         processDeferredDeletes();
     }
     // A ledger handed over from a balances screen, filled.
-    current = QStringLiteral("AccLedgers of a customer");
-    parent->OpenLedgerByCode(QStringLiteral("12001002"));
+    parent->OpenLedgerByCode(QString::number(kCustomer));
     QCoreApplication::processEvents();
     QWidget *ledger = parent->childScreen(QStringLiteral("AccLedgers"));
     ASSERT_NE(ledger, nullptr);
-    expectFitsAndReads(ledger->parentWidget(), parent->mdiArea()->viewport()->rect(), current);
-    looker.stop();
+    expectFitsAndReads(ledger->parentWidget(), parent->mdiArea()->viewport()->rect(), QStringLiteral("AccLedgers of a customer"));
+    report::SetPreviewHook(previous);
+
+    // The windows opened only from inside screens were reached.
+    for (const char *window : {"FindGJV", "ChartofAccounts", "PendingInvoices", "InvoiceSettings", "PrintLedgers"})
+        EXPECT_TRUE(look.seen.join(QLatin1Char('\n')).contains(QStringLiteral("::") + QLatin1String(window)))
+            << window << " not opened; looked at:\n" << look.seen.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
