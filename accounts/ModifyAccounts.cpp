@@ -67,14 +67,16 @@ ModifyAccounts::ModifyAccounts(Session &session, QWidget *parent)
     buildSubFrame();
     buildAccountFrame();
 
+    // The accounts, whose names run longest, get the widest frame.
     auto *frames = new QHBoxLayout;
-    frames->addWidget(L1Frame);
-    frames->addWidget(L2Frame);
-    frames->addWidget(L3Frame);
+    frames->addWidget(L1Frame, 2);
+    frames->addWidget(L2Frame, 2);
+    frames->addWidget(L3Frame, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeHeading(QStringLiteral("CHART OF ACCOUNTS")));
     layout->addLayout(frames, 1);
     layout->addWidget(SCFrame);
+    resize(std::max(sizeHint().width(), 1200), sizeHint().height());
 
     db::Connection &conn = session.Kevraconn;
     m_main->setLoader([&conn] {

@@ -17,7 +17,7 @@ namespace kevra::ui {
 // shown in brackets), a date, and a party name as long as real ones run.
 inline const QString TypicalAmount = QStringLiteral("(999,999,999,999.99)");
 inline const QString TypicalDate = QStringLiteral("00-00-0000");
-inline const QString TypicalName = QStringLiteral("Northern Textile Mills (Private) Limited, Unit II");
+inline const QString TypicalName = QStringLiteral("Northern Textile Mills (Private) Limited");
 
 // One column of a read-only grid: its designed width, a typical value, and whether it holds
 // text (a name or a description) rather than a figure or a date.
