@@ -27,7 +27,8 @@ report::ReportData chartOfAccountsRows(db::Connection &conn, qint64 typeId, qint
 
 void defineAccList(report::Report &r, const Session &session)
 {
-    // The code at the left and the name to its right, at the same places on all three levels.
+    // The code at the left and the name to its right, at the same places on all three levels;
+    // a name longer than its line grows onto the next lines and pushes the rest down.
     constexpr int codeLeft = 120, codeWidth = 1300, nameLeft = 1560, nameWidth = 8100, lineHeight = 285;
     const int width = r.page.contentWidth();
     r.caption = QStringLiteral("Chart of Accounts");
@@ -42,20 +43,20 @@ void defineAccList(report::Report &r, const Session &session)
     mainType.height = 450;
     mainType.box("Shape1", 0, 60, width, 345);
     mainType.field("Text3", "typeid", codeLeft, 90, codeWidth, lineHeight).bold();
-    mainType.field("Text1", "type", nameLeft, 90, nameWidth, lineHeight).bold();
+    mainType.field("Text1", "type", nameLeft, 90, nameWidth, lineHeight).bold().grows();
     r.group(0).footer.name = QStringLiteral("Section7");
 
     report::Section &subType = r.group(1).header;
     subType.name = QStringLiteral("Section8");
     subType.height = 330;
     subType.field("Text5", "level2id", codeLeft, 30, codeWidth, lineHeight).bold().italic();
-    subType.field("Text4", "l2accname", nameLeft, 30, nameWidth, lineHeight).bold().italic();
+    subType.field("Text4", "l2accname", nameLeft, 30, nameWidth, lineHeight).bold().italic().grows();
     r.group(1).footer.name = QStringLiteral("Section9");
 
     r.detail.name = QStringLiteral("Section1");
     r.detail.height = lineHeight;
     r.detail.field("Text6", "acccode", codeLeft, 0, codeWidth, lineHeight);
-    r.detail.field("Text2", "accname", nameLeft, 0, nameWidth, lineHeight);
+    r.detail.field("Text2", "accname", nameLeft, 0, nameWidth, lineHeight).grows();
 
     r.pageFooter.name = QStringLiteral("Section3");
     r.pageFooter.height = 500;

@@ -3,8 +3,11 @@
 #include "accounts/AccountsTestData.h"
 #include "common/report/Preview.h"
 #include "support/Fixtures.h"
+#include "support/LayoutChecks.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace kevra;
 using namespace kevra::accounts;
@@ -112,4 +115,39 @@ TEST_F(PrintChart, ChartButtonsOfTheChartScreenPrintTheirScope)
     EXPECT_EQ(lines(layouts[0]).size(), 4);
     EXPECT_EQ(lines(layouts[1]).size(), 6);
     EXPECT_EQ(lines(layouts[2]).first(), "100");
+}
+
+TEST_F(PrintChart, LongNamesGrowOntoMoreLinesAndPushTheNextLinesDown)
+{
+    const QString longType = QStringLiteral("Customers, Debtors and Other Receivables of the Trading, Manufacturing "
+                                            "and Services Divisions of the Company and its Associated Concerns");
+    const QString longSub = QStringLiteral("Export Buyers of Europe, the Middle East, Central Asia and the Far East "
+                                           "Served Through Agents, Brokers and Commission Houses");
+    const QString longAccount = QStringLiteral("Zeta International Trading Corporation (Private) Limited, Karachi "
+                                               "Export Processing Zone, Attention of the Chief Financial Officer");
+    const QString oneWord = QString(120, QLatin1Char('W'));
+    db().exec("UPDATE AccLevel1 SET Type = ? WHERE TypeID = 120", {longType});
+    db().exec("UPDATE AccLevel2 SET L2AccName = ? WHERE Level2ID = 12002", {longSub});
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = 12002001", {longAccount});
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = 12002002", {oneWord});
+    PrintChartOfAccounts(session(), nullptr, 120);
+    ASSERT_EQ(layouts.size(), 1u);
+    const report::Layout &l = layouts[0];
+    EXPECT_EQ(kevra::test::LayoutFaults(l).join('\n').toStdString(), "");
+    // Each name is printed whole, on more than one line, and the line after it starts below it.
+    std::vector<const report::PlacedItem *> placed;
+    for (const report::Page &p : l.pages)
+        for (const report::PlacedItem &i : p.items)
+            if (i.name.startsWith("Text"))
+                placed.push_back(&i);
+    for (const QString &name : {longType, longSub, longAccount, oneWord}) {
+        const auto found = std::find_if(placed.begin(), placed.end(),
+                                        [&](const report::PlacedItem *i) { return i->lines.join("").remove(' ') == QString(name).remove(' '); });
+        ASSERT_NE(found, placed.end()) << name.toStdString();
+        EXPECT_GT((*found)->lines.size(), 1) << name.toStdString();
+        const auto next = std::find_if(found + 1, placed.end(),
+                                       [&](const report::PlacedItem *i) { return i->rect.top() > (*found)->rect.top(); });
+        if (next != placed.end())
+            EXPECT_GT((*next)->rect.top(), (*found)->rect.bottom()) << name.toStdString();
+    }
 }
