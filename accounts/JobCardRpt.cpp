@@ -77,7 +77,7 @@ void JobCardRpt::define()
     head.line("HeadLine", 0, 1840, kWidth);
 
     report::Section &d = r.detail;
-    d.height = 6400;
+    d.height = 6500;
     for (const Pair &p : kPairs) {
         // The right-hand captions are longer ("Delivery Ref. No. & Date").
         const int left = p.right ? 4980 : 0;
@@ -86,24 +86,26 @@ void JobCardRpt::define()
         const int valueWidth = p.right ? kWidth - valueLeft : 4800 - valueLeft;
         d.label(QString::fromLatin1(p.captionName), left, p.top, captionWidth, kLine, QString::fromLatin1(p.caption))
             .bold();
+        // Values are texts as typed (costs too): a long one grows and pushes the rows below.
         const QString valueName = QString::fromLatin1(p.valueName);
         if (*p.column)
             d.field(valueName, QString::fromLatin1(p.column), valueLeft, p.top, valueWidth, kLine)
-                .format(QString::fromLatin1(p.format));
+                .format(QString::fromLatin1(p.format))
+                .grows();
         else
-            d.label(valueName, valueLeft, p.top, valueWidth, kLine);
+            d.label(valueName, valueLeft, p.top, valueWidth, kLine).grows();
     }
     d.label("DescLbl", 0, 1450, 3000, kLine, QStringLiteral("Job Description")).bold();
     d.box("DescBox", 0, 1750, kWidth, 1050);
-    d.field("JobDesc", "JobDesc", 80, 1800, kWidth - 160, 950).wrapped();
+    d.field("JobDesc", "JobDesc", 80, 1800, kWidth - 160, 950).grows();
     d.box("PartyBox", 0, 2900, kWidth, 1600);
     for (const CustomerLine &c : kCustomer) {
         d.label(QString::fromLatin1(c.captionName), 80, c.top, 1900, kLine, QString::fromLatin1(c.caption)).bold();
         d.field(QString::fromLatin1(c.column), QString::fromLatin1(c.column), 2080, c.top, kWidth - 2160, c.height)
-            .wrapped(c.height > kLine);
+            .grows();
     }
     d.label("RemarksLbl", 0, 5300, 3000, kLine, QStringLiteral("Remarks")).bold();
-    d.field("Remarks", "Remarks", 0, 5600, kWidth, 3 * kLine).wrapped();
+    d.field("Remarks", "Remarks", 0, 5600, kWidth, 3 * kLine).grows();
 
     report::Section &foot = r.reportFooter;
     foot.height = 700;

@@ -10,6 +10,7 @@
 #include "common/ui/Platform.h"
 #include "accounts/DetailScreenFixture.h"
 #include "support/Fixtures.h"
+#include "support/LayoutChecks.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -562,4 +563,40 @@ TEST_F(JobsScreen, CustomerPickerOffersCustomersAndEnterMovesToTheName)
     EXPECT_EQ(screen->PartyCodeTxt->text(), "12001002");
     EXPECT_EQ(screen->PartyContact->text(), "Mr Zed");
     EXPECT_EQ(QApplication::focusWidget(), screen->PartyNameTxt);
+}
+
+TEST_F(JobsTest, JobCardGrowsLongTextsInItsBoxesAndFitsTheLargestCosts)
+{
+    const QString longName = QStringLiteral("Zeta International Trading Corporation (Private) Limited, Karachi "
+                                            "Export Processing Zone, Landhi Industrial Area");
+    const QString longText = QStringLiteral("Strip the old paint, repair the plaster and the cracked lintels, prime "
+                                            "and repaint the whole shop front in two coats of weather-proof enamel, "
+                                            "replace the signboard lights and hand over with a written guarantee");
+    const QString largest = QStringLiteral("(999,999,999,999.99)");
+    const qint64 emp = addEmployee(QStringLiteral("Muhammad Abdul Rehman Siddiqui of the Works and Maintenance Department"));
+    const qint64 jobId = db().insert(
+        "Jobs",
+        {"JobNo", "JobDate", "JobDesc", "OrderRefDate", "ExpDeliveryDate", "CustomerCode", "CustomerName", "Address",
+         "Telephone", "Contact", "EstimatedCost", "ValueofWork", "InchargeID", "CompletionDate", "Status",
+         "DeliveryRefDate", "Remarks"},
+        {123456789, "2026-08-14", longText + "\n" + longText, longText, longText, 12001002, longName,
+         longText + "\nLahore\nPunjab", longText, longName, largest, largest, emp, longText, 1, longText, longText});
+    JobCardRpt card(session(), jobCardRow(db(), jobId));
+    const report::Layout l = report::LayOut(card.report(), kToday);
+    EXPECT_EQ(kevra::test::LayoutFaults(l).join('\n').toStdString(), "");
+    // Every text is printed whole; the costs stand on one line each.
+    const report::Page &p = l.pages.at(0);
+    for (const char *name : {"CustomerName", "Contact", "OrderRefDate", "InchLbl"})
+        EXPECT_GT(p.find(name)->lines.size(), 1) << name;
+    EXPECT_EQ(p.find("EstimatedCost")->lines, QStringList{largest});
+    EXPECT_EQ(p.find("ValueofWork")->lines, QStringList{largest});
+    // The customer's box holds its four values, and the remarks come after the box.
+    const QRect box = p.find("PartyBox")->rect;
+    EXPECT_GE(box.bottom(), p.find("Telephone")->rect.bottom());
+    const report::PlacedItem *remarks = nullptr;
+    for (const report::Page &page : l.pages)
+        if (const report::PlacedItem *r = page.find("Remarks"))
+            remarks = remarks ? remarks : r;
+    ASSERT_TRUE(remarks);
+    EXPECT_EQ(remarks->lines.join(' '), longText);
 }
