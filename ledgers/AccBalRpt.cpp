@@ -12,20 +12,25 @@ namespace {
 using report::Report;
 using report::Section;
 
-constexpr int kWidth = 10080;
+// The whole printable width of the A4 page between these margins: the six-column lists need it
+// to give each amount column the largest amount in the footer's bold type.
+constexpr int kWidth = 10400;
 constexpr int kLine = 285;
 const QColor kGrey(0xE0, 0xE0, 0xE0);
 const QString kAmount = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString kPlainAmount = QStringLiteral("0.00;(0.00)");
 
 // Columns of the six-column lists: code, name, opening, side, debit, credit, closing, side.
+// Debit and credit hold the footer's sums of the largest amount in bold 9 pt with a gap to
+// the column before; an opening or closing balance and its side hold the footer's total with
+// its side ("999999999999.99 Credit "); the name takes what is left and grows.
 struct Col {
     int left, width;
 };
-constexpr Col kSix[8] = {{0, 1000},    {1000, 2700}, {3700, 1300}, {5000, 650},
-                         {5650, 1250}, {6900, 1250}, {8150, 1300}, {9450, 630}};
+constexpr Col kSix[8] = {{0, 820},    {820, 1900},  {2720, 1600}, {4320, 540},
+                         {4860, 1700}, {6560, 1700}, {8260, 1600}, {9860, 540}};
 // Two-column lists: code, name, debit, credit.
-constexpr Col kTwo[4] = {{0, 1000}, {1000, 5480}, {6480, 1800}, {8280, 1800}};
+constexpr Col kTwo[4] = {{0, 1000}, {1000, 5800}, {6800, 1800}, {8600, 1800}};
 
 void setUpPage(Report &r, const QString &caption)
 {
@@ -83,7 +88,9 @@ void sixColumnDetail(Report &r)
     for (int i = 0; i < 8; ++i) {
         report::Item &it = d.field(QStringLiteral("Text%1").arg(i + 1), fields[i], kSix[i].left, 0, kSix[i].width, kLine)
                                .size(8.25);
-        if (i == 3 || i == 7)
+        if (i == 1)
+            it.grows();
+        else if (i == 3 || i == 7)
             it.center();
         else if (i >= 2)
             it.money().format(kAmount).right();
@@ -99,7 +106,9 @@ void twoColumnDetail(Report &r)
     for (int i = 0; i < 4; ++i) {
         report::Item &it = d.field(QStringLiteral("Text%1").arg(i + 1), fields[i], kTwo[i].left, 0, kTwo[i].width, kLine)
                                .size(8.25);
-        if (i >= 2)
+        if (i == 1)
+            it.grows();
+        else if (i >= 2)
             it.money().format(kAmount).right();
     }
 }

@@ -1,6 +1,7 @@
 // The printed account balances laid out into pages: the grouped trial balance in both forms,
 // a main type, a range, and the customer and cash and bank print-outs.
 #include "BalancesFixture.h"
+#include "support/LayoutChecks.h"
 #include "ledgers/AccBalances.h"
 #include "ledgers/CashBalances.h"
 #include "ledgers/CustomerBalances.h"
@@ -198,4 +199,45 @@ TEST_F(BalancesTest, PrintedBalancesLeaveABlankBetweenAnAmountAndItsSide)
     for (const report::Layout &l : layouts) {
         EXPECT_EQ(sidesTouchingTheirAmounts(l), QStringList()) << l.caption.toStdString();
     }
+}
+
+TEST_F(BalancesTest, PrintedBalancesGrowLongNamesAndFitTheLargestAmounts)
+{
+    // Amounts of twelve digits before the point print as wide as the largest one allowed.
+    const qint64 huge = 90000000000000; // 900,000,000,000.00
+    const QString longName = QStringLiteral("Zeta International Trading Corporation (Private) Limited, Karachi "
+                                            "Export Processing Zone");
+    db().exec("UPDATE AccLevel1 SET Type = ? WHERE TypeID = 120",
+              {QStringLiteral("Customers, Debtors and Other Receivables of the Trading and Services Divisions")});
+    db().exec("UPDATE AccLevel2 SET L2AccName = ? WHERE Level2ID = 12001",
+              {QStringLiteral("General Customers of the Northern, Central and Southern Regions and of the Export Trade")});
+    for (const qint64 code : {kAlpha, kCash})
+        db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {longName, code});
+    post(11, 1, "2026-06-30", {{kAlpha, huge, {}}, {kCapital, {}, huge}});
+    post(41, 9, "2026-08-05", {{kRent, huge, {}}, {kCash, {}, huge}});
+    session().AccListRst.load(db());
+
+    AccBalances screen(session());
+    for (int form : {0, 1}) {
+        screen.TrialOpt[form]->click();
+        screen.AllOpt->click();
+        screen.PrintBttn->click();
+        screen.RangeOpt->click();
+        screen.CodeFrom->setText("10001001");
+        screen.CodeTo->setText("12002001");
+        screen.PrintBttn->click();
+    }
+    CustomerBalances customers(session());
+    customers.PrintBttn->click();
+    CashBalances cash(session());
+    cash.PrintBttn->click();
+    ASSERT_EQ(layouts.size(), 6u);
+    for (const report::Layout &l : layouts) {
+        const std::string form = l.caption.toStdString() + " " + itemText(l, "Head2").toStdString();
+        EXPECT_EQ(LayoutFaults(l).join('\n').toStdString(), "") << form;
+        EXPECT_TRUE(l.texts().contains(longName)) << form;
+        EXPECT_EQ(sidesTouchingTheirAmounts(l), QStringList()) << form;
+    }
+    // The range footer totals an unbalanced part of the book: the largest opening total with its side.
+    EXPECT_EQ(itemText(layouts[1], "OBLbl").toStdString(), "900000006000.00  Debit ");
 }
