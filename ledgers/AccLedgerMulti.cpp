@@ -9,6 +9,10 @@ namespace kevra::ledgers {
 namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString kPlain = QStringLiteral("0.00;(0.00)");
+// The amount columns, each wide enough for the largest amount; the description gives way and
+// grows instead.
+constexpr int kAmountWidth = 1750, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
+              kCreditLeft = kBalanceLeft - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
 } // namespace
 
 AccLedgerMulti::AccLedgerMulti(Session &session, AccLedgerMultiInput input) : m_report(QStringLiteral("Account Ledgers"))
@@ -34,36 +38,37 @@ void AccLedgerMulti::define()
     gh.height = 1248;
     gh.box("Shape3", 0, 0, 10365, 650).filled(kLedgerLightGrey);
     gh.field("Text9", "AccCode", 144, 50, 1440, 360);
-    gh.field("Text8", "AccountName", 1584, 50, 8790, 345);
-    gh.label("DateLbl", 144, 350, 10224, 300).size(8.25);
+    // The name grows, pushing the period caption below it down.
+    gh.field("Text8", "AccountName", 1584, 50, 8790, 300).grows();
+    gh.label("DateLbl", 144, 350, 10224, 300).size(8.25).grows();
     gh.label("Label7", 0, 720, 1152, 285, QStringLiteral("Date")).center();
     gh.label("Label1", 1152, 720, 1146, 285, QStringLiteral("Tran. No.")).center();
-    gh.label("Label2", 2448, 720, 2880, 285, QStringLiteral("Description"));
-    gh.label("Lbl1", 5472, 720, 1440, 285).right();
-    gh.label("Lbl2", 6912, 720, 1440, 285).right();
-    gh.label("Lbl3", 8352, 720, 2013, 285).right();
-    gh.label("BBF1", 2304, 1008, 3165, 240, QStringLiteral("Balance Brought Forward ...")).size(8.25);
-    gh.field("BBF2", "OpBalance", 8352, 1008, 1440, 240).size(8.25).right().money().format(kSigned);
-    gh.field("BBF3", "OpStatus", 9792, 1008, 570, 240).size(8.25).center();
+    gh.label("Label2", 2448, 720, kDebitLeft - 2448, 285, QStringLiteral("Description"));
+    gh.label("Lbl1", kDebitLeft, 720, kAmountWidth, 285).right();
+    gh.label("Lbl2", kCreditLeft, 720, kAmountWidth, 285).right();
+    gh.label("Lbl3", kBalanceLeft, 720, 10365 - kBalanceLeft, 285).right();
+    gh.label("BBF1", 2304, 1008, kDebitLeft - 2304, 240, QStringLiteral("Balance Brought Forward ...")).size(8.25);
+    gh.field("BBF2", "OpBalance", kBalanceLeft, 1008, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    gh.field("BBF3", "OpStatus", kSideLeft, 1008, 570, 240).size(8.25).center();
 
     report::Section &d = r.detail;
     d.height = 240;
     d.field("Text7", "TranDate", 0, 0, 1152, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
     d.field("Text2", "TranRefShort", 1152, 0, 1140, 240).size(8.25).center();
-    d.field("Text1", "Desc", 2304, 0, 3165, 240).size(8.25);
-    d.field("Text3", "Debit", 5472, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text5", "Credit", 6912, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text4", "Balance", 8352, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text6", "Status", 9792, 0, 570, 240).size(8.25).center();
+    d.field("Text1", "Desc", 2304, 0, kDebitLeft - 2304, 240).size(8.25).grows();
+    d.field("Text3", "Debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text5", "Credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "Balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text6", "Status", kSideLeft, 0, 570, 240).size(8.25).center();
 
     report::Section &gf = g.footer;
     gf.name = QStringLiteral("Section3");
     gf.height = 700;
-    gf.label("TtlLbl", 4032, 144, 1305, 288).right();
-    gf.sum("Function1", "Debit", 5472, 144, 1440, 288).right().money().format(kPlain);
-    gf.sum("Function2", "Credit", 6912, 144, 1440, 288).right().money().format(kPlain);
-    gf.field("Text11", "ClBalance", 8352, 144, 1440, 288).right().money().format(kPlain);
-    gf.field("Text12", "ClStatus", 9792, 144, 570, 288).center();
+    gf.label("TtlLbl", kDebitLeft - 1440, 144, 1305, 288).right();
+    gf.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 288).right().money().format(kPlain);
+    gf.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 288).right().money().format(kPlain);
+    gf.field("Text11", "ClBalance", kBalanceLeft, 144, kAmountWidth, 288).right().money().format(kPlain);
+    gf.field("Text12", "ClStatus", kSideLeft, 144, 570, 288).center();
 
     r.pageFooter.height = 390;
     AddLedgerFooter(r.pageFooter, {QStringLiteral("Line6"), QStringLiteral("Label4"), QStringLiteral("Label3"), 10365,

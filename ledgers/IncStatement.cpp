@@ -24,19 +24,19 @@ void defineIncStatement(report::Report &r, const Session &session, const QString
     report::Section &nature = r.group(1).header;
     nature.name = QStringLiteral("Section6");
     nature.height = 495;
-    nature.field("Text1", "AccNatureTop", 0, 144, 5580, 350).size(11.25).bold().italic();
+    nature.field("Text1", "AccNatureTop", 0, 144, 5580, 350).size(11.25).bold().italic().grows();
     r.group(1).footer.name = QStringLiteral("Section7");
     r.group(1).footer.visible = false;
 
     r.detail.name = QStringLiteral("Section1");
     r.detail.height = 330;
-    r.detail.field("Text3", "Type", 288, 0, 5760, 285).size(9.75).italic();
+    r.detail.field("Text3", "Type", 288, 0, 5760, 285).size(9.75).italic().grows();
     r.detail.field("Text4", "Diff", 6336, 0, 2301, 285).money().format(amount).size(9.75).right();
 
     report::Section &headEnd = r.group(0).footer;
     headEnd.name = QStringLiteral("Section9");
     headEnd.height = 600;
-    headEnd.field("Text2", "FSType", 144, 144, 5616, 345).size(12).bold().italic().right();
+    headEnd.field("Text2", "FSType", 144, 144, 5616, 345).size(12).bold().italic().right().grows();
     headEnd.sum("Function1", "Diff", 6336, 144, 2310, 285).money().format(amount).size(9.75).bold().right();
     headEnd.line("Line1", 6768, 144, 1875);
 

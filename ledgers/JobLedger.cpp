@@ -7,6 +7,11 @@ namespace kevra::ledgers {
 
 namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
+// The amount columns hold the largest amount in the totals' bold type with a gap before it.
+// The landscape page has room for them to the right of the designed width, so the other
+// columns keep their places.
+constexpr int kAmountWidth = 1900, kDebitLeft = 8640, kCreditLeft = kDebitLeft + kAmountWidth,
+              kResultLeft = kCreditLeft + kAmountWidth, kWidth = kResultLeft + kAmountWidth;
 } // namespace
 
 JobLedger::JobLedger(Session &session, JobLedgerInput input) : m_report(QStringLiteral("Job Ledger"))
@@ -25,43 +30,44 @@ void JobLedger::define()
     r.reportFooter.name = QStringLiteral("Section5");
 
     r.reportHeader.height = 870;
-    r.reportHeader.label("CoName", 0, 0, 12960, 420).size(14.25).bold();
-    r.reportHeader.label("LedgerAcc", 0, 432, 12960, 285).size(12).bold().italic();
+    r.reportHeader.label("CoName", 0, 0, kWidth, 420).size(14.25).bold();
+    r.reportHeader.label("LedgerAcc", 0, 432, kWidth, 285).size(12).bold().italic().grows();
 
     report::Section &ph = r.pageHeader;
     ph.height = 390;
-    ph.box("Shape3", 0, 0, 12960, 285).filled(kLedgerLightGrey);
+    ph.box("Shape3", 0, 0, kWidth, 285).filled(kLedgerLightGrey);
     ph.label("Label7", 0, 0, 1005, 285, QStringLiteral("Date")).center().bold();
     ph.label("Label1", 1008, 0, 1005, 285, QStringLiteral("Tran. No.")).center().bold().italic();
     ph.label("Label4", 2016, 0, 1155, 285, QStringLiteral("Acc Code")).center().bold().italic();
     ph.label("Label3", 3168, 0, 2160, 285, QStringLiteral("Account Name")).bold().italic();
     ph.label("Label2", 5472, 0, 3171, 285, QStringLiteral("Description")).bold().italic();
-    ph.label("Lbl1", 8640, 0, 1440, 285, QStringLiteral("Debit")).right().bold().italic();
-    ph.label("Lbl2", 10080, 0, 1440, 285, QStringLiteral("Credit")).right().bold().italic();
-    ph.label("Lbl3", 11520, 0, 1443, 285, QStringLiteral("Profit / (Loss)")).right().bold().italic();
+    ph.label("Lbl1", kDebitLeft, 0, kAmountWidth, 285, QStringLiteral("Debit")).right().bold().italic();
+    ph.label("Lbl2", kCreditLeft, 0, kAmountWidth, 285, QStringLiteral("Credit")).right().bold().italic();
+    ph.label("Lbl3", kResultLeft, 0, kAmountWidth, 285, QStringLiteral("Profit / (Loss)")).right().bold().italic();
 
     report::Section &d = r.detail;
     d.height = 240;
     d.field("Text7", "trandate", 0, 0, 1005, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
-    d.field("Text8", "TranRefShort", 1008, 0, 1008, 240).size(8.25).center().wrapped();
-    d.field("Text6", "AccCode", 2016, 0, 1155, 240).size(8.25).center().wrapped();
-    d.field("Text2", "AccName", 3168, 0, 2295, 240).size(8.25).wrapped();
-    d.field("Text1", "desc", 5472, 0, 3135, 240).size(8.25).wrapped();
-    d.field("Text3", "debit", 8640, 0, 1440, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text5", "credit", 10080, 0, 1419, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text4", "balance", 11520, 0, 1440, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text8", "TranRefShort", 1008, 0, 1008, 240).size(8.25).center().grows();
+    d.field("Text6", "AccCode", 2016, 0, 1155, 240).size(8.25).center().grows();
+    d.field("Text2", "AccName", 3168, 0, 2295, 240).size(8.25).grows();
+    d.field("Text1", "desc", 5472, 0, 3135, 240).size(8.25).grows();
+    d.field("Text3", "debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text5", "credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "balance", kResultLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
 
     r.pageFooter.height = 390;
-    AddLedgerFooter(r.pageFooter, {QStringLiteral("Line1"), QStringLiteral("Label6"), QStringLiteral("Label5"), 12960,
-                                   5472, 9072, true});
+    AddLedgerFooter(r.pageFooter, {QStringLiteral("Line1"), QStringLiteral("Label6"), QStringLiteral("Label5"), kWidth,
+                                   5472, kWidth - 3885, true});
 
     report::Section &foot = r.reportFooter;
     foot.height = 435;
-    foot.box("Shape2", 0, 144, 12960, 285).filled(kLedgerLightGrey);
+    foot.box("Shape2", 0, 144, kWidth, 285).filled(kLedgerLightGrey);
     foot.label("TtlLbl", 7200, 144, 1290, 285).right().bold().italic();
-    foot.sum("Function1", "debit", 8640, 144, 1440, 285).right().bold().money().format(kSigned);
-    foot.sum("Function2", "credit", 10080, 144, 1440, 285).right().bold().money().format(kSigned);
-    foot.label("Total1", 11520, 144, 1440, 285).right().bold();
+    foot.sum("Function1", "debit", kDebitLeft, 144, kAmountWidth, 285).right().bold().money().format(kSigned);
+    foot.sum("Function2", "credit", kCreditLeft, 144, kAmountWidth, 285).right().bold().money().format(kSigned);
+    // The screen's result as it shows it: ungrouped, a loss in brackets.
+    foot.label("Total1", kResultLeft, 144, kAmountWidth, 285).right().bold().money().format(QStringLiteral("0.00;(0.00)"));
 }
 
 void JobLedger::Initialize(Session &session, JobLedgerInput input)

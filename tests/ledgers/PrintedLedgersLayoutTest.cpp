@@ -1,9 +1,14 @@
-// The printed account ledger and day book with long account names and narrations and the
-// largest amounts: names and narrations grow and push the next lines down, no amount loses a
-// digit, nothing prints over anything else, and the totals show negatives as the lines do.
+// The printed ledgers (account, multi-account, job), the day book and the financial statements
+// with long account names and narrations and the largest amounts: names and narrations grow and
+// push the next lines down, no amount loses a digit, nothing prints over anything else, and the
+// totals show negatives as the lines do.
 #include "common/report/Layout.h"
 #include "ledgers/AccLedger.h"
+#include "ledgers/AccLedgerMulti.h"
+#include "ledgers/BalSheet.h"
 #include "ledgers/GJ.h"
+#include "ledgers/IncStatement.h"
+#include "ledgers/JobLedger.h"
 #include "support/Fixtures.h"
 #include "support/LayoutChecks.h"
 
@@ -17,6 +22,31 @@ const QString kLongNarration = QStringLiteral(
 const qlonglong kLargest = 99999999999999; // 999,999,999,999.99
 
 class PrintedLedgers : public SessionTest {};
+
+// The placed items of that name on every page, in printing order.
+std::vector<const report::PlacedItem *> placed(const report::Layout &l, const QString &name)
+{
+    std::vector<const report::PlacedItem *> out;
+    for (const report::Page &p : l.pages)
+        for (const report::PlacedItem &item : p.items)
+            if (item.name == name)
+                out.push_back(&item);
+    return out;
+}
+
+// The first two placed items of that name on page 1: the first printed whole on more lines than
+// one, the second starting below it.
+void expectGrownAndPushing(const report::Layout &l, const QString &name, const QString &text)
+{
+    std::vector<const report::PlacedItem *> items;
+    for (const report::PlacedItem &item : l.pages.at(0).items)
+        if (item.name == name)
+            items.push_back(&item);
+    ASSERT_GE(items.size(), 2u) << name.toStdString();
+    EXPECT_EQ(items[0]->lines.join(' '), text) << name.toStdString();
+    EXPECT_GT(items[0]->lines.size(), 1) << name.toStdString();
+    EXPECT_GT(items[1]->rect.top(), items[0]->rect.bottom()) << name.toStdString();
+}
 
 TEST_F(PrintedLedgers, AccountLedgerGrowsLongNarrationsAndFitsTheLargestAmounts)
 {
@@ -73,6 +103,87 @@ TEST_F(PrintedLedgers, DayBookGrowsLongNamesAndShowsANegativeTotalInBrackets)
     report::Report alone;
     ledgers::defineGJ(alone, session(), QDate(2026, 8, 2), QDate(2026, 8, 2), reversal);
     EXPECT_EQ(report::LayOut(alone, QDate(2026, 12, 14)).pages.back().find("Function2")->text, "(500.00)");
+}
+
+TEST_F(PrintedLedgers, JobLedgerGrowsItsNamesAndNarrationsAndFitsTheLargestAmounts)
+{
+    std::vector<db::Recordset::Row> rows;
+    for (int i = 0; i < 50; ++i)
+        rows.push_back({QDate(2026, 8, 1 + i % 28), QStringLiteral("SI %1").arg(100000 + i), qlonglong(40001001),
+                        i % 2 == 0 ? kLongName : QStringLiteral("Sales"),
+                        i % 3 == 0 ? kLongNarration : QStringLiteral("invoice"), kLargest / 50, kLargest / 50, -kLargest});
+    ledgers::JobLedgerInput in;
+    in.job = QStringLiteral("101 (Repaint the shop front of the Mall Road branch and replace its signboard lights)");
+    in.balance = QStringLiteral("(999999999999.99)");
+    in.rows = db::Recordset({"trandate", "TranRefShort", "AccCode", "AccName", "desc", "debit", "credit", "balance"}, rows);
+    ledgers::JobLedger printout(session(), std::move(in));
+    const report::Layout l = report::LayOut(printout.report(), QDate(2026, 12, 14));
+    ASSERT_GT(l.pages.size(), 1u);
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    expectGrownAndPushing(l, "Text2", kLongName);
+    expectGrownAndPushing(l, "Text1", kLongNarration);
+    EXPECT_EQ(l.pages.back().find("Total1")->text, "(999999999999.99)");
+}
+
+TEST_F(PrintedLedgers, MultiLedgerGrowsNamesAndNarrationsAndFitsTheLargestAmounts)
+{
+    const db::Recordset accounts({"AccCode", "AccountName", "OpBalance", "OpStatus", "ClBalance", "ClStatus"},
+                                 {{qlonglong(12001001), kLongName, kLargest, "Credit", kLargest, "Credit"},
+                                  {qlonglong(12001002), "Cash in Hand", kLargest, "Debit", kLargest, "Debit"}});
+    std::vector<db::Recordset::Row> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back({qlonglong(i + 1), QDate(2026, 8, 1 + i % 28), QStringLiteral("BRV %1").arg(i + 1),
+                        qlonglong(i < 20 ? 12001001 : 12001002), i % 3 == 0 ? kLongNarration : QStringLiteral("Cash sale"),
+                        qlonglong(49999999999999), qlonglong(49999999999999), kLargest, "Credit", qlonglong(1)});
+    const db::Recordset postings(
+        {"TranNo", "TranDate", "TranRefShort", "AccCode", "Desc", "Debit", "Credit", "Balance", "Status", "Serial"}, rows);
+    for (const bool period : {false, true}) {
+        ledgers::AccLedgerMultiInput in;
+        in.period = period;
+        in.from = QDate(2026, 7, 1);
+        in.to = QDate(2027, 6, 30);
+        in.data = {accounts.clone(), postings.clone()};
+        ledgers::AccLedgerMulti printout(session(), std::move(in));
+        const report::Layout l = report::LayOut(printout.report(), QDate(2026, 12, 14));
+        EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "") << "period " << period;
+        expectGrownAndPushing(l, "Text1", kLongNarration);
+        // The long account name takes more lines and the period caption stands below it.
+        const report::PlacedItem *name = l.pages.at(0).find("Text8");
+        EXPECT_EQ(name->lines.join(' '), kLongName);
+        EXPECT_GT(l.pages.at(0).find("DateLbl")->rect.top(), name->rect.bottom());
+    }
+}
+
+// Both statements: a head, a nature and main types with long names, the largest amounts
+// in every line and total (whole units: "(1,000,000,000,000)").
+TEST_F(PrintedLedgers, StatementsGrowLongNamesAndFitTheLargestAmounts)
+{
+    const QString longHead = QStringLiteral("Assets, Properties and Other Resources Held by the Business at the Close");
+    const QString longNature = QStringLiteral("Current Assets, Short Term Investments and Other Receivables Due Within a Year");
+    struct Case {
+        const char *name;
+        const char *amount; // the column of the amount in the types' rows
+        void (*define)(report::Report &, const Session &, const QString &, report::ReportData);
+    };
+    const Case cases[] = {{"balance sheet", "Balance", ledgers::defineBalSheet},
+                          {"income statement", "Diff", ledgers::defineIncStatement}};
+    for (const Case &c : cases) {
+        report::ReportData data(db::Recordset({"FSID", "FSType"}, {{qlonglong(1), longHead}, {qlonglong(2), "Liabilities"}}));
+        data.relate(db::Recordset({"FSID", "NatureID", "AccNatureTop"},
+                                  {{qlonglong(1), qlonglong(10), longNature}, {qlonglong(2), qlonglong(20), "Capital"}}),
+                    QStringLiteral("FSID"), QStringLiteral("FSID"));
+        data.relate(db::Recordset({"NatureID", "TypeID", "Type", QString::fromLatin1(c.amount)},
+                                  {{qlonglong(10), qlonglong(100), kLongName, -kLargest},
+                                   {qlonglong(10), qlonglong(110), "Banks", -kLargest},
+                                   {qlonglong(20), qlonglong(300), kLongName, kLargest}}),
+                    QStringLiteral("NatureID"), QStringLiteral("NatureID"));
+        report::Report r;
+        c.define(r, session(), QStringLiteral("As On  December 14, 2026"), std::move(data));
+        const report::Layout l = report::LayOut(r, QDate(2026, 12, 14));
+        EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "") << c.name;
+        expectGrownAndPushing(l, "Text3", kLongName);
+        EXPECT_TRUE(l.texts().contains("(1,000,000,000,000)")) << c.name;
+    }
 }
 
 } // namespace
