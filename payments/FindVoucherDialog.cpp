@@ -18,8 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kevra::payments {
 
@@ -92,7 +95,11 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
         case FoundColumn::Format::Date: typical = ui::TypicalDate; break;
         case FoundColumn::Format::Amount: typical = ui::TypicalAmount; break;
         case FoundColumn::Format::Cancelled: typical = QStringLiteral("Cancelled"); break;
-        case FoundColumn::Format::Text: break;
+        case FoundColumn::Format::Text:
+            // Customer names run long; their column keeps room for one.
+            if (column.caption.trimmed() == QLatin1String("Customer"))
+                typical = ui::TypicalName;
+            break;
         }
         plans.push_back({column.widthTwips / 15, typical, column.format == FoundColumn::Format::Text});
     }
@@ -133,7 +140,11 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     page->addWidget(new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this));
     page->addWidget(TranGrid, 1);
     page->addLayout(stamps);
-    resize(1000, 560);
+    // As wide as the columns need, within the smallest desktop.
+    int columnsWidth = 2 * TranGrid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    for (int c = 0; c < TranGrid->columnCount(); ++c)
+        columnsWidth += TranGrid->columnWidth(c);
+    resize(std::clamp(columnsWidth, 1000, 1300), 560);
 
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindVoucherDialog::ChooseFindColumn);
     connect(FindBttn, &QPushButton::clicked, this, &FindVoucherDialog::ApplyFindCriterion);

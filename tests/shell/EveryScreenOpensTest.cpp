@@ -80,8 +80,9 @@ void fillSmallBook(db::Connection &conn)
     // A sale invoice of the customer, with its item and its pending amount.
     const qint64 amount = 98765432109876;
     const qint64 sale = postDocument(conn, TranTypeSaleInvoice, day.addDays(3), amount, {{kCustomer, amount}, {40001001, -amount}});
-    conn.exec(QStringLiteral("UPDATE Transactions SET PartyCode = ?, \"Desc\" = ?, Balance = ? WHERE TranNo = ?"),
-              {kCustomer, QStringLiteral("Cotton yarn for the winter season"), amount, sale});
+    conn.exec(QStringLiteral("UPDATE Transactions SET PartyCode = ?, PartyCode2 = ?, Text1 = ?, \"Desc\" = ?,"
+                             " Balance = ? WHERE TranNo = ?"),
+              {kCustomer, kCustomer, kCustomerName, QStringLiteral("Cotton yarn for the winter season"), amount, sale});
     conn.insert(QStringLiteral("stockflow"), {"Serial", "TranNo", "ItemName", "StockOut", "Unit", "Rate", "ItemValue"},
                 {1, sale, QStringLiteral("Combed cotton yarn 30s, export quality"), 1000.0, QStringLiteral("Bags"),
                  amount / 1000, amount});
