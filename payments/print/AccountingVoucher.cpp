@@ -34,11 +34,7 @@ AccountingVoucher::AccountingVoucher(bool withNarration, int lineHeight)
     Value(header, "DocNo", "DocNo", 8200, 1600, kContentWidth - 8200).format("0");
     Caption(header, "DescLbl", 0, 1900, 1250, "Description :");
     Value(header, "Desc", "Desc", 1300, 1900, kContentWidth - 1300).grows().height = 600;
-    // The status has a line of its own under the description: it takes no room on a voucher
-    // that stands, and on a cancelled one pushes the column heads down rather than cover text.
-    report::Item &status = AddStatusBand(header, 2510);
-    status.height = 0;
-    status.grows();
+    AddStatusBand(header, 2510); // under the description, over the column heads
     header.line("HeadLine", 0, 2560, kContentWidth);
     Caption(header, "CodeLbl", kCodeLeft, 2610, 1250, "Acc Code").bold();
     Caption(header, "NameLbl", kNameLeft, 2610, 4800, "Account Name").bold();

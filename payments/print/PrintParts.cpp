@@ -32,14 +32,15 @@ void AddNoteHeading(report::Section &section)
 
 void AddChequeRows(report::Section &section, int typeTop, int drawnTop, int valueLeft)
 {
+    // The values are typed on the voucher at any length: each takes the lines it needs.
     Caption(section, "NatureLbl", 0, typeTop, valueLeft - 10, "Payment Type");
-    Value(section, "Text3", "Text3", valueLeft, typeTop, 3744 - valueLeft);
+    Value(section, "Text3", "Text3", valueLeft, typeTop, 3744 - valueLeft - 40).grows();
     Caption(section, "ChqNoLbl", 3744, typeTop, 1140, "Cheque No.");
-    Value(section, "ChqNo", "ChqNo", 4896, typeTop, 2700);
+    Value(section, "ChqNo", "ChqNo", 4896, typeTop, 2700).grows();
     Caption(section, "ChqDtLbl", 7632, typeTop, 710, "Dated");
-    Value(section, "ChqDt", "ChqDt", 8352, typeTop, kContentWidth - 8352);
+    Value(section, "ChqDt", "ChqDt", 8352, typeTop, kContentWidth - 8352).grows();
     Caption(section, "DrawnLbl", 0, drawnTop, valueLeft - 10, "Drawn On");
-    Value(section, "ChqBank", "ChqBank", valueLeft, drawnTop, kContentWidth - valueLeft);
+    Value(section, "ChqBank", "ChqBank", valueLeft, drawnTop, kContentWidth - valueLeft).grows();
 }
 
 NoteKind SetNoteCaptions(report::Report &report, int docType)
@@ -86,7 +87,7 @@ report::Item &Amount(report::Section &section, const QString &name, const QStrin
 
 report::Item &AddStatusBand(report::Section &section, int top)
 {
-    return section.field("CStatus", "CStatus", 0, top, kContentWidth, 720).size(27.75).bold().center();
+    return section.field("CStatus", "CStatus", 0, top, kContentWidth, 0).size(27.75).bold().center().grows();
 }
 
 void AddSignatures(report::Section &section, int top, std::initializer_list<Signature> places)

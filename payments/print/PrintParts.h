@@ -53,7 +53,9 @@ report::Item &Value(report::Section &section, const QString &name, const QString
 report::Item &Amount(report::Section &section, const QString &name, const QString &column,
                      int left, int top, int width);
 
-// CStatus across the whole width in large letters, printed over what lies below it.
+// CStatus across the whole width in large letters, on a line of its own: it takes no room on a
+// document that stands, and on a cancelled one pushes down what lies below it rather than
+// print over it.
 report::Item &AddStatusBand(report::Section &section, int top);
 
 // Signature captions, each under a line 1725 long, at the given lefts; PrintByLbl (the

@@ -28,17 +28,17 @@ RecPay::RecPay()
     Section &s = detail;
     AddNoteHeading(s);
     Caption(s, "PartyName", 0, 1872, 1580, "Received From");
-    Value(s, "Text1", "Text1", 1584, 1872, kContentWidth - 1584);
+    Value(s, "Text1", "Text1", 1584, 1872, kContentWidth - 1584).grows();
     AddChequeRows(s, 2160, 2448, 1584);
-    AddStatusBand(s, 2304);
+    AddStatusBand(s, 2736); // under the cheque, over the invoices
     Caption(s, "InvoicesLbl", 0, 2736, 1580, "Against Invoices");
-    Value(s, "Text8", "Text8", 1584, 2736, kContentWidth - 1584);
+    Value(s, "Text8", "Text8", 1584, 2736, kContentWidth - 1584).grows();
     Caption(s, "RemarksLbl", 0, 3024, 1580, "Remarks");
-    Value(s, "Desc", "Desc", 1584, 3024, kContentWidth - 1584).wrapped().height = 420;
+    Value(s, "Desc", "Desc", 1584, 3024, kContentWidth - 1584).grows().height = 420;
     s.line("AmountRule", 0, 3456, kContentWidth);
     Caption(s, "WordsLbl", 0, 3600, 2880, "Amount in Words").bold();
     amountRow(s, "AmtLbl", "Amt1", "Received", 3600, "Amount");
-    s.field("WordsAmount", "WordsAmount", 0, 3888, 4320, 870).size(9.75).wrapped();
+    s.field("WordsAmount", "WordsAmount", 0, 3888, 4320, 870).size(9.75).grows();
     amountRow(s, "ITLbl", "Amt2", "Carriage", 3888, "With-holding Tax Deducted");
     control("Amt2").format("#,##0.00");
     amountRow(s, "AdvLbl", "Amt5", "AdditionalTax", 4176, "Advance Adjusted");

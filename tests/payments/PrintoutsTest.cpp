@@ -478,3 +478,80 @@ TEST_F(PrintTest, ALongCancelledVoucherRepeatsItsHeadingOnEachPageAndTheMarkCove
     }
     EXPECT_EQ(l.pages[0].find("AccName")->lines.join(' '), longName);
 }
+
+TEST_F(PrintTest, LongCancelledNotesWithTheLargestAmountsCutNothingAndPrintNothingOverAnything)
+{
+    const qint64 largest = 99999999999999; // 999,999,999,999.99
+    const QString longName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) "
+                             "Limited, Lahore Cantonment";
+    const QString narration = "Paid against bills 101, 102 and 117 by cheque 004512 of the National Bank, less "
+                              "tax deducted at source and the discount allowed for early payment";
+    const QString words = "nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred "
+                          "ninety-nine thousand, nine hundred ninety-nine and 99/100 only.";
+    struct Case {
+        const char *what;
+        int type;
+        QString nature;
+        bool detailed;             // the receipt note against invoices
+        QString rowUnderTheMark;   // what the mark's own line must stay above
+    };
+    const std::vector<Case> cases = {
+        {"bank payment note", TranTypeBankPayment, "", false, "PartyName"},
+        {"petty cash receipt note", TranTypeCashReceipt, "Petty Receipt", false, "PartyName"},
+        {"receipt note against invoices", TranTypeBankReceipt, "Customer Receipt", true, "InvoicesLbl"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec("DELETE FROM Transactions");
+        StoredHeader h;
+        h.type = c.type;
+        h.nature = c.nature;
+        h.cancel = true;
+        h.docNo = 987654;
+        h.desc = narration + ", " + narration;
+        h.d1 = "0045120045120045120045120045120045";
+        h.d1Date = "2 July 2026, to be presented after the month end";
+        h.text1 = longName;
+        h.text2 = "Bank of " + longName;
+        h.text3 = "Cheque drawn on a foreign bank";
+        h.text4 = "Bank of " + longName;
+        h.text8 = "101, 102, 117, 123, 131, 140, 152, 168, 171, 188, 190, 203, 215, 226, 230, 241, 256, 270, "
+                  "288, 299, 301, 316, ";
+        h.received = h.trAmount = largest;
+        h.carriage = h.additionalTax = largest;
+        h.discount = -largest;
+        h.wordsAmt = words;
+        std::vector<StoredPosting> postings;
+        for (int i = 0; i < 3; ++i) {
+            StoredPosting p{60001001 + i, longName, narration, {}, {}};
+            (c.type == TranTypeBankPayment ? p.debit : p.credit) = i == 1 ? -largest : largest;
+            postings.push_back(p);
+        }
+        const qint64 key = store(h, postings);
+        ASSERT_TRUE(c.detailed ? ShowRecPay(session(), key) : ShowRecPayPetty(session(), key));
+        const report::Layout l = onlyPreview();
+        EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+        const report::Page &page = l.pages.at(0);
+        // The mark takes its own line between the cheque rows and what follows them.
+        EXPECT_EQ(page.find("CStatus")->text, "CANCELLED");
+        EXPECT_GE(page.find("CStatus")->rect.top(), page.find("ChqBank")->rect.bottom());
+        EXPECT_GE(page.find(c.rowUnderTheMark)->rect.top(), page.find("CStatus")->rect.bottom());
+        EXPECT_EQ(page.find("ChqBank")->lines.join(' '), "Bank of " + longName);
+        // Broken between words or after a hyphen: the same words, line after line.
+        EXPECT_EQ(page.find("WordsAmount")->lines.join("").remove(' '), QString("Dinar's " + words).remove(' '));
+    }
+}
+
+TEST_F(PrintTest, AStandingNoteGivesTheMarksLineNoRoom)
+{
+    StoredHeader h = bankPaymentHeader();
+    ASSERT_TRUE(ShowRecPayPetty(session(), store(h, bankPaymentPostings())));
+    const report::Layout standing = onlyPreview();
+    h.cancel = true;
+    h.docNo = 8;
+    ASSERT_TRUE(ShowRecPayPetty(session(), store(h, bankPaymentPostings())));
+    const report::Layout cancelled = onlyPreview();
+    const int gap = topOf(standing, "PartyName") - topOf(standing, "DrawnLbl");
+    EXPECT_EQ(gap, 2592 - 2160);
+    EXPECT_GT(topOf(cancelled, "PartyName") - topOf(cancelled, "DrawnLbl"), gap + 500);
+}
