@@ -2,6 +2,7 @@
 
 #include "common/report/Layout.h"
 #include "common/report/Preview.h"
+#include "support/LayoutChecks.h"
 #include "years/print/AccOB.h"
 
 using namespace kevra;
@@ -90,6 +91,29 @@ TEST_F(AccOBTest, AHeaderWithoutLinesPrintsAnEmptyReport)
     const report::Layout l = print();
     ASSERT_EQ(l.pages.size(), 1u);
     EXPECT_EQ(textOf(l.pages[0], "Function1"), "0.00");
+}
+
+TEST_F(AccOBTest, LongNamesAndTheLargestAmountsPrintWholeWithTheSideApart)
+{
+    const qint64 largest = 99999999999999; // 999,999,999,999.99
+    const QString tail = " of the Head Office, the Regional Offices and the Branches in Every Province of the Country";
+    db().exec("UPDATE AccLevel1 SET Type = Type || ?", {tail});
+    db().exec("UPDATE AccLevel2 SET L2AccName = L2AccName || ?", {tail});
+    db().exec("UPDATE AccLevel3 SET AccName = AccName || ?", {tail});
+    addPostings(header(1), {{kCash, largest, {}}, {kBank, -largest, {}}, {kCapital, {}, largest}, {kCustomer, {}, largest}});
+    const report::Layout l = print();
+    EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+    const report::Page &p = l.pages.at(0);
+    // "999,999,999,999.99 Credit", never "999,999,999,999.99Credit".
+    for (const auto &[amount, side] : {std::pair{"Text7", "Text8"}, std::pair{"Text12", "Text13"}}) {
+        const report::PlacedItem *balance = p.find(amount);
+        const report::PlacedItem *status = p.find(side);
+        ASSERT_TRUE(balance && status) << amount;
+        EXPECT_EQ(balance->text, "999,999,999,999.99");
+        EXPECT_GE(test::InkRects(*status).at(0).left() - test::InkRects(*balance).at(0).right(), 60) << amount;
+    }
+    EXPECT_EQ(p.find("Text1")->lines.join(' '), "Cash in Hand" + tail);
+    EXPECT_TRUE(l.texts().contains("(999,999,999,999.99)"));
 }
 
 } // namespace

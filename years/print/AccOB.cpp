@@ -9,6 +9,11 @@ namespace kevra::years::print {
 
 namespace {
 constexpr int kWidth = 10080;
+// The amount columns hold the largest amount allowed, "(999,999,999,999.99)"; a heading's
+// balance ends a blank short of its side ("Debit", "Credit") at the right edge.
+constexpr int kDebitLeft = 6380, kCreditLeft = 8230, kAmountWidth = kWidth - kCreditLeft;
+constexpr int kBalanceLeft = 7380, kBalanceWidth = 1920, kSideLeft = 9420, kSideWidth = kWidth - kSideLeft;
+constexpr int kNameLeft = 1008;
 const QString kAmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QColor kShade(224, 224, 224);
 } // namespace
@@ -32,29 +37,29 @@ AccOB::AccOB() : report::Report(QStringLiteral("Accounts Opening Balances"))
     main.height = 700;
     main.box("Shape1", 0, 288, kWidth, 330).filled(kShade, false);
     main.field("Text14", "Level1ID", 40, 288, 870, 285).bold();
-    main.field("Text2", "Type", 1008, 288, 6192, 285).bold();
-    main.field("Text7", "Bal", 7200, 288, 2148, 285).money().format(kAmountFormat).right().bold();
-    main.field("Text8", "Status", 9360, 288, 720, 285).bold();
+    main.field("Text2", "Type", kNameLeft, 288, kBalanceLeft - kNameLeft - 80, 285).bold().grows();
+    main.field("Text7", "Bal", kBalanceLeft, 288, kBalanceWidth, 285).money().format(kAmountFormat).right().bold();
+    main.field("Text8", "Status", kSideLeft, 288, kSideWidth, 285).bold();
 
     Section &sub = group(1).header; // one per sub type
     sub.name = QStringLiteral("Section8");
     sub.height = 575;
     sub.field("Text16", "Level2ID", 0, 0, 1005, 285).bold();
-    sub.field("Text11", "L2AccName", 1008, 0, 6765, 285).bold();
-    sub.field("Text12", "Bal", 7776, 0, 1590, 285).money().format(kAmountFormat).right().bold();
-    sub.field("Text13", "Status", 9360, 0, 720, 285).bold();
+    sub.field("Text11", "L2AccName", kNameLeft, 0, kBalanceLeft - kNameLeft - 80, 285).bold().grows();
+    sub.field("Text12", "Bal", kBalanceLeft, 0, kBalanceWidth, 285).money().format(kAmountFormat).right().bold();
+    sub.field("Text13", "Status", kSideLeft, 0, kSideWidth, 285).bold();
     sub.box("Shape3", 0, 288, kWidth, 285).filled(kShade, false);
     sub.label("Label3", 0, 288, 1005, 285, "Acc Code").bold();
-    sub.label("Label2", 1008, 288, 3570, 285, "Account Name").bold();
-    sub.label("Lbl1", 6912, 288, 1590, 285, "Debit ").bold().right();
-    sub.label("Lbl2", 8496, 288, 1590, 285, "Credit ").bold().right();
+    sub.label("Label2", kNameLeft, 288, 3570, 285, "Account Name").bold();
+    sub.label("Lbl1", kDebitLeft, 288, kAmountWidth, 285, "Debit ").bold().right();
+    sub.label("Lbl2", kCreditLeft, 288, kAmountWidth, 285, "Credit ").bold().right();
 
     detail.name = QStringLiteral("Section1"); // one per opening posting
     detail.height = 285;
     detail.field("Text4", "AccCode", 0, 0, 1005, 285);
-    detail.field("Text1", "AccName", 1008, 0, 5910, 285);
-    detail.field("Text3", "Debit", 6912, 0, 1590, 285).money().format(kAmountFormat).right();
-    detail.field("Text5", "Credit", 8496, 0, 1560, 285).money().format(kAmountFormat).right();
+    detail.field("Text1", "AccName", kNameLeft, 0, kDebitLeft - kNameLeft - 80, 285).grows();
+    detail.field("Text3", "Debit", kDebitLeft, 0, kAmountWidth, 285).money().format(kAmountFormat).right();
+    detail.field("Text5", "Credit", kCreditLeft, 0, kAmountWidth, 285).money().format(kAmountFormat).right();
 
     group(1).footer.name = QStringLiteral("Section9");
     group(0).footer.name = QStringLiteral("Section7");
@@ -69,9 +74,9 @@ AccOB::AccOB() : report::Report(QStringLiteral("Accounts Opening Balances"))
     reportFooter.name = QStringLiteral("Section5");
     reportFooter.height = 435;
     reportFooter.box("Shape2", 0, 144, kWidth, 285).filled(kShade, false);
-    reportFooter.label("TtlLbl", 5472, 144, 1290, 285, "Totals  ").bold();
-    reportFooter.sum("Function1", "Debit", 6912, 144, 1590, 285).money().format(kAmountFormat).right().bold();
-    reportFooter.sum("Function2", "Credit", 8496, 144, 1575, 285).money().format(kAmountFormat).right().bold();
+    reportFooter.label("TtlLbl", kDebitLeft - 1400, 144, 1290, 285, "Totals  ").bold();
+    reportFooter.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 285).money().format(kAmountFormat).right().bold();
+    reportFooter.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 285).money().format(kAmountFormat).right().bold();
 }
 
 void AccOB::initialise(const Session &session, report::ReportData data)
