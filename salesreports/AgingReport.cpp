@@ -23,18 +23,24 @@ void DefineAgingReport(report::Report &r, const Session &session, bool thirtyDay
     const QStringList headings30 = {"0-30 Days", "31-60 Days", "61-90 Days", "Above 90 Days"};
     const QStringList fields10 = {"010days", "1120days", "2130days", "above30days"};
     const QStringList fields30 = {"030days", "3160days", "6190days", "above90days"};
+    // Six amounts side by side up to the right edge, each wide enough for the largest amount.
+    constexpr int amountWidth = PrintAmountWidth;
+    const int invoiceAmountLeft = width - 6 * amountWidth;
     std::vector<ReportColumn> columns = {
-        {"Party Name", "accname", 144, 2250, Align::Left},
-        {"Days", "DaysPast", 2448, 650, Align::Center},
-        {"Invoice No.", "DocNo", 3168, 1100, Align::Center},
-        {"Date", "trandate", 4320, 950, Align::Center, "dd-MM-yyyy"},
-        {"Invoice Amount", "TrAmounts", 5328, 1380, Align::Right, PrintAmount, true},
+        {"Party Name", "accname", 144, 2450, Align::Left},
+        {"Days", "DaysPast", 2650, 600, Align::Center},
+        {"Invoice No.", "DocNo", 3300, 1000, Align::Center},
+        {"Date", "trandate", 4350, 950, Align::Center, "dd-MM-yyyy"},
+        {"Invoice Amount", "TrAmounts", invoiceAmountLeft, amountWidth, Align::Right, PrintAmount, true},
     };
-    const int bucketLefts[4] = {6768, 8064, 9360, 10656};
-    for (int i = 0; i < 4; ++i)
+    int bucketLefts[4];
+    for (int i = 0; i < 4; ++i) {
+        bucketLefts[i] = invoiceAmountLeft + (i + 1) * amountWidth;
         columns.push_back({(thirtyDay ? headings30 : headings10).at(i), (thirtyDay ? fields30 : fields10).at(i),
-                           bucketLefts[i], 1250, Align::Right, PrintAmount, true});
-    columns.push_back({"Balance", "balamt", 11952, 1300, Align::Right, PrintAmount, true});
+                           bucketLefts[i], amountWidth, Align::Right, PrintAmount, true});
+    }
+    const int balanceLeft = invoiceAmountLeft + 5 * amountWidth;
+    columns.push_back({"Balance", "balamt", balanceLeft, amountWidth, Align::Right, PrintAmount, true});
 
     r.pageHeader.name = QStringLiteral("Section2");
     r.pageHeader.height = 400;
@@ -50,15 +56,16 @@ void DefineAgingReport(report::Report &r, const Session &session, bool thirtyDay
     f.name = QStringLiteral("Section5");
     f.height = 435;
     AddBand(f, QStringLiteral("Shape2"), 30, 375, width);
-    f.label(QStringLiteral("TLbl"), 3888, 80, 1400, ReportLine, QStringLiteral("Totals  ") + session.CurrencySymbol)
+    f.label(QStringLiteral("TLbl"), 3888, 80, invoiceAmountLeft - 100 - 3888, ReportLine,
+            QStringLiteral("Totals  ") + session.CurrencySymbol)
         .size(8.25).bold().italic();
-    f.sum(QStringLiteral("Function6"), QStringLiteral("TrAmounts"), 5328, 80, 1380, ReportLine)
+    f.sum(QStringLiteral("Function6"), QStringLiteral("TrAmounts"), invoiceAmountLeft, 80, amountWidth, ReportLine)
         .size(8.25).bold().right().format(PrintAmount).money();
-    for (int i = 0; i < 4; ++i)
-        f.label(QStringLiteral("T%1").arg(i + 1), bucketLefts[i], 80, 1250, ReportLine,
+    for (int i = 0; i < 4; ++i) // amounts in the screen's own format, checked as such
+        f.label(QStringLiteral("T%1").arg(i + 1), bucketLefts[i], 80, amountWidth, ReportLine,
                 TotalText(Money::parseOrZero(screenTotals[size_t(i)])))
-            .size(8.25).bold().right();
-    f.sum(QStringLiteral("Function2"), QStringLiteral("balamt"), 11952, 80, 1300, ReportLine)
+            .size(8.25).bold().right().money().format(TotalFormat);
+    f.sum(QStringLiteral("Function2"), QStringLiteral("balamt"), balanceLeft, 80, amountWidth, ReportLine)
         .size(8.25).bold().right().format(PrintAmount).money();
     AddPageFooter(r, session.UName);
 }

@@ -1,6 +1,7 @@
 #include "salesreports/ReportGrid.h"
 
 #include "common/text/Format.h"
+#include "common/ui/AmountBox.h"
 #include "common/ui/GridColumns.h"
 
 #include <QHeaderView>
@@ -101,6 +102,9 @@ QLineEdit *TotalsStrip::addBox(const QString &name, int column)
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight);
+    // The largest total in the widest form the screens show it: separators and a negative's
+    // blank and parentheses.
+    ui::keepWideEnoughFor(box, QStringLiteral(" (") + ui::LargestAmountText + QLatin1Char(')'));
     m_boxes.emplace_back(box, column);
     relayout();
     return box;
@@ -110,6 +114,10 @@ void TotalsStrip::relayout()
 {
     if (!m_grid)
         return;
+    // A column with a total is never narrower than its box, so that boxes never cover one another.
+    for (auto &[box, column] : m_boxes)
+        if (!m_grid->isColumnHidden(column) && m_grid->columnWidth(column) < box->minimumWidth())
+            m_grid->setColumnWidth(column, box->minimumWidth());
     const int offset = m_grid->verticalHeader()->width() + m_grid->frameWidth();
     int firstLeft = width();
     for (auto &[box, column] : m_boxes) {

@@ -1,7 +1,8 @@
 // ReportGrid: the read-only grids of the report screens. ReportGridModel shows a recordset's
 // rows through a fixed list of columns (caption with its stored blanks, field, display format,
 // alignment, width in twips); amounts are cents shown through the format. TotalsStrip holds the
-// totals boxes under a grid, each kept under the column it sums.
+// totals boxes under a grid, each kept under the column it sums and wide enough for the largest
+// total (the column widens to it).
 #pragma once
 
 #include "common/db/Recordset.h"

@@ -52,16 +52,19 @@ void AddColumns(report::Section &headings, int headingTop, report::Section &fiel
         f.alignment = c.align;
         f.fmt = c.format;
         f.isMoney = c.money;
+        if (!c.money)
+            f.grows();
     }
 }
 
-void AddSums(report::Section &s, int top, const std::vector<ReportColumn> &columns, const QStringList &fields)
+void AddSums(report::Section &s, int top, const std::vector<ReportColumn> &columns, const QStringList &fields,
+             double points)
 {
     for (const ReportColumn &c : columns) {
         if (!fields.contains(c.field, Qt::CaseInsensitive))
             continue;
         s.sum(QStringLiteral("Sum") + c.field, c.field, c.left, top, c.width, ReportLine)
-            .size(8.25).bold().right().format(PrintAmount).money();
+            .size(points).bold().right().format(PrintAmount).money();
     }
 }
 

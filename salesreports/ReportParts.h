@@ -14,6 +14,9 @@ namespace kevra::salesreports {
 constexpr int ReportLine = 285;
 inline const QColor ReportBand(0xE0, 0xE0, 0xE0);
 inline const QString PrintAmount = QStringLiteral("#,##0.00;(#,##0.00)");
+// The room of an amount column at 8.25 points: the largest amount allowed,
+// "(999,999,999,999.99)", with a little air between it and the column before.
+constexpr int PrintAmountWidth = 1650;
 
 struct ReportColumn {
     ReportColumn(QString h, QString f, int l, int w, report::Align a = report::Align::Left, QString fmt = {},
@@ -30,18 +33,22 @@ struct ReportColumn {
     bool money = false; // cents, shown and summed exactly
 };
 
-// Paper turned to landscape with narrow margins (reports wider than a portrait page).
+// Paper turned to landscape with narrow margins (reports wider than a portrait page), and the
+// width it leaves for the report.
 void Landscape(report::Report &r);
+constexpr int LandscapeContentWidth = 16838 - 2 * 600;
 // Section4: CoName, ReportLabel and ReportDate, over the full width.
 void AddReportHeader(report::Report &r, const QString &bizName, const QString &title, const QString &dateLine);
 // Section3: Line1, "Page  %p  of  %P", "Date %d" and PrintByLbl ("Printed By: " and the user).
 void AddPageFooter(report::Report &r, const QString &userName);
 // A shaded band over the full width of a section.
 void AddBand(report::Section &s, const QString &name, int top, int height, int width);
-// Headings (italic 8.25 pt) into one section, fields into another, at the same places.
+// Headings (italic 8.25 pt) into one section, fields into another, at the same places. A text
+// field longer than its column takes the lines it needs and makes its line taller.
 void AddColumns(report::Section &headings, int headingTop, report::Section &fields,
                 const std::vector<ReportColumn> &columns, double fieldPoints = 8.25);
 // Sums of the amount columns named, under their columns, bold.
-void AddSums(report::Section &s, int top, const std::vector<ReportColumn> &columns, const QStringList &fields);
+void AddSums(report::Section &s, int top, const std::vector<ReportColumn> &columns, const QStringList &fields,
+             double points = 8.25);
 
 } // namespace kevra::salesreports

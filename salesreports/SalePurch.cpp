@@ -10,6 +10,14 @@ namespace {
 
 using report::Align;
 
+// The lines print at 9 points: each amount column holds "(999,999,999,999.99)" at that size,
+// the three of them side by side up to the right edge of the portrait page.
+constexpr int kAmountWidth = 1800;
+int AmountLeft(const report::Report &r, int column)
+{
+    return r.page.contentWidth() - (3 - column) * kAmountWidth;
+}
+
 // The kind's band with its name, then the column headings below it.
 void KindHeader(report::Report &r, const std::vector<ReportColumn> &columns, bool boldHeadings)
 {
@@ -60,12 +68,12 @@ void DefineSalePurch(report::Report &r, const Session &session, const QString &d
     AddReportHeader(r, session.BizName, QStringLiteral("Sale Report"), dateLine);
     r.pageHeader.name = QStringLiteral("Section2");
     const std::vector<ReportColumn> columns = {
-        {"Invoice No.", "TranRefShort", 0, 1200, Align::Center},
-        {"Date", "TranDate", 1200, 1000, Align::Center, "dd-MM-yy"},
-        {"Party Name", "Text1", 2300, 2900, Align::Left},
-        {"Gross Amount", "TrGross", 5300, 1400, Align::Right, PrintAmount, true},
-        {"Discount", "Discount", 6800, 1300, Align::Right, PrintAmount, true},
-        {"Net Amount", "TrAmount", 8200, r.page.contentWidth() - 8200, Align::Right, PrintAmount, true},
+        {"Invoice No.", "TranRefShort", 0, 1100, Align::Center},
+        {"Date", "TranDate", 1150, 900, Align::Center, "dd-MM-yy"},
+        {"Party Name", "Text1", 2100, 2200, Align::Left},
+        {"Gross Amount", "TrGross", AmountLeft(r, 0), kAmountWidth, Align::Right, PrintAmount, true},
+        {"Discount", "Discount", AmountLeft(r, 1), kAmountWidth, Align::Right, PrintAmount, true},
+        {"Net Amount", "TrAmount", AmountLeft(r, 2), kAmountWidth, Align::Right, PrintAmount, true},
     };
     KindHeader(r, columns, false);
     std::vector<ReportColumn> nets(columns.begin() + 3, columns.end());
@@ -75,7 +83,7 @@ void DefineSalePurch(report::Report &r, const Session &session, const QString &d
     Footers(r, columns, columns[2], QStringLiteral("-- Gross Total  "), {"TrGross", "Discount", "TrAmount"}, nets,
             session.CurrencySymbol);
     // The kind's name stands at the start of its subtotal line.
-    r.group(0).footer.field(QStringLiteral("TypeName2"), QStringLiteral("TypeName"), 0, 80, 2200, ReportLine)
+    r.group(0).footer.field(QStringLiteral("TypeName2"), QStringLiteral("TypeName"), 0, 80, columns[2].left - 50, ReportLine)
         .size(8.25).bold();
     AddPageFooter(r, session.UName);
 }
@@ -86,11 +94,11 @@ void DefineSalePurchParty(report::Report &r, const Session &session, const QStri
     AddReportHeader(r, session.BizName, QStringLiteral("Sale Report - Party Summary"), dateLine);
     r.pageHeader.name = QStringLiteral("Section2");
     const std::vector<ReportColumn> columns = {
-        {"Party", "Text1", 0, 3900, Align::Left},
-        {"No of Inv.", "TotInvoices", 3900, 1000, Align::Center},
-        {"Gross Total", "TotExcAmount", 5000, 1500, Align::Right, PrintAmount, true},
-        {"Discount", "TtlDiscount", 6600, 1400, Align::Right, PrintAmount, true},
-        {"Net Total", "TotIncAmount", 8100, r.page.contentWidth() - 8100, Align::Right, PrintAmount, true},
+        {"Party", "Text1", 0, 3400, Align::Left},
+        {"No of Inv.", "TotInvoices", 3450, 850, Align::Center},
+        {"Gross Total", "TotExcAmount", AmountLeft(r, 0), kAmountWidth, Align::Right, PrintAmount, true},
+        {"Discount", "TtlDiscount", AmountLeft(r, 1), kAmountWidth, Align::Right, PrintAmount, true},
+        {"Net Total", "TotIncAmount", AmountLeft(r, 2), kAmountWidth, Align::Right, PrintAmount, true},
     };
     KindHeader(r, columns, true);
     std::vector<ReportColumn> nets(columns.begin() + 2, columns.end());

@@ -128,7 +128,7 @@ qint64 SumCount(const db::Recordset &rows, const QString &column)
 
 QString TotalText(Money amount)
 {
-    return text::Format(amount, QStringLiteral("#,##0.00; (#,##0.00)"));
+    return text::Format(amount, TotalFormat);
 }
 
 QString CountText(qint64 count)

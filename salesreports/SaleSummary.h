@@ -39,7 +39,8 @@ Money SumColumn(const db::Recordset &rows, const QString &column);
 qint64 SumCount(const db::Recordset &rows, const QString &column);
 
 // The totals-box formats of the report screens.
-QString TotalText(Money amount);          // "#,##0.00; (#,##0.00)"
+inline const QString TotalFormat = QStringLiteral("#,##0.00; (#,##0.00)");
+QString TotalText(Money amount);          // TotalFormat
 QString CountText(qint64 count);          // "#,##0; (#,##0)"
 QString PlainTotalText(Money amount);     // "0.00; (0.00)"
 

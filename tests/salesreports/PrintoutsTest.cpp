@@ -4,6 +4,7 @@
 #include "salesreports/ActivityScreens.h"
 #include "salesreports/AgingDebtors.h"
 #include "salesreports/SaleSummaryScreens.h"
+#include "support/LayoutChecks.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace kevra;
 using namespace kevra::salesreports;
@@ -201,4 +204,79 @@ TEST_F(Printouts, ReceiptsReportIsHeadedWithTheTickedPeriod)
     EXPECT_EQ(named("trandate"), QStringList{"05-08-26"});
     EXPECT_EQ(named("SumReceived"), QStringList{"1,234,567.89"});
     EXPECT_EQ(named("TLbl"), QStringList{"Total  " + session().CurrencySymbol});
+}
+
+TEST_F(Printouts, LongNamesAndTheLargestAmountsPrintWholeAndNothingPrintsOverAnything)
+{
+    const qint64 largest = 99999999999999; // 999,999,999,999.99
+    const QString longName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) Limited";
+    const qint64 emp = addEmployee("Muhammad Abdul Rehman Siddiqui, Regional Sales Manager (North)");
+    addCustomer(12001004, longName, emp);
+    const QString recent = Today.addDays(-5).toString("yyyy-MM-dd");
+    test::Doc sale;
+    sale.docNo = 123456;
+    sale.date = recent;
+    sale.partyCode2 = 12001004;
+    sale.text1 = longName;
+    sale.trAmount = largest - 100000;
+    sale.discount = 100000;
+    sale.empId = emp;
+    test::AgingRow owed;
+    owed.tranNo = addDoc(sale);
+    owed.docNo = sale.docNo;
+    owed.date = recent;
+    owed.party = 12001004;
+    owed.trAmount = largest;
+    addAging(owed);
+    test::Doc receipt;
+    receipt.type = 38;
+    receipt.docNo = 654321;
+    receipt.date = recent;
+    receipt.partyCode = 12001004;
+    receipt.text1 = longName;
+    receipt.text2 = "City Bank of the Punjab, Mall Road Branch, Current Account No. 0045-1200-7789";
+    receipt.d1 = "0045120045120045";
+    receipt.received = receipt.carriage = receipt.additionalTax = largest;
+    receipt.discount = -largest;
+    receipt.empId = emp;
+    addDoc(receipt);
+
+    SaleReport summary(session());
+    SaleReportParty partySummary(session());
+    SaleActivityReportInvoice byInvoice(session());
+    SaleActivityReportParty byCustomer(session());
+    ReceiptReport receipts(session());
+    AgingDebtors aging(session());
+    struct Case {
+        const char *what;
+        std::function<void()> print;
+        QString nameField;
+    };
+    const std::vector<Case> cases = {
+        {"sale summary", [&] { QTest::mouseClick(summary.Frame->PrintBttn, Qt::LeftButton); }, "Text1"},
+        {"party summary", [&] { QTest::mouseClick(partySummary.Frame->PrintBttn, Qt::LeftButton); }, "Text1"},
+        {"realisation by invoice", [&] { QTest::mouseClick(byInvoice.Frame->PrintBttn, Qt::LeftButton); }, "accname"},
+        {"realisation by customer", [&] { QTest::mouseClick(byCustomer.Frame->PrintBttn, Qt::LeftButton); }, "accname"},
+        {"receipts", [&] { QTest::mouseClick(receipts.Frame->PrintBttn, Qt::LeftButton); }, "text1"},
+        {"aging by tens", [&] { QTest::mouseClick(aging.PrintBttn, Qt::LeftButton); }, "accname"},
+        {"aging by thirties",
+         [&] {
+             aging.GapOpt[1]->click();
+             QTest::mouseClick(aging.PrintBttn, Qt::LeftButton);
+         },
+         "accname"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        layouts.clear();
+        c.print();
+        ASSERT_EQ(layouts.size(), 1u);
+        const report::Layout &l = layouts.back();
+        EXPECT_EQ(test::LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
+        const report::PlacedItem *name = l.pages.at(0).find(c.nameField);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->lines.join(' '), longName);
+        EXPECT_GT(name->lines.size(), 1);
+        EXPECT_TRUE(l.texts().contains("999,999,999,999.99") || l.texts().contains("(999,999,999,999.99)"));
+    }
 }

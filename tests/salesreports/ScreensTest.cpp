@@ -2,6 +2,7 @@
 #include "common/ui/Platform.h"
 #include "salesreports/ActivityScreens.h"
 #include "salesreports/AgingDebtors.h"
+#include "salesreports/ReportGrid.h"
 #include "salesreports/SaleSummaryScreens.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -325,4 +327,44 @@ TEST_F(Screens, ReportScreensTellAFailedReadAndStayUsable)
     screen.DetailGrid->setCurrentIndex(screen.Model->index(0, 0));
     screen.DetailGrid->setCurrentIndex(screen.Model->index(1, 0));
     EXPECT_EQ(screen.DetailModel->rowCount(), 1);
+}
+
+TEST_F(Screens, EveryTotalBoxShowsTheLargestTotalWholeAndNoneCoversAnother)
+{
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.emplace_back(new SaleReport(session()));
+    screens.emplace_back(new SaleReportParty(session()));
+    screens.emplace_back(new SaleActivityReportInvoice(session()));
+    screens.emplace_back(new SaleActivityReportParty(session()));
+    screens.emplace_back(new ReceiptReport(session()));
+    auto *aging = new AgingDebtors(session());
+    screens.emplace_back(aging);
+    const QString largest = QStringLiteral(" (999,999,999,999.99)");
+    auto check = [&](QWidget *screen) {
+        for (TotalsStrip *strip : screen->findChildren<TotalsStrip *>()) {
+            SCOPED_TRACE(strip->objectName().toStdString());
+            std::vector<QRect> shown;
+            for (QLineEdit *box : strip->findChildren<QLineEdit *>()) {
+                if (!box->isVisible())
+                    continue;
+                SCOPED_TRACE(box->objectName().toStdString());
+                box->setText(largest);
+                const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+                EXPECT_GE(room, box->fontMetrics().horizontalAdvance(largest));
+                for (const QRect &other : shown)
+                    EXPECT_FALSE(other.intersects(box->geometry()));
+                shown.push_back(box->geometry());
+            }
+            EXPECT_FALSE(shown.empty());
+        }
+    };
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen->windowTitle().toStdString());
+        screen->show();
+        QCoreApplication::processEvents();
+        check(screen.get());
+    }
+    aging->GapOpt[1]->click(); // the other four buckets come into view
+    QCoreApplication::processEvents();
+    check(aging);
 }
