@@ -92,7 +92,7 @@ private:
             const std::vector<int> children = m_data.childRows(level + 1, row);
             const Group *g = level < m_report.groupCount() ? &m_report.groupAt(level) : nullptr;
             if (g) {
-                keepWithNext(g->header.height + firstBandHeight(level + 1, children));
+                keepWithNext(builtHeight(g->header, level) + firstBandHeight(level + 1, children));
                 band(g->header, level, {});
                 if (g->header.repeatOnEachPage)
                     m_repeated.push_back(level);
@@ -113,15 +113,29 @@ private:
             newPage(false);
     }
 
-    int firstBandHeight(int level, const std::vector<int> &rows) const
+    // How tall a band prints for the current rows, grown fields included.
+    int builtHeight(const Section &s, int level) const
+    {
+        return s.visible ? build(s, level, {}).height : 0;
+    }
+
+    // The height of the first band under a heading: its first row's detail or heading.
+    int firstBandHeight(int level, const std::vector<int> &rows)
     {
         if (rows.empty())
             return 0;
+        const Section *first = nullptr;
         if (level == m_data.levels() - 1)
-            return m_report.detail.visible ? m_report.detail.height : 0;
-        if (level < m_report.groupCount() && m_report.groupAt(level).header.visible)
-            return m_report.groupAt(level).header.height;
-        return 0;
+            first = &m_report.detail;
+        else if (level < m_report.groupCount())
+            first = &m_report.groupAt(level).header;
+        if (!first)
+            return 0;
+        const int saved = m_rows[size_t(level)];
+        m_rows[size_t(level)] = rows.front();
+        const int height = builtHeight(*first, level);
+        m_rows[size_t(level)] = saved;
+        return height;
     }
 
     int pageTop() const

@@ -234,3 +234,38 @@ TEST(GrowingFields, AGroupHeaderMarkedToRepeatHeadsEachPageItsGroupRunsOnTo)
     EXPECT_EQ(layout.texts().filter("Account ").size(), 80);
     EXPECT_EQ(test::LayoutFaults(layout), QStringList());
 }
+
+TEST(GrowingFields, AGrownGroupHeaderMovesOnWithItsFirstLine)
+{
+    // The second group's heading grows to three lines: the room left at the foot of page 1
+    // holds the heading as designed with its first line, and the grown heading alone, not both.
+    const int lineHeight = LineHeight(ReportFont(9, false, false));
+    const QString longTitle = words(3 * 3000 / TextWidth(ReportFont(9, false, false), QStringLiteral("w000 ")) - 2);
+    Report r;
+    Section &head = r.group(0).header;
+    head.height = 300;
+    head.field("Title", "Title", 0, 0, 3000, 285).grows();
+    r.detail.height = 300;
+    r.detail.field("Line", "Line", 0, 0, 3000, 285);
+    std::vector<db::Recordset::Row> parents = {{qlonglong(1), QStringLiteral("First")}, {qlonglong(2), longTitle}};
+    std::vector<db::Recordset::Row> children;
+    for (int i = 0; i < 40; ++i)
+        children.push_back({qlonglong(1), QStringLiteral("line %1").arg(i)});
+    children.push_back({qlonglong(2), QStringLiteral("the first line of the second")});
+    ReportData data(db::Recordset({"Id", "Title"}, parents));
+    data.relate(db::Recordset({"Id", "Line"}, children), "Id", "Id");
+    r.setData(std::move(data));
+    ASSERT_EQ(WrapText(ReportFont(9, false, false), longTitle, 3000).size(), 3);
+    const int grownHeading = 300 + 3 * lineHeight - 285;
+    const int body = r.page.height - r.page.topMargin - r.page.bottomMargin;
+    const int room = grownHeading + 150; // more than 300 + 300, less than the grown heading and a line
+    ASSERT_GT(room, 600);
+    r.reportHeader.height = body - 300 - 40 * 300 - room;
+
+    const Layout layout = LayOut(r, kPrinted);
+    ASSERT_EQ(layout.pages.size(), 2u);
+    EXPECT_EQ(layout.pages[1].items.front().name, QStringLiteral("Title"));
+    EXPECT_EQ(layout.pages[1].items.front().lines.join(' '), longTitle);
+    EXPECT_EQ(layout.pages[1].find("Line")->text, QStringLiteral("the first line of the second"));
+    EXPECT_EQ(layout.pages[0].items.back().text, QStringLiteral("line 39"));
+}
