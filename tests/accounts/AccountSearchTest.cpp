@@ -55,7 +55,7 @@ protected:
 TEST_F(AccountSearchScreen, ScopesListTheirMainTypeOnlyInCodeOrder)
 {
     auto all = open(1);
-    QAbstractItemModelTester tester(all->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(all->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     const int total = db().scalar("SELECT count(*) FROM AccLevel3").toInt();
     EXPECT_EQ(all->model()->rowCount(), total);
     EXPECT_EQ(shown(*all).first(), "10001001  Cash in Hand");

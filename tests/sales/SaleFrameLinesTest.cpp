@@ -18,7 +18,7 @@ Money m(const char *text)
 TEST(SaleFrameLinesTest, CellsRefuseEditsByColumnAndValue)
 {
     SaleLineModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.PadGridRows(SaleInvoiceGridCapacity);
     EXPECT_EQ(model.rowCount(), 200);
     EXPECT_EQ(model.editRefusal(model.index(0, ColQuantity)).message, "Select description before entering quantity.");

@@ -155,7 +155,7 @@ TEST_F(OpeningStoresTest, OpeningInvoicesAreStoredAsPendingInvoicesOfTheHeader)
 TEST_F(OpeningStoresTest, InvoiceGridChecksEachCell)
 {
     OpeningInvoiceModel model;
-    QAbstractItemModelTester tester(&model);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.load({});
     ASSERT_EQ(model.rowCount(), 100);
     const auto cell = [&](int c) { return model.index(0, c); };
