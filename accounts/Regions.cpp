@@ -104,7 +104,6 @@ void Regions::Form_Load()
 }
 
 bool Regions::AddingRegion() const { return m_r1->isNew(); }
-bool Regions::AddingSubRegion() const { return m_r2->isNew(); }
 
 void Regions::enableFrames()
 {

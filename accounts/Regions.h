@@ -33,7 +33,6 @@ public:
     QPushButton *AddBttn2, *SaveBttn2, *CancelBttn2, *DelBttn2;
 
     bool AddingRegion() const;
-    bool AddingSubRegion() const;
 
 public slots:
     void Form_Load();

@@ -60,8 +60,6 @@ struct VoucherKind {
     // Previous and Next read "<<" and ">>", their names in tool tips.
     bool arrowBrowseCaptions = false;
 
-    // The column of a line's amount: the side opposite the balancing posting.
-    QString lineAmountColumn() const { return balancing == BalancingSide::Debit ? "Credit" : "Debit"; }
     QString balancingColumn() const { return balancing == BalancingSide::Debit ? "Debit" : "Credit"; }
 };
 

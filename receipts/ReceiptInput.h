@@ -22,8 +22,6 @@ struct ReceiptInput {
     Money advance;          // the unallocated advance (AdvTxt)
 
     qint64 partyCode() const { return partyCodeText.trimmed().toLongLong(); }
-    // The rows that name an invoice, in grid order.
-    std::vector<AllocationRow> keptAllocations() const;
     ReceiptTotals totals() const { return receiptTotals(allocations, advance); }
     // The petty lines' total (the credits of the lines with an account).
     Money pettyTotal() const;

@@ -9,16 +9,6 @@ namespace kevra::receipts {
 
 using payments::VoucherCheck;
 
-std::vector<AllocationRow> ReceiptInput::keptAllocations() const
-{
-    std::vector<AllocationRow> kept;
-    for (const AllocationRow &r : allocations) {
-        if (!r.isBlank())
-            kept.push_back(r);
-    }
-    return kept;
-}
-
 Money ReceiptInput::pettyTotal() const
 {
     return payments::lineTotals(voucher.lines).credit;

@@ -225,14 +225,4 @@ QString Connection::likePattern(const QString &text)
     return u'%' + text + u'%';
 }
 
-QString Connection::likeStartsWith(const QString &text)
-{
-    return escapeLike(text) + u'%';
-}
-
-void bindValue(Statement &st, int index, const QVariant &value)
-{
-    st.bind(index, value);
-}
-
 } // namespace kevra::db

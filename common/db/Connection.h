@@ -65,7 +65,6 @@ public:
     // The typed text between two "%", its own "%" and "_" left as wildcards: use with "LIKE ?"
     // and no escape character.
     static QString likePattern(const QString &text);
-    static QString likeStartsWith(const QString &text);
     static QString escapeLike(const QString &text);
 
 private:
@@ -76,8 +75,5 @@ private:
     QString m_path;
     qint64 m_prepared = 0;
 };
-
-// Binds a value to a prepared statement's parameter (1-based).
-void bindValue(Statement &st, int index, const QVariant &value);
 
 } // namespace kevra::db
