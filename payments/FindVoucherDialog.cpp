@@ -184,9 +184,9 @@ void FindVoucherDialog::ChooseFindColumn()
 
 void FindVoucherDialog::ApplyFindCriterion()
 {
-    SearchRequest request{chosen(), ValueBox->text(), TrDate->date()};
-    if (const FindCriterion *entry = chosenEntry())
-        request.column = entry->column;
+    const FindCriterion *chosenOne = chosenEntry();
+    const SearchRequest request{chosen(), ValueBox->text(), TrDate->date(),
+                                chosenOne ? chosenOne->column : std::nullopt};
     if (const std::optional<QString> refusal = VoucherSearch::refusal(request)) {
         const FindCriterion *entry = chosenEntry();
         ui::MsgInfo(entry && !entry->refusalText.isEmpty() ? entry->refusalText : *refusal, kCannotFind, this);

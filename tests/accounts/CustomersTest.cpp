@@ -54,8 +54,9 @@ protected:
         EXPECT_EQ(boxes.lastText(), text);
         EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
         EXPECT_EQ(boxes.shown().last().icon, ui::MsgIcon::Information);
-        if (!focus.isEmpty())
+        if (!focus.isEmpty()) {
             EXPECT_EQ(focused(), focus) << text.toStdString();
+        }
     }
 };
 
@@ -246,10 +247,10 @@ TEST_F(CustomerScreen, CreditLimitBoxTakesDigitsAndOnePointOnly)
                           Case{"1", u'/', false}, Case{"1", u'-', false}, Case{"1", u'e', false},
                           Case{"1.2", QChar(8), true}})
         EXPECT_EQ(creditLimitKeyPasses(c.text, c.typed), c.passes) << c.text.toStdString() << " " << c.typed.toLatin1();
-    for (const QString &yes : {"0", "12.", ".5", "12345678901234"})
-        EXPECT_TRUE(isCreditLimitNumber(yes)) << yes.toStdString();
-    for (const QString &no : {"", ".", "1.2.3", "1,000", "-5", "12a"})
-        EXPECT_FALSE(isCreditLimitNumber(no)) << no.toStdString();
+    for (const char *yes : {"0", "12.", ".5", "12345678901234"})
+        EXPECT_TRUE(isCreditLimitNumber(QString::fromLatin1(yes))) << yes;
+    for (const char *no : {"", ".", "1.2.3", "1,000", "-5", "12a"})
+        EXPECT_FALSE(isCreditLimitNumber(QString::fromLatin1(no))) << no;
 }
 
 TEST_F(CustomerScreen, StoredCustomerShowsItsDetailsAndKeepsTheHiddenOnes)

@@ -368,8 +368,9 @@ TEST_F(ChartScreen, RenamingCustomerKeepsAllItsColumns)
     EXPECT_EQ(boxes.count(), 0);
     db::Recordset after = db().query(all);
     for (const QString &c : cols)
-        if (c != "AccName")
+        if (c != "AccName") {
             EXPECT_EQ(after.value(c), before.value(c)) << c.toStdString();
+        }
     EXPECT_EQ(after.text("AccName"), "Acme Ltd");
 
     // A credit limit stored empty, and ids that are not numbers, are written as the defaults.

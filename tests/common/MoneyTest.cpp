@@ -42,8 +42,9 @@ TEST(Money, ParsesTypedTextStrictly)
     for (const auto &c : cases) {
         const std::optional<Money> m = Money::parse(QString::fromUtf8(c.text));
         ASSERT_EQ(m.has_value(), c.cents.has_value()) << '"' << c.text << '"';
-        if (m)
+        if (m) {
             EXPECT_EQ(m->cents(), *c.cents) << c.text;
+        }
     }
     EXPECT_EQ(Money::parseOrZero(QStringLiteral("x")).cents(), 0);
     EXPECT_EQ(Money::parseOrZero(QStringLiteral("1,5")).cents(), 0);
@@ -62,8 +63,9 @@ TEST(Money, QuantitiesFollowTheSameReading)
     for (const auto &c : cases) {
         const std::optional<double> q = kevra::parseQuantity(QString::fromLatin1(c.text));
         ASSERT_EQ(q.has_value(), c.value.has_value()) << c.text;
-        if (q)
+        if (q) {
             EXPECT_EQ(*q, *c.value) << c.text;
+        }
     }
 }
 

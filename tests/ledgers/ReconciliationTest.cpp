@@ -248,8 +248,9 @@ TEST_F(Reconciliation, BalancesAgreeWithThePostingsForEveryPeriodAndSelection)
             // Every account with a posting in the period is listed.
             for (const Posting &x : postings)
                 if (x.fyid == p.fyid && x.date >= p.from && x.date <= p.to && want.count(x.code)
-                    && (x.debit != 0 || x.credit != 0))
+                    && (x.debit != 0 || x.credit != 0)) {
                     EXPECT_TRUE(listed.count(x.code)) << x.code;
+                }
 
             // The two-column rows: the accounts not at zero on the To date, closing as in the six.
             Money twoDebits, twoCredits;

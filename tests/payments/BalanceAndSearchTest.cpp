@@ -68,7 +68,7 @@ protected:
     }
     std::vector<qint64> found(SearchCriterion c, const QString &value, QDate date = {})
     {
-        return found(SearchRequest{c, value, date});
+        return found(SearchRequest{c, value, date, {}});
     }
     qint64 first = 0, second = 0, third = 0;
 };
@@ -121,7 +121,7 @@ TEST_F(SearchTest, TypedTextMatchesAsItsCriterionSays)
         {M::Literal, "Text2", "bank 10", {third, first}},
     };
     for (const Case &c : cases) {
-        SearchRequest r{SearchCriterion::None, c.value, {}};
+        SearchRequest r{SearchCriterion::None, c.value, {}, {}};
         r.column = ColumnCriterion{c.match, QString::fromLatin1(c.column), QStringLiteral("refused")};
         EXPECT_EQ(found(r), c.expected) << c.column << " " << c.value.toStdString();
     }
@@ -166,8 +166,8 @@ TEST_F(SearchTest, UnusableValuesAreRefusedWithTheirTexts)
         {SearchCriterion::Amount, "", "Give amount paid to find."},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(VoucherSearch::refusal({c.c, c.value, {}}).value_or("passed"), c.text) << c.value.toStdString();
-    EXPECT_FALSE(VoucherSearch::refusal({SearchCriterion::Date, "", QDate(2026, 7, 1)}).has_value());
+        EXPECT_EQ(VoucherSearch::refusal({c.c, c.value, {}, {}}).value_or("passed"), c.text) << c.value.toStdString();
+    EXPECT_FALSE(VoucherSearch::refusal({SearchCriterion::Date, "", QDate(2026, 7, 1), {}}).has_value());
 }
 
 TEST_F(PaymentsTest, ReferenceListsOfferOpenJobsAndCurrentEmployees)

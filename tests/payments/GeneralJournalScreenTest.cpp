@@ -48,10 +48,12 @@ protected:
     static void setLine(GeneralJournal &s, int row, qint64 code, const QString &debit, const QString &credit)
     {
         ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, 0), QString::number(code)));
-        if (!debit.isEmpty())
+        if (!debit.isEmpty()) {
             ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, 3), debit));
-        if (!credit.isEmpty())
+        }
+        if (!credit.isEmpty()) {
             ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, 4), credit));
+        }
     }
     // A stored journal voucher with `lines` debit lines of 1.00 and one credit line for them.
     qint64 storeJournal(qint64 serial, int lines, bool cancelled = false)

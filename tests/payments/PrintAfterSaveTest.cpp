@@ -136,8 +136,9 @@ protected:
         int row = 0;
         for (const QString &a : amounts) {
             ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, 0), QString::number(kExpense)));
-            if (!a.isEmpty())
+            if (!a.isEmpty()) {
                 ASSERT_TRUE(s.Lines->setData(s.Lines->index(row, 3), a));
+            }
             ++row;
         }
         s.TotalGridValue();

@@ -53,8 +53,9 @@ TEST(BatchSelection, SerialRangeIsCheckedOnlyWhenChosenAndBeforeTheType)
         const BatchOutcome outcome = batchSelection(c.request);
         const auto *refusal = std::get_if<BatchRefusal>(&outcome);
         EXPECT_EQ(refusal != nullptr, c.refusal.has_value()) << c.name;
-        if (refusal && c.refusal && !c.refusal->isEmpty())
+        if (refusal && c.refusal && !c.refusal->isEmpty()) {
             EXPECT_EQ(refusal->text, *c.refusal) << c.name;
+        }
         EXPECT_EQ(std::holds_alternative<print::VoucherSelection>(outcome), c.selects) << c.name;
     }
 
@@ -217,8 +218,9 @@ TEST_F(PrintVouchersTest, InvalidSerialRangesAreRefusedAndNothingPrints)
         dialog.PreviewBttn->click();
         EXPECT_EQ(boxes.count(), 1) << from.toStdString() << "-" << to.toStdString();
         EXPECT_EQ(boxes.lastTitle(), "Invalid Document No.");
-        if (to.isEmpty())
+        if (to.isEmpty()) {
             EXPECT_EQ(boxes.lastText(), kNotNumeric);
+        }
         EXPECT_TRUE(previews.empty());
     }
 

@@ -184,8 +184,9 @@ TEST(ReportLayout, ThreeLevelsPrintEveryHeadingEvenWithoutChildren)
                                            "Staff", "130", "Empty"}));
     // The code stands at the same left position on every level.
     for (const PlacedItem &item : layout.pages[0].items)
-        if (item.name.startsWith(u"Text") && item.text.at(0).isDigit())
+        if (item.name.startsWith(u"Text") && item.text.at(0).isDigit()) {
             EXPECT_EQ(item.rect.left(), r.page.leftMargin);
+        }
 }
 
 TEST(ReportLayout, ControlsSetAtInitialiseCollapseEmptyLines)

@@ -29,7 +29,7 @@ protected:
         d.date = date;
         d.partyCode = party;
         d.cancel = cancel;
-        return addSettling(d, {.docNo = invNo, .date = invDate, .payment = pay, .whTax = wh, .advAdj = adv,
+        return addSettling(d, {.docNo = invNo, .date = invDate, .date2 = {}, .payment = pay, .whTax = wh, .advAdj = adv,
                                .discount = disc, .totPayment = pay + wh + adv + disc});
     }
     // A credit note against an invoice: its net total, less what was refunded in cash.
@@ -42,7 +42,7 @@ protected:
         d.date = date;
         d.partyCode2 = party;
         d.trAmount = net;
-        addSettling(d, {.docNo = invNo, .date = invDate, .ret = net, .payment = -refund, .totPayment = net - refund});
+        addSettling(d, {.docNo = invNo, .date = invDate, .date2 = {}, .ret = net, .payment = -refund, .totPayment = net - refund});
     }
     qint64 manager = 0;
 };

@@ -219,7 +219,7 @@ TEST_F(Screens, RealisationDetailFollowsTheCurrentInvoiceAndOpensItsDocuments)
     rc.docNo = 7;
     rc.date = "2026-08-09";
     rc.partyCode = 12001003;
-    const qint64 receipt = addSettling(rc, {.docNo = 2, .date = "2026-08-05", .payment = 5000, .totPayment = 5000});
+    const qint64 receipt = addSettling(rc, {.docNo = 2, .date = "2026-08-05", .date2 = {}, .payment = 5000, .totPayment = 5000});
 
     SaleActivityReportInvoice screen(session());
     ASSERT_EQ(screen.Model->rowCount(), 2);

@@ -50,8 +50,9 @@ TEST_F(ParentTest, EveryMenuScreenOpensOnAFreshBook)
         const int boxesBefore = boxes.count();
         parent->MenuItem_Click(item.group, item.index);
         QCoreApplication::processEvents();
-        if (item.action == MenuAction::OpenChild)
+        if (item.action == MenuAction::OpenChild) {
             EXPECT_NE(parent->childScreen(item.screen), nullptr);
+        }
         // The administrator is refused nothing; a fresh book may greet with a notice at most.
         EXPECT_LE(boxes.count() - boxesBefore, 1) << boxes.lastText().toStdString();
         ++opened;

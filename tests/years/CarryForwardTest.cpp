@@ -69,10 +69,12 @@ TEST_F(CarryForwardTest, BalancesProfitAndPendingInvoicesAreCarriedInExactCents)
         const QVariant debit = lines.valueAt(r, "Debit"), credit = lines.valueAt(r, "Credit");
         EXPECT_EQ(debit.isNull(), !e.debit) << r;
         EXPECT_EQ(credit.isNull(), !e.credit) << r;
-        if (e.debit)
+        if (e.debit) {
             EXPECT_EQ(debit.toLongLong(), *e.debit) << r;
-        if (e.credit)
+        }
+        if (e.credit) {
             EXPECT_EQ(credit.toLongLong(), *e.credit) << r;
+        }
         EXPECT_EQ(lines.valueAt(r, "Desc").toString(), "") << r;
         EXPECT_EQ(lines.valueAt(r, "Balance").toLongLong(), 0) << r;
     }

@@ -174,8 +174,9 @@ TEST_F(FinancialYearStoreTest, DatesMayNotOverlapAnotherYearNorLeaveADocumentOut
         const std::optional<YearRefusal> r = checkYearDates(db(), c.in);
         const std::string at = c.in.start.toString(Qt::ISODate).toStdString() + " FY" + std::to_string(c.in.fyid);
         EXPECT_EQ(r ? r->text : QString(), c.refusal) << at;
-        if (r)
+        if (r) {
             EXPECT_EQ(r->title, "Invalid Date") << at;
+        }
     }
 }
 

@@ -283,8 +283,9 @@ TEST_F(OpeningBalancesScreenTest, OpeningLineAndOpenInvoicesAgreeAfterEverySaveA
             ++round;
             if (step == 'I') {
                 // A Cancel before anything was stored leaves the grid blank: the code is typed again.
-                if (s->Lines->accCode(0) == 0)
+                if (s->Lines->accCode(0) == 0) {
                     ASSERT_TRUE(s->Lines->setData(s->Lines->index(0, 0), QString::number(kCustomer)));
+                }
                 s->Grid->setCurrentIndex(s->Lines->index(0, 0));
                 whenShown<OBInvoices>([round](OBInvoices &d) {
                     ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 0), QString::number(100 + round)));
