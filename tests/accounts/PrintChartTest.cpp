@@ -147,7 +147,8 @@ TEST_F(PrintChart, LongNamesGrowOntoMoreLinesAndPushTheNextLinesDown)
         EXPECT_GT((*found)->lines.size(), 1) << name.toStdString();
         const auto next = std::find_if(found + 1, placed.end(),
                                        [&](const report::PlacedItem *i) { return i->rect.top() > (*found)->rect.top(); });
-        if (next != placed.end())
+        if (next != placed.end()) {
             EXPECT_GT((*next)->rect.top(), (*found)->rect.bottom()) << name.toStdString();
+        }
     }
 }

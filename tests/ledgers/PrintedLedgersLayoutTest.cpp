@@ -23,17 +23,6 @@ const qlonglong kLargest = 99999999999999; // 999,999,999,999.99
 
 class PrintedLedgers : public SessionTest {};
 
-// The placed items of that name on every page, in printing order.
-std::vector<const report::PlacedItem *> placed(const report::Layout &l, const QString &name)
-{
-    std::vector<const report::PlacedItem *> out;
-    for (const report::Page &p : l.pages)
-        for (const report::PlacedItem &item : p.items)
-            if (item.name == name)
-                out.push_back(&item);
-    return out;
-}
-
 // The first two placed items of that name on page 1: the first printed whole on more lines than
 // one, the second starting below it.
 void expectGrownAndPushing(const report::Layout &l, const QString &name, const QString &text)
