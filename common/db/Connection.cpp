@@ -50,8 +50,10 @@ void Connection::openRaw(const QString &path, const QString &key, int flags)
 {
     close();
     sqlite3 *db = nullptr;
+    // A connection belongs to one thread (the window's, or a test's worker with its own
+    // connection): without the per-call lock every value read of a long report is cheaper.
     const int rc = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &db,
-                                   flags, nullptr);
+                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
