@@ -7,7 +7,7 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 #include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
@@ -84,7 +84,7 @@ qint64 saveQuotation(Session &session, const QuotationInput &in)
         throw db::DbError(0, QStringLiteral("The quotation being saved no longer exists. It may have been deleted."));
     // The conversion marks and the creation stamp survive every later save.
     const qint64 tranNo =
-        store.writeHeader(in.newRecord, in.tranNo, quotationHeaderValues(session, in, ui::Now()),
+        store.writeHeader(in.newRecord, in.tranNo, quotationHeaderValues(session, in, Now()),
                           {QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text11")});
     store.writeLines(tranNo, in.lines, 0);
     tx.commit();

@@ -5,7 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
 
@@ -66,7 +66,7 @@ qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in, Money
     db::Transaction tx(session.Kevraconn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The order being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(session, in, ui::Now(), balance),
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(session, in, Now(), balance),
                                             {QStringLiteral("Text9"), QStringLiteral("Text10")});
     store.writeLines(tranNo, renumbered(in.lines), in.jobId.value_or(0));
     tx.commit();

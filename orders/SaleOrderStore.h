@@ -7,7 +7,7 @@
 // Usage (the order screen, and the quotation screen converting a quotation into an order):
 //     sales::SaleDocumentInput in;          // newRecord = true for a new order
 //     in.docNo = QString::number(orders::proposeSaleOrderSerial(session));
-//     in.date = ui::Today(); in.d1 = ...;   // customer order ref. (D1), D1Date: delivery text
+//     in.date = Today(); in.d1 = ...;   // customer order ref. (D1), D1Date: delivery text
 //     in.partyCode = "12002001"; in.partyName = ...; in.partyAddress/partyTel/terms/desc = ...;
 //     in.jobId = 0 or a job; in.empId = 0 or an employee; in.cancel = false;
 //     in.lines = lines;                     // SaleLine rows; Serial is renumbered here

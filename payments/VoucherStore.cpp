@@ -5,7 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
@@ -130,7 +130,7 @@ QVariantList VoucherStore::headerValues(const VoucherInput &in, const QDateTime 
 qint64 VoucherStore::post(const VoucherInput &in) const
 {
     db::Connection &conn = m_session.Kevraconn;
-    const QDateTime now = ui::Now();
+    const QDateTime now = Now();
     QVariantList values = headerValues(in, now);
     db::Transaction tx(conn);
     qint64 tranNo = in.tranNo;

@@ -6,7 +6,7 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
@@ -140,7 +140,7 @@ qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
 {
     db::Connection &conn = m_session.Kevraconn;
     const QStringList all = payments::headerInsertColumns();
-    QVariantList values = m_vouchers.headerValues(in.voucher, ui::Now());
+    QVariantList values = m_vouchers.headerValues(in.voucher, Now());
     const ReceiptTotals t = in.totals();
     const auto set = [&](const char *column, const QVariant &value) {
         values[all.indexOf(QString::fromLatin1(column))] = value;

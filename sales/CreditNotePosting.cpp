@@ -5,7 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleTotals.h"
 
@@ -107,7 +107,7 @@ qint64 postCreditNote(Session &session, const SaleDocumentInput &in)
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(
             0, QStringLiteral("The credit note being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, headerValues(session, in, ui::Now()));
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, headerValues(session, in, Now()));
     store.writeLines(tranNo, keptLines(in.lines), in.jobId.value_or(0));
     store.writePostings(tranNo, creditNotePostings(in));
     store.writeAgingRow(tranNo, creditNoteAgingRow(in, session.FYID));

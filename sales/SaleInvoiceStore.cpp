@@ -5,8 +5,8 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
-#include "common/ui/InputFilters.h"
-#include "common/ui/Platform.h"
+#include "common/text/NumberText.h"
+#include "common/session/Clock.h"
 #include "sales/SaleTotals.h"
 
 namespace kevra::sales {
@@ -18,7 +18,7 @@ const QString kMoment = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // A condition on an amount reads the leading number of its box.
 bool above0(const QString &boxText)
 {
-    return ui::leadingNumber(boxText) > 0;
+    return text::leadingNumber(boxText) > 0;
 }
 } // namespace
 
@@ -80,7 +80,7 @@ qint64 postSaleInvoice(Session &session, const SaleDocumentInput &in)
     db::Transaction tx(session.Kevraconn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The invoice being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleInvoiceHeaderValues(session, in, ui::Now()),
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleInvoiceHeaderValues(session, in, Now()),
                                             {QStringLiteral("Text10")});
     store.writeLines(tranNo, in.lines, in.jobId.value_or(0));
     store.writePostings(tranNo, saleInvoicePostings(in));

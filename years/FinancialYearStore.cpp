@@ -5,7 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 #include "years/OpeningHeader.h"
 
 namespace kevra::years {
@@ -87,7 +87,7 @@ std::vector<FinancialYearRow> financialYears(db::Connection &conn)
 void saveYear(Session &session, const YearInput &in)
 {
     db::Connection &conn = session.Kevraconn;
-    const QDateTime now = ui::Now();
+    const QDateTime now = Now();
     const QStringList columns = {"FYID", "FinancialYearStart", "FinancialYearEnd", "Abbreviation"};
     const QVariantList values = {in.fyid, in.start.toString(kIsoDate), in.end.toString(kIsoDate),
                                  yearAbbreviation(in.start, in.end)};

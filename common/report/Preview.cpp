@@ -1,7 +1,7 @@
 #include "common/report/Preview.h"
 
 #include "common/report/Painter.h"
-#include "common/ui/Platform.h"
+#include "common/session/Clock.h"
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -47,7 +47,7 @@ PreviewHook SetPreviewHook(PreviewHook replacement)
 
 void ShowReport(Report &report, QWidget *parent)
 {
-    const Layout layout = LayOut(report, ui::Today());
+    const Layout layout = LayOut(report, Today());
     if (hook())
         hook()(layout);
     else

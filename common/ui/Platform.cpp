@@ -16,16 +16,6 @@ PlatformHooks &hooks()
 }
 } // namespace
 
-QDateTime Now()
-{
-    return hooks().now ? hooks().now() : QDateTime::currentDateTime();
-}
-
-QDate Today()
-{
-    return Now().date();
-}
-
 QString FileDialog(const FileDialogRequest &r, QWidget *parent)
 {
     if (hooks().fileDialog)
@@ -65,6 +55,7 @@ bool OpenFile(const QString &path)
 PlatformHooks setPlatformHooks(PlatformHooks h)
 {
     PlatformHooks old = hooks();
+    old.now = setClock(std::move(h.now));
     hooks() = std::move(h);
     return old;
 }

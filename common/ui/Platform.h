@@ -1,6 +1,10 @@
-// Platform: the seams for effects outside the program, so tests can replace them: the clock,
-// file dialogs, starting another program, opening a web address and opening a written file.
+// Platform: the seams for effects outside the program, so tests can replace them: file dialogs,
+// starting another program, opening a web address and opening a written file. The clock lives
+// in common/session/Clock.h, where code without windows reads it; its hook can be set here too,
+// with the others.
 #pragma once
+
+#include "common/session/Clock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,7 +23,7 @@ struct FileDialogRequest {
 };
 
 struct PlatformHooks {
-    std::function<QDateTime()> now;
+    ClockHook now; // installed as the clock (setClock)
     // Returns the chosen path, or an empty text when the user cancels.
     std::function<QString(const FileDialogRequest &)> fileDialog;
     // Starts a program by absolute path without arguments and without a shell; false when it
@@ -31,8 +35,8 @@ struct PlatformHooks {
     std::function<bool(const QString &path)> openFile;
 };
 
-QDateTime Now();
-QDate Today();
+using kevra::Now;
+using kevra::Today;
 QString FileDialog(const FileDialogRequest &request, QWidget *parent = nullptr);
 bool StartProgram(const QString &absolutePath);
 // Refuses any address that is not http or https.

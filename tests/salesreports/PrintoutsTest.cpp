@@ -20,7 +20,7 @@ using namespace kevra::salesreports;
 
 namespace {
 
-const QDate Today(2026, 12, 1);
+const QDate kToday(2026, 12, 1);
 
 class Printouts : public test::ReportsTest {
 protected:
@@ -28,7 +28,7 @@ protected:
     {
         ReportsTest::SetUp();
         ui::PlatformHooks hooks;
-        hooks.now = [] { return QDateTime(Today, QTime(9, 30)); };
+        hooks.now = [] { return QDateTime(kToday, QTime(9, 30)); };
         previousHooks = ui::setPlatformHooks(hooks);
         previousPreview = report::SetPreviewHook([this](const report::Layout &l) { layouts.push_back(l); });
         addCustomer(12001002, "Alpha Traders");
@@ -122,8 +122,8 @@ TEST_F(Printouts, SalePurchPartySplitsEachCustomerByKind)
 
 TEST_F(Printouts, AgingReportsPrintTheScreensRowsAndCopyTheVisibleBucketTotals)
 {
-    addInvoice(1, Today.addDays(-5).toString("yyyy-MM-dd"), 12001002, 123450);
-    addInvoice(2, Today.addDays(-45).toString("yyyy-MM-dd"), 12001003, 50000);
+    addInvoice(1, kToday.addDays(-5).toString("yyyy-MM-dd"), 12001002, 123450);
+    addInvoice(2, kToday.addDays(-45).toString("yyyy-MM-dd"), 12001003, 50000);
     AgingDebtors screen(session());
     EXPECT_EQ(screen.T[0]->text(), "1234.50");
     EXPECT_EQ(screen.T[8]->text(), "1734.50");
@@ -212,7 +212,7 @@ TEST_F(Printouts, LongNamesAndTheLargestAmountsPrintWholeAndNothingPrintsOverAny
     const QString longName = "Zeta Corporation of Advanced Printing, Packaging and Allied Industries (Private) Limited";
     const qint64 emp = addEmployee("Muhammad Abdul Rehman Siddiqui, Regional Sales Manager (North)");
     addCustomer(12001004, longName, emp);
-    const QString recent = Today.addDays(-5).toString("yyyy-MM-dd");
+    const QString recent = kToday.addDays(-5).toString("yyyy-MM-dd");
     test::Doc sale;
     sale.docNo = 123456;
     sale.date = recent;
