@@ -3,7 +3,7 @@
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccountList.h"
-#include "common/ui/VoucherLineModel.h"
+#include "common/text/NumberText.h"
 
 namespace kevra::accounts {
 
@@ -45,7 +45,7 @@ qint64 saveJob(db::Connection &conn, const JobInput &in)
                                      "Telephone",     "Contact",     "EstimatedCost", "ValueofWork",
                                      "InchargeID",    "CompletionDate", "Status",    "DeliveryRefDate",
                                      "Remarks"};
-    const std::optional<qint64> code = ui::accountCodeOf(in.customerCode);
+    const std::optional<qint64> code = text::accountCodeOf(in.customerCode);
     const QVariantList values{in.jobNo.trimmed().toLongLong(),
                               in.jobDate.toString(Qt::ISODate),
                               in.description,
@@ -77,7 +77,7 @@ qint64 saveJob(db::Connection &conn, const JobInput &in)
 
 CustomerCopy customerCopy(const AccountList &accounts, const QString &codeText)
 {
-    const std::optional<qint64> code = ui::accountCodeOf(codeText);
+    const std::optional<qint64> code = text::accountCodeOf(codeText);
     if (!code || !accounts.contains(*code))
         return {};
     auto text = [&](const char *column) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/db/Money.h"
-#include "common/ui/VoucherLineModel.h"
+#include "common/session/VoucherLine.h"
 
 #include <QDate>
 #include <QString>
@@ -16,7 +16,7 @@ namespace kevra::payments {
 // One grid line that has an account, as the line grid gives it. Payment lines carry their amount
 // in `debit`, receipt lines in `credit`, journal lines in one of the two; a line with no amount
 // has neither.
-using PostingLine = ui::VoucherLine;
+using PostingLine = VoucherLine;
 
 struct VoucherInput {
     // The document on screen: a new one, or the stored header the screen is positioned on.

@@ -4,7 +4,7 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
-#include "common/ui/InputFilters.h"
+#include "common/text/NumberText.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
@@ -44,7 +44,7 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const Sa
     // The texts read only their leading number, so a net total shown in parentheses (a discount
     // above the gross total) reads 0 there; the amounts themselves refuse it, as it would post a
     // credit to income with nothing to balance it.
-    if (ui::leadingNumber(in.netTotalText) < ui::leadingNumber(in.receivedText) || in.netTotal < in.received ||
+    if (text::leadingNumber(in.netTotalText) < text::leadingNumber(in.receivedText) || in.netTotal < in.received ||
         in.netTotal.isNegative())
         return SaleInvoiceRefusal{QStringLiteral("Amount received cannot be greater then the total receivable.")};
     // Judged on the amounts, so a pasted sign cannot get past the boxes' filters.

@@ -16,23 +16,6 @@ QVariant amountOrNull(const std::optional<Money> &m)
 const QString kLineColumns = QStringLiteral("Serial, TranNo, AccCode, AccName, \"Desc\", Debit, Credit");
 } // namespace
 
-QList<ui::LineColumn> OpeningBalanceColumns()
-{
-    ui::LineColumn code = ui::LineColumn::accountCode(1950);
-    code.caption = QStringLiteral("       Account Code");
-    ui::LineColumn name = ui::LineColumn::accountName(7005);
-    ui::LineColumn desc = ui::LineColumn::description(1515);
-    ui::LineColumn debit = ui::LineColumn::amount(QString(18, QLatin1Char(' ')) + QStringLiteral("Debit"),
-                                                  QStringLiteral("Debit"), 2205);
-    ui::LineColumn credit = ui::LineColumn::amount(QString(18, QLatin1Char(' ')) + QStringLiteral("Credit"),
-                                                   QStringLiteral("Credit"), 2205);
-    // An emptied amount leaves the line without that side; one side per line.
-    debit.emptyClears = credit.emptyClears = true;
-    debit.otherSide = 4;
-    credit.otherSide = 3;
-    return {code, name, desc, debit, credit};
-}
-
 int accountCount(db::Connection &conn)
 {
     return conn
@@ -60,7 +43,7 @@ qint64 lastOpeningSerial(db::Connection &conn, qint64 headerTranNo)
         .toLongLong();
 }
 
-void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vector<ui::VoucherLine> &lines)
+void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vector<VoucherLine> &lines)
 {
     db::Transaction tx(conn);
     const QVariant type = conn.scalar(QStringLiteral("SELECT TranType FROM Transactions WHERE TranNo = ?"), {headerTranNo});
@@ -70,7 +53,7 @@ void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vect
         QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = ? ORDER BY Serial"), {headerTranNo});
     const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
     int reused = 0;
-    for (const ui::VoucherLine &l : lines) {
+    for (const VoucherLine &l : lines) {
         if (l.accCode == 0)
             continue;
         const QVariantList values = {headerTranNo, l.accCode, l.accName, QString::fromLatin1(BalanceBroughtForward),

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/db/Recordset.h"
-#include "common/ui/VoucherLineModel.h"
+#include "common/session/VoucherLine.h"
 
 #include <QList>
 #include <vector>
@@ -21,9 +21,6 @@ inline const char *const BalanceBroughtForward = "Balance Brought Forward";
 // Blank entry rows beyond the number of accounts.
 inline constexpr int OpeningGridSpare = 500;
 
-// Account code, name, description and one-sided Debit and Credit columns of the opening grid.
-QList<ui::LineColumn> OpeningBalanceColumns();
-
 // The accounts whose main type exists (what the grid's capacity is counted from).
 int accountCount(db::Connection &conn);
 inline int openingGridCapacity(int accounts) { return accounts + OpeningGridSpare; }
@@ -36,6 +33,6 @@ qint64 lastOpeningSerial(db::Connection &conn, qint64 headerTranNo);
 
 // Stores the lines whole or not at all. Throws db::DbError when the header is not an
 // opening-balance header or a write fails.
-void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vector<ui::VoucherLine> &lines);
+void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vector<VoucherLine> &lines);
 
 } // namespace kevra::years

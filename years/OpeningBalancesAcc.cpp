@@ -10,6 +10,7 @@
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "common/ui/VoucherLineModel.h"
+#include "years/OpeningGridColumns.h"
 #include "payments/VoucherRules.h"
 #include "years/OBInvoices.h"
 #include "years/OpeningBalanceStore.h"

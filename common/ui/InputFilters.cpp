@@ -86,23 +86,6 @@ public:
 
 } // namespace
 
-double leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
-        ++end;
-    bool point = false;
-    while (end < t.size() && (t[end].isDigit() || (t[end] == u'.' && !point))) {
-        if (t[end] == u'.')
-            point = true;
-        ++end;
-    }
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 bool digitKeyPasses(const QString &text, QChar typed, int maxLength)
 {
     if (typed.unicode() == 8)

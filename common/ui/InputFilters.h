@@ -11,6 +11,8 @@
 // The pure decisions (digitKeyPasses, numericKeyPasses) are what the attached filters apply.
 #pragma once
 
+#include "common/text/NumberText.h"
+
 #include <QChar>
 #include <QString>
 #include <QValidator>
@@ -34,8 +36,7 @@ void AcceptUnsignedAmount(QLineEdit *box);
 // Whether a typed character is let through into a box holding `text`.
 bool digitKeyPasses(const QString &text, QChar typed, int maxLength);
 bool numericKeyPasses(const QString &text, QChar typed);
-// The value of the leading numeric part of a text (empty or non-numeric text is 0).
-double leadingNumber(const QString &text);
+using text::leadingNumber;
 // How the AcceptUnsignedAmount validator judges a text.
 QValidator::State unsignedAmountState(const QString &text);
 

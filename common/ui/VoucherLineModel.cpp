@@ -64,20 +64,6 @@ QList<LineColumn> JournalLineColumns()
     return {LineColumn::accountCode(), LineColumn::accountName(), LineColumn::description(), debit, credit};
 }
 
-std::optional<qint64> accountCodeOf(const QString &text)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    const qint64 code = t.toLongLong(&ok);
-    if (ok)
-        return code;
-    // "10001001.0" still names the account; a fraction names none.
-    const double value = t.toDouble(&ok);
-    if (ok && std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
-        return qint64(value);
-    return std::nullopt;
-}
-
 QString formatAmount(Money amount)
 {
     if (amount.isNegative())

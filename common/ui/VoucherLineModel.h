@@ -17,6 +17,8 @@
 #pragma once
 
 #include "common/db/Money.h"
+#include "common/session/VoucherLine.h"
+#include "common/text/NumberText.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -65,16 +67,7 @@ inline constexpr int PaymentGridCapacity = 100;
 inline constexpr int JournalGridCapacity = 200;
 inline constexpr const char *SelectAccountTitle = "Select Account";
 
-// One stored line, read from the columns the screen has (absent columns stay empty).
-struct VoucherLine {
-    int row = -1;
-    qint64 accCode = 0;
-    QString accName;
-    QString desc;
-    std::optional<Money> debit;
-    std::optional<Money> credit;
-    qint64 serial = 0; // the stored posting's Serial when the line was loaded; 0 for a typed line
-};
+using kevra::VoucherLine;
 
 // Why an edit may not start on a cell: refused, with the message to show (empty = silent).
 struct EditRefusal {
@@ -82,8 +75,7 @@ struct EditRefusal {
     QString message;
 };
 
-// The account code a typed text names, when it reads as a whole number.
-std::optional<qint64> accountCodeOf(const QString &text);
+using text::accountCodeOf;
 // "0.00;(0.00)": 12.50, (12.50), 0.00.
 QString formatAmount(Money amount);
 

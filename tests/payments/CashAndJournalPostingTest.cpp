@@ -6,6 +6,7 @@
 
 #include "common/session/Codes.h"
 #include "common/text/NumberToWords.h"
+#include "common/ui/VoucherLineModel.h"
 #include "payments/VoucherRules.h"
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "common/db/DbError.h"
 #include "years/OpeningBalanceStore.h"
+#include "years/OpeningGridColumns.h"
 #include "years/OpeningInvoiceModel.h"
 #include "years/OpeningInvoiceStore.h"
 

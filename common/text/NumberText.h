@@ -1,0 +1,20 @@
+// NumberText: the lenient readings of typed text that the save checks share with the boxes'
+// key filters. Unlike the strict amount reading (AmountText), these never refuse: they take
+// what a box holds and say what number it starts with, or which account code it names.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kevra::text {
+
+// The value of the leading numeric part of a text ("12.5.3x" is 12.5; empty or non-numeric
+// text is 0).
+double leadingNumber(const QString &text);
+
+// The account code a typed text names, when it reads as a whole number ("10001001.0" names
+// 10001001; a fraction names none).
+std::optional<qint64> accountCodeOf(const QString &text);
+
+} // namespace kevra::text
