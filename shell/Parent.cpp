@@ -63,6 +63,7 @@ Parent::Parent(QWidget *parent)
     setInstallation(InstallSettings::forApplication());
 
     session.messageParent = this;
+    session.noticeHandler = [this](const QString &text, const QString &title) { ui::MsgInfo(text, title, this); };
     session.mdiArea = m_mdi;
     session.requestDailySummaryHandler = [this] { RequestDailySummary(); };
     session.openVoucherByTranTypeHandler = [this](int type, qint64 tranNo) { OpenVoucherByTranType(type, tranNo); };
@@ -81,6 +82,7 @@ Parent::~Parent()
 {
     m_closing = true;
     session.requestDailySummaryHandler = nullptr;
+    session.noticeHandler = nullptr;
     // Child screens go first: their Unload may still read the shared connection.
     for (QMdiSubWindow *sub : m_mdi->subWindowList())
         delete sub;

@@ -1,7 +1,5 @@
 #include "common/session/Session.h"
 
-#include "common/ui/MsgBox.h"
-
 #include <array>
 
 namespace kevra {
@@ -26,7 +24,7 @@ void Session::reloadAccountList()
     try {
         AccListRst.load(Kevraconn);
     } catch (const db::DbError &e) {
-        ui::MsgInfo(e.message(), QStringLiteral("Account List"), messageParent);
+        Notice(e.message(), QStringLiteral("Account List"));
     }
 }
 
@@ -120,8 +118,7 @@ bool Session::CheckUserRight(int rightId)
     const RightRow row = readRight(rightId);
     if (!row.denied)
         return true;
-    ui::MsgInfo(QStringLiteral("You do not have access to ") + row.name, QStringLiteral("Not Allowed"),
-                messageParent);
+    Notice(QStringLiteral("You do not have access to ") + row.name, QStringLiteral("Not Allowed"));
     return false;
 }
 
@@ -129,7 +126,7 @@ bool Session::CheckAdministrator(const QString &refusalText)
 {
     if (isAdministrator())
         return true;
-    ui::MsgInfo(refusalText, QStringLiteral("Not Allowed"), messageParent);
+    Notice(refusalText, QStringLiteral("Not Allowed"));
     return false;
 }
 

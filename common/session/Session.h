@@ -102,6 +102,15 @@ public:
 
     // Asks for a fresh AccListRst one second from now; requests before the tick merge.
     void RequestAccountListReload() { AccTimer.setEnabled(true); }
+    // Shows a notice (a refusal of rights, a failed reload of the account list) in an
+    // information box over messageParent; set by whoever makes the session (the main window,
+    // the test fixtures). Without it a notice is not shown.
+    std::function<void(const QString &text, const QString &title)> noticeHandler;
+    void Notice(const QString &text, const QString &title)
+    {
+        if (noticeHandler)
+            noticeHandler(text, title);
+    }
     // Asks the start screen to recompute its daily summary (set by the main window).
     std::function<void()> requestDailySummaryHandler;
     void RequestDailySummary() { if (requestDailySummaryHandler) requestDailySummaryHandler(); }

@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 
+#include "common/ui/MsgBox.h"
 #include "database/DeliveredDatabase.h"
 
 #include <QDate>
@@ -57,6 +58,7 @@ void SessionTest::loginAs(int userId)
     sessionPtr.reset();
     sessionPtr = std::make_unique<Session>();
     Session &s = *sessionPtr;
+    s.noticeHandler = [&s](const QString &text, const QString &title) { ui::MsgInfo(text, title, s.messageParent); };
     s.Kevraconn.open(fresh->path(), testPassword());
     if (userId != 1 && s.Kevraconn.scalar(QStringLiteral("SELECT count(*) FROM users WHERE UserID = ?"), {userId})
                                .toInt() == 0) {
