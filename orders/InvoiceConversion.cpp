@@ -15,7 +15,7 @@ sales::SaleDocumentInput convertedInvoice(Session &session, const sales::SaleDoc
 {
     sales::SaleDocumentInput in;
     in.newRecord = true;
-    in.docNo = QString::number(sales::SaleDocumentStore(session, TranTypeSaleInvoice).proposeSerial());
+    in.docNo = QString::number(sales::SaleDocumentStore(session.posting(), TranTypeSaleInvoice).proposeSerial());
     in.date = ui::Today();
     in.terms = source.terms;
     in.desc = source.desc;
@@ -45,7 +45,7 @@ sales::SaleDocumentInput convertedInvoice(Session &session, const sales::SaleDoc
 std::optional<sales::SaleInvoiceRefusal> invoiceConversionRefusal(Session &session,
                                                                   const sales::SaleDocumentInput &invoice)
 {
-    if (std::optional<sales::SaleInvoiceRefusal> r = sales::validateSaleInvoice(session, invoice))
+    if (std::optional<sales::SaleInvoiceRefusal> r = sales::validateSaleInvoice(session.posting(), invoice))
         return r;
     // The invoice screen takes any account typed as its customer; a converted invoice would
     // leave a receivable on an account that is no customer's, so only customers pass.
@@ -70,7 +70,7 @@ ConvertedInvoice convertToInvoice(Session &session, const sales::SaleDocumentInp
     if (done.refusal)
         return done;
     done.docNo = invoice.docNo.toLongLong();
-    done.tranNo = sales::postSaleInvoice(session, invoice);
+    done.tranNo = sales::postSaleInvoice(session.posting(), invoice);
     const QString column = mark == InvoiceMark::Quotation ? QStringLiteral("Text11") : QStringLiteral("Text10");
     session.Kevraconn.update(QStringLiteral("Transactions"), {column}, {QStringLiteral("Invoice No. ") + invoice.docNo},
                              QStringLiteral("TranNo = ?"), {source.tranNo});

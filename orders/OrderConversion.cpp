@@ -14,7 +14,7 @@ namespace {
 // The stored order as the document its screen saved.
 sales::SaleDocumentInput storedOrder(Session &session, qint64 orderTranNo)
 {
-    const sales::SaleDocumentStore orders(session, TranTypeSaleOrder);
+    const sales::SaleDocumentStore orders(session.posting(), TranTypeSaleOrder);
     const std::optional<db::Recordset> h = orders.loadHeader(orderTranNo);
     if (!h)
         throw db::DbError(0, QStringLiteral("The sale order no longer exists. It may have been deleted."));

@@ -5,9 +5,8 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
-#include "common/session/Clock.h"
 #include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
@@ -37,17 +36,17 @@ Money quotationTotal(const std::vector<sales::SaleLine> &lines)
     return sales::roundToWholeEven(sum);
 }
 
-std::optional<QuotationRefusal> validateQuotation(Session &session, const QuotationInput &in)
+std::optional<QuotationRefusal> validateQuotation(const PostingContext &ctx, const QuotationInput &in)
 {
     const std::optional<qint64> serial = serialOf(in.docNo);
     if (!serial)
         return QuotationRefusal{QStringLiteral("Serial number must be a numeric figure.")};
-    sales::SaleDocumentStore store(session, TranTypeQuotation);
+    sales::SaleDocumentStore store(ctx, TranTypeQuotation);
     // A stored quotation keeping its own serial passes; any other holder of the serial refuses.
     if (store.serialTaken(*serial, in.newRecord ? 0 : in.tranNo))
         return QuotationRefusal{QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
                                 true};
-    if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+    if (const auto refusal = yearDateRefusal(in.date, ctx.fyStart, ctx.fyEnd))
         return QuotationRefusal{*refusal};
     if (in.partyName.isEmpty())
         return QuotationRefusal{QStringLiteral("Select a correct customer.")};
@@ -59,7 +58,7 @@ std::optional<QuotationRefusal> validateQuotation(Session &session, const Quotat
     return std::nullopt;
 }
 
-QVariantList quotationHeaderValues(const Session &session, const QuotationInput &in, const QDateTime &now)
+QVariantList quotationHeaderValues(const PostingContext &ctx, const QuotationInput &in, const QDateTime &now)
 {
     const qint64 serial = in.docNo.trimmed().toLongLong();
     const Money total = quotationTotal(in.lines);
@@ -71,34 +70,34 @@ QVariantList quotationHeaderValues(const Session &session, const QuotationInput 
                       in.partyAddress, in.partyTel};
     v << QString() << QString() << in.contact << QString() << in.conditions; // Text4 to Text8
     v << QString() << QString() << QString() << QString();                   // Text9 to Text12
-    v << 0.0 << 0.0 << 0 << 0 << 0 << 0 << 0 << total.toDb() << 0 << 0 << sales::storedWords(total) << session.FYID
-      << session.KevraUser << moment << session.KevraUser << moment << (in.cancel ? 1 : 0);
+    v << 0.0 << 0.0 << 0 << 0 << 0 << 0 << 0 << total.toDb() << 0 << 0 << sales::storedWords(total) << ctx.fyid
+      << ctx.user << moment << ctx.user << moment << (in.cancel ? 1 : 0);
     return v;
 }
 
-qint64 saveQuotation(Session &session, const QuotationInput &in)
+qint64 saveQuotation(const PostingContext &ctx, const QuotationInput &in)
 {
-    sales::SaleDocumentStore store(session, TranTypeQuotation);
-    db::Transaction tx(session.Kevraconn);
+    sales::SaleDocumentStore store(ctx, TranTypeQuotation);
+    db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The quotation being saved no longer exists. It may have been deleted."));
     // The conversion marks and the creation stamp survive every later save.
     const qint64 tranNo =
-        store.writeHeader(in.newRecord, in.tranNo, quotationHeaderValues(session, in, Now()),
+        store.writeHeader(in.newRecord, in.tranNo, quotationHeaderValues(ctx, in, ctx.now()),
                           {QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text11")});
     store.writeLines(tranNo, in.lines, 0);
     tx.commit();
     return tranNo;
 }
 
-QString defaultQuotationTerms(Session &session)
+QString defaultQuotationTerms(const PostingContext &ctx)
 {
-    return session.Kevraconn.scalar(QStringLiteral("SELECT termsquote FROM businessinfo LIMIT 1")).toString();
+    return ctx.conn.scalar(QStringLiteral("SELECT termsquote FROM businessinfo LIMIT 1")).toString();
 }
 
-void setDefaultQuotationTerms(Session &session, const QString &terms)
+void setDefaultQuotationTerms(const PostingContext &ctx, const QString &terms)
 {
-    session.Kevraconn.exec(QStringLiteral("UPDATE businessinfo SET termsquote = ?"), {terms});
+    ctx.conn.exec(QStringLiteral("UPDATE businessinfo SET termsquote = ?"), {terms});
 }
 
 } // namespace kevra::orders

@@ -8,8 +8,8 @@
 //
 // Usage (the screen's save):
 //     QuotationInput in = ...;                      // read from the screen
-//     if (auto refusal = validateQuotation(session, in)) { show refusal->text; return; }
-//     qint64 tranNo = saveQuotation(session, in);   // throws db::DbError, nothing stored
+//     if (auto refusal = validateQuotation(session.posting(), in)) { show refusal->text; return; }
+//     qint64 tranNo = saveQuotation(session.posting(), in);   // throws db::DbError, nothing stored
 #pragma once
 
 #include "sales/SaleDocumentInput.h"
@@ -19,7 +19,7 @@
 #include <optional>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::orders {
@@ -40,17 +40,17 @@ struct QuotationRefusal {
 // The total of a quotation: the exact sum of its line amounts brought to a whole unit.
 Money quotationTotal(const std::vector<sales::SaleLine> &lines);
 
-std::optional<QuotationRefusal> validateQuotation(Session &session, const QuotationInput &in);
+std::optional<QuotationRefusal> validateQuotation(const PostingContext &ctx, const QuotationInput &in);
 
 // The 44 header values in SaleDocumentStore::headerColumns() order.
-QVariantList quotationHeaderValues(const Session &session, const QuotationInput &in, const QDateTime &now);
+QVariantList quotationHeaderValues(const PostingContext &ctx, const QuotationInput &in, const QDateTime &now);
 
 // Writes the quotation and returns its TranNo. Throws db::DbError when a write fails (nothing is
 // then stored) or when the stored quotation being saved no longer exists.
-qint64 saveQuotation(Session &session, const QuotationInput &in);
+qint64 saveQuotation(const PostingContext &ctx, const QuotationInput &in);
 
 // businessinfo.termsquote ("" when none is stored), and storing it.
-QString defaultQuotationTerms(Session &session);
-void setDefaultQuotationTerms(Session &session, const QString &terms);
+QString defaultQuotationTerms(const PostingContext &ctx);
+void setDefaultQuotationTerms(const PostingContext &ctx, const QString &terms);
 
 } // namespace kevra::orders

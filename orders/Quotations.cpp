@@ -156,7 +156,7 @@ void Quotations::clearExtra()
     PartyContact->clear();
     QString terms;
     try {
-        terms = defaultQuotationTerms(session());
+        terms = defaultQuotationTerms(session().posting());
     } catch (const db::DbError &) {
         // Without the stored default a quotation starts with empty terms.
     }
@@ -184,13 +184,13 @@ qint64 Quotations::saveDocument()
 {
     m_saved = false;
     const QuotationInput in = readQuotation();
-    if (refused(validateQuotation(session(), in)))
+    if (refused(validateQuotation(session().posting(), in)))
         return 0;
     // Convert Invoice: an invoice the invoice screen would refuse stops the quotation's save too.
     if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromQuotation(session(), in))))
         return 0;
     const qint64 tranNo =
-        postReporting(QStringLiteral("The quotation could not be saved. "), [&] { return saveQuotation(session(), in); });
+        postReporting(QStringLiteral("The quotation could not be saved. "), [&] { return saveQuotation(session().posting(), in); });
     if (tranNo == 0)
         return 0;
     m_saved = true;
@@ -282,7 +282,7 @@ void Quotations::ConvertTimerOrder_Timer()
 void Quotations::TermsDef_Click()
 {
     try {
-        setDefaultQuotationTerms(session(), Conditions->toPlainText());
+        setDefaultQuotationTerms(session().posting(), Conditions->toPlainText());
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The default terms could not be stored. ") + e.message(), sales::kSaleCannotSave,
                     this);

@@ -20,7 +20,7 @@ const QString kCancelledQuotation =
 // The stored quotation as the document its screen saved.
 sales::SaleDocumentInput storedQuotation(Session &session, qint64 quotationTranNo)
 {
-    const sales::SaleDocumentStore quotations(session, TranTypeQuotation);
+    const sales::SaleDocumentStore quotations(session.posting(), TranTypeQuotation);
     const std::optional<db::Recordset> h = quotations.loadHeader(quotationTranNo);
     if (!h)
         throw db::DbError(0, QStringLiteral("The quotation to convert no longer exists. It may have been deleted."));
@@ -70,11 +70,11 @@ ConvertedDocument convertQuotationToOrder(Session &session, qint64 quotationTran
     in.tranNo = 0;
     in.cancel = false;
     in.date = ui::Today();
-    in.docNo = QString::number(proposeSaleOrderSerial(session));
+    in.docNo = QString::number(proposeSaleOrderSerial(session.posting()));
     ConvertedDocument doc;
     doc.docNo = in.docNo.toLongLong();
     // Unlike an order saved on its screen, the converted order owes its whole total.
-    doc.tranNo = postSaleOrder(session, in, saleOrderTotal(in.lines));
+    doc.tranNo = postSaleOrder(session.posting(), in, saleOrderTotal(in.lines));
     session.Kevraconn.update(QStringLiteral("Transactions"), {QStringLiteral("Text9")},
                              {QStringLiteral("Order No. ") + in.docNo}, QStringLiteral("TranNo = ?"),
                              {quotationTranNo});

@@ -2,24 +2,24 @@
 
 #include "common/db/AmountLimit.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
 
 namespace kevra::orders {
 
-std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales::SaleDocumentInput &in)
+std::optional<SaleOrderRefusal> validateSaleOrder(const PostingContext &ctx, const sales::SaleDocumentInput &in)
 {
     const std::optional<qint64> serial = payments::serialValue(in.docNo);
     if (!serial)
         return SaleOrderRefusal{QStringLiteral("Serial number must be a numeric figure.")};
-    if (payments::serialTaken(session.Kevraconn, TranTypeSaleOrder, session.FYID, *serial) &&
+    if (payments::serialTaken(ctx.conn, TranTypeSaleOrder, ctx.fyid, *serial) &&
         (in.newRecord || *serial != in.storedDocNo))
         return SaleOrderRefusal{QStringLiteral("This Serial No. already exists. Saving this would create duplicate "
                                                "values."),
                                 true};
-    if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+    if (const auto refusal = yearDateRefusal(in.date, ctx.fyStart, ctx.fyEnd))
         return SaleOrderRefusal{*refusal};
     if (in.d1.isEmpty())
         return SaleOrderRefusal{QStringLiteral("Select a correct sale order customer reference no.")};

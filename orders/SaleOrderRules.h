@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::orders {
@@ -22,6 +22,6 @@ struct SaleOrderRefusal {
 
 // Runs the checks against the session's year and its stored orders. A stored order keeps its
 // own serial whenever the serial box holds its number ("05" is serial 5).
-std::optional<SaleOrderRefusal> validateSaleOrder(Session &session, const sales::SaleDocumentInput &in);
+std::optional<SaleOrderRefusal> validateSaleOrder(const PostingContext &ctx, const sales::SaleDocumentInput &in);
 
 } // namespace kevra::orders

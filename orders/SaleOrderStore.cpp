@@ -4,8 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
-#include "common/session/Clock.h"
+#include "common/session/PostingContext.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
 
@@ -36,12 +35,12 @@ Money saleOrderTotal(const std::vector<sales::SaleLine> &lines)
     return sales::roundToWholeEven(sum);
 }
 
-qint64 proposeSaleOrderSerial(Session &session)
+qint64 proposeSaleOrderSerial(const PostingContext &ctx)
 {
-    return sales::SaleDocumentStore(session, TranTypeSaleOrder).proposeSerial();
+    return sales::SaleDocumentStore(ctx, TranTypeSaleOrder).proposeSerial();
 }
 
-QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocumentInput &in, const QDateTime &now,
+QVariantList saleOrderHeaderValues(const PostingContext &ctx, const sales::SaleDocumentInput &in, const QDateTime &now,
                                    Money balance)
 {
     const qint64 serial = in.docNo.trimmed().toLongLong();
@@ -55,18 +54,18 @@ QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocu
                       QString(), party,   party,                  in.partyName, in.partyAddress, in.partyTel};
     for (int i = 4; i <= 12; ++i)
         v << QString(); // Text4 to Text12
-    v << 0.0 << 0.0 << 0 << 0 << 0 << 0 << 0 << total.toDb() << 0 << balance.toDb() << sales::storedWords(total) << session.FYID
-      << session.KevraUser << moment << session.KevraUser << moment << (in.cancel ? 1 : 0);
+    v << 0.0 << 0.0 << 0 << 0 << 0 << 0 << 0 << total.toDb() << 0 << balance.toDb() << sales::storedWords(total) << ctx.fyid
+      << ctx.user << moment << ctx.user << moment << (in.cancel ? 1 : 0);
     return v;
 }
 
-qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in, Money balance)
+qint64 postSaleOrder(const PostingContext &ctx, const sales::SaleDocumentInput &in, Money balance)
 {
-    sales::SaleDocumentStore store(session, TranTypeSaleOrder);
-    db::Transaction tx(session.Kevraconn);
+    sales::SaleDocumentStore store(ctx, TranTypeSaleOrder);
+    db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The order being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(session, in, Now(), balance),
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(ctx, in, ctx.now(), balance),
                                             {QStringLiteral("Text9"), QStringLiteral("Text10")});
     store.writeLines(tranNo, renumbered(in.lines), in.jobId.value_or(0));
     tx.commit();

@@ -6,13 +6,13 @@
 //
 // Usage (the order screen, and the quotation screen converting a quotation into an order):
 //     sales::SaleDocumentInput in;          // newRecord = true for a new order
-//     in.docNo = QString::number(orders::proposeSaleOrderSerial(session));
+//     in.docNo = QString::number(orders::proposeSaleOrderSerial(session.posting()));
 //     in.date = Today(); in.d1 = ...;   // customer order ref. (D1), D1Date: delivery text
 //     in.partyCode = "12002001"; in.partyName = ...; in.partyAddress/partyTel/terms/desc = ...;
 //     in.jobId = 0 or a job; in.empId = 0 or an employee; in.cancel = false;
 //     in.lines = lines;                     // SaleLine rows; Serial is renumbered here
-//     if (auto refusal = orders::validateSaleOrder(session, in)) ...  // SaleOrderRules.h (optional)
-//     qint64 tranNo = orders::postSaleOrder(session, in);   // throws db::DbError, nothing stored
+//     if (auto refusal = orders::validateSaleOrder(session.posting(), in)) ...  // SaleOrderRules.h (optional)
+//     qint64 tranNo = orders::postSaleOrder(session.posting(), in);   // throws db::DbError, nothing stored
 // Then open it in SaleOrders: session.LedgerRef = tranNo; session.LOpen = true; activate the
 // screen and call its public slot EditingRecord().
 //
@@ -26,7 +26,7 @@
 #include <QVariantList>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::orders {
@@ -34,13 +34,13 @@ namespace kevra::orders {
 // The order total: the line amounts' sum brought to a whole unit, halves to the even neighbour.
 Money saleOrderTotal(const std::vector<sales::SaleLine> &lines);
 // 1 in a year without orders, else the year's highest order serial + 1.
-qint64 proposeSaleOrderSerial(Session &session);
+qint64 proposeSaleOrderSerial(const PostingContext &ctx);
 // The 44 header values in SaleDocumentStore::headerColumns() order. `balance` is the stored
 // Balance: 0 for an order saved on its screen, the whole total for one converted from a quotation.
-QVariantList saleOrderHeaderValues(const Session &session, const sales::SaleDocumentInput &in, const QDateTime &now,
+QVariantList saleOrderHeaderValues(const PostingContext &ctx, const sales::SaleDocumentInput &in, const QDateTime &now,
                                    Money balance = Money());
 // Writes the order and returns its TranNo. Throws db::DbError when a write fails (nothing is
 // then stored) or when the stored order being saved no longer exists.
-qint64 postSaleOrder(Session &session, const sales::SaleDocumentInput &in, Money balance = Money());
+qint64 postSaleOrder(const PostingContext &ctx, const sales::SaleDocumentInput &in, Money balance = Money());
 
 } // namespace kevra::orders

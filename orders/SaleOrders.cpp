@@ -118,13 +118,13 @@ void SaleOrders::showExtra(const db::Recordset &)
 qint64 SaleOrders::saveDocument()
 {
     sales::SaleDocumentInput in = readDocument();
-    if (refused(validateSaleOrder(session(), in)))
+    if (refused(validateSaleOrder(session().posting(), in)))
         return 0;
     // Convert Invoice: an invoice the invoice screen would refuse stops the order's save too.
     if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromOrder(session(), in))))
         return 0;
     const qint64 tranNo =
-        postReporting(QStringLiteral("The order could not be saved. "), [&] { return postSaleOrder(session(), in); });
+        postReporting(QStringLiteral("The order could not be saved. "), [&] { return postSaleOrder(session().posting(), in); });
     if (tranNo == 0)
         return 0;
     CancelFlag = in.cancel ? 1 : 0;

@@ -36,7 +36,7 @@ const QString kRecordNotFound = QStringLiteral("Record Not Found");
 VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QList<ui::LineColumn> &columns,
                            QWidget *parent)
     : QWidget(parent), PrintTimer(1000, [this] { afterPrint(); }, this), m_session(session), m_kind(kind),
-      m_store(session, kind),
+      m_store(session.posting(), kind),
       m_records(session, this, kind.newRight, kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
                 [this] { EditingRecord(); }, [this] { NewVoucher(); })
 {
@@ -310,7 +310,7 @@ void VoucherFrame::commitGridEdit()
 
 std::optional<SaveRefusal> VoucherFrame::checkVoucher(const VoucherInput &in)
 {
-    return validateVoucher(m_session, m_kind, in);
+    return validateVoucher(m_session.posting(), m_kind, in);
 }
 
 qint64 VoucherFrame::writeVoucher(const VoucherInput &in)

@@ -2,7 +2,7 @@
 
 #include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/SerialClaim.h"
 
@@ -95,7 +95,7 @@ QString checkText(const VoucherKind &kind, VoucherCheck check)
 
 namespace {
 
-bool passes(Session &session, const VoucherKind &kind, const VoucherInput &in, VoucherCheck check)
+bool passes(const PostingContext &ctx, const VoucherKind &kind, const VoucherInput &in, VoucherCheck check)
 {
     switch (check) {
     case VoucherCheck::SerialNumeric: return serialValue(in.docNo).has_value();
@@ -106,10 +106,10 @@ bool passes(Session &session, const VoucherKind &kind, const VoucherInput &in, V
             return true;
         if (!in.newRecord && *serial == in.storedDocNo)
             return true;
-        return !serialTaken(session.Kevraconn, kind.tranType, session.FYID, *serial);
+        return !serialTaken(ctx.conn, kind.tranType, ctx.fyid, *serial);
     }
-    case VoucherCheck::DateNotBefore: return placeInYear(in.date, session.FYStart, session.FYEnd) != YearPlace::Before;
-    case VoucherCheck::DateNotAfter: return placeInYear(in.date, session.FYStart, session.FYEnd) != YearPlace::After;
+    case VoucherCheck::DateNotBefore: return placeInYear(in.date, ctx.fyStart, ctx.fyEnd) != YearPlace::Before;
+    case VoucherCheck::DateNotAfter: return placeInYear(in.date, ctx.fyStart, ctx.fyEnd) != YearPlace::After;
     case VoucherCheck::AccountChosen: return in.accountCode != 0 && !in.accountName.isEmpty();
     case VoucherCheck::JobMatches: return in.jobText.isEmpty() || in.jobId.has_value();
     case VoucherCheck::EmployeeMatches: return in.empText.isEmpty() || in.empId.has_value();
@@ -126,10 +126,10 @@ bool passes(Session &session, const VoucherKind &kind, const VoucherInput &in, V
 
 } // namespace
 
-std::optional<SaveRefusal> validateVoucher(Session &session, const VoucherKind &kind, const VoucherInput &in)
+std::optional<SaveRefusal> validateVoucher(const PostingContext &ctx, const VoucherKind &kind, const VoucherInput &in)
 {
     for (const VoucherCheck check : kind.checks) {
-        if (!passes(session, kind, in, check))
+        if (!passes(ctx, kind, in, check))
             return SaveRefusal{check, checkText(kind, check), check == VoucherCheck::SerialUnique};
     }
     return std::nullopt;

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 namespace db { class Connection; }
 } // namespace kevra
 
@@ -51,6 +51,6 @@ bool amountsWithinLimit(const std::vector<PostingLine> &lines);
 QString checkText(const VoucherKind &kind, VoucherCheck check);
 
 // Runs the kind's checks in order against the session's year; nothing when all pass.
-std::optional<SaveRefusal> validateVoucher(Session &session, const VoucherKind &kind, const VoucherInput &in);
+std::optional<SaveRefusal> validateVoucher(const PostingContext &ctx, const VoucherKind &kind, const VoucherInput &in);
 
 } // namespace kevra::payments

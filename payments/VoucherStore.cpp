@@ -3,9 +3,8 @@
 #include "common/db/Connection.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/text/NumberToWords.h"
-#include "common/session/Clock.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
@@ -44,13 +43,13 @@ QStringList headerUpdateColumns()
     return columns;
 }
 
-VoucherStore::VoucherStore(Session &session, const VoucherKind &kind) : m_session(session), m_kind(kind) {}
+VoucherStore::VoucherStore(const PostingContext &ctx, const VoucherKind &kind) : m_ctx(ctx), m_kind(kind) {}
 
 std::vector<HeaderKey> VoucherStore::headerSet() const
 {
-    const db::Recordset rs = m_session.Kevraconn.query(
+    const db::Recordset rs = m_ctx.conn.query(
         QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ? AND FYID = ? ORDER BY DocNo, TranNo"),
-        {m_kind.tranType, m_session.FYID});
+        {m_kind.tranType, m_ctx.fyid});
     std::vector<HeaderKey> keys;
     keys.reserve(size_t(rs.recordCount()));
     for (int r = 0; r < rs.recordCount(); ++r)
@@ -60,7 +59,7 @@ std::vector<HeaderKey> VoucherStore::headerSet() const
 
 qint64 VoucherStore::proposeSerial() const
 {
-    return payments::proposeSerial(m_session.Kevraconn, m_kind.tranType, m_session.FYID);
+    return payments::proposeSerial(m_ctx.conn, m_kind.tranType, m_ctx.fyid);
 }
 
 QString VoucherStore::linesCondition() const
@@ -76,11 +75,11 @@ QString VoucherStore::linesCondition() const
 
 std::optional<StoredVoucher> VoucherStore::load(qint64 tranNo) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     db::Recordset h = conn.query(QStringLiteral("SELECT TranNo, DocNo, TranDate, PartyCode2, D1, D1Date, JobIDFrom, EmpID, "
                                                 "\"Desc\", Cancel FROM Transactions "
                                                 "WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
-                                 {tranNo, m_kind.tranType, m_session.FYID});
+                                 {tranNo, m_kind.tranType, m_ctx.fyid});
     if (h.recordCount() == 0)
         return std::nullopt;
     StoredVoucher v;
@@ -122,19 +121,19 @@ QVariantList VoucherStore::headerValues(const VoucherInput &in, const QDateTime 
     for (int i = 0; i < 5; ++i)        // Discount, Tax1, Tax2, AdditionalTax, Carriage
         v << qlonglong(0);
     v << total.toDb() << (balanced ? total.toDb() : QVariant(qlonglong(0))) << qlonglong(0)
-      << text::NumberToWords(total) + QStringLiteral(" only.") << m_session.FYID << m_session.KevraUser << moment
-      << m_session.KevraUser << moment << int(in.cancel ? 1 : 0);
+      << text::NumberToWords(total) + QStringLiteral(" only.") << m_ctx.fyid << m_ctx.user << moment
+      << m_ctx.user << moment << int(in.cancel ? 1 : 0);
     return v;
 }
 
 qint64 VoucherStore::post(const VoucherInput &in) const
 {
-    db::Connection &conn = m_session.Kevraconn;
-    const QDateTime now = Now();
+    db::Connection &conn = m_ctx.conn;
+    const QDateTime now = m_ctx.now();
     QVariantList values = headerValues(in, now);
     db::Transaction tx(conn);
     qint64 tranNo = in.tranNo;
-    claimSerial(conn, m_kind.tranType, m_session.FYID, serialValue(in.docNo).value_or(0), in.newRecord ? 0 : tranNo);
+    claimSerial(conn, m_kind.tranType, m_ctx.fyid, serialValue(in.docNo).value_or(0), in.newRecord ? 0 : tranNo);
     if (in.newRecord) {
         tranNo = conn.insert(QStringLiteral("Transactions"), headerInsertColumns(), values);
     } else {
@@ -143,7 +142,7 @@ qint64 VoucherStore::post(const VoucherInput &in) const
         values.removeAt(all.indexOf(QStringLiteral("UserAdded")));
         const int changed = conn.update(QStringLiteral("Transactions"), headerUpdateColumns(), values,
                                         QStringLiteral("TranNo = ? AND TranType = ? AND FYID = ?"),
-                                        {tranNo, m_kind.tranType, m_session.FYID});
+                                        {tranNo, m_kind.tranType, m_ctx.fyid});
         if (changed != 1)
             throw db::DbError(0, QStringLiteral("The voucher being saved no longer exists. It may have been deleted."));
     }
@@ -156,7 +155,7 @@ qint64 VoucherStore::post(const VoucherInput &in) const
 
 void VoucherStore::writeLines(qint64 tranNo, const VoucherInput &in) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     const db::Recordset stored = conn.query(
         QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = ?") + linesCondition() +
             QStringLiteral(" ORDER BY Serial"),
@@ -202,7 +201,7 @@ void VoucherStore::writeLines(qint64 tranNo, const VoucherInput &in) const
 
 void VoucherStore::writeBalancing(qint64 tranNo, const VoucherInput &in, Money total) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     const QString side = m_kind.balancingColumn();
     conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ? AND %1 IS NOT NULL").arg(side), {tranNo});
     conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", side},
@@ -211,13 +210,13 @@ void VoucherStore::writeBalancing(qint64 tranNo, const VoucherInput &in, Money t
 
 void VoucherStore::remove(qint64 tranNo) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
     // The children go by their foreign keys' cascade too; deleting the postings by name keeps
     // the rule visible where the delete happens.
     conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
     conn.exec(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
-              {tranNo, m_kind.tranType, m_session.FYID});
+              {tranNo, m_kind.tranType, m_ctx.fyid});
     tx.commit();
 }
 

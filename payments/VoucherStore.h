@@ -12,6 +12,7 @@
 #pragma once
 
 #include "common/db/Recordset.h"
+#include "common/session/PostingContext.h"
 #include "payments/VoucherInput.h"
 #include "payments/VoucherKind.h"
 
@@ -22,10 +23,9 @@
 #include <optional>
 #include <vector>
 
-namespace kevra {
-class Session;
-namespace db { class Connection; }
-} // namespace kevra
+namespace kevra::db {
+class Connection;
+}
 
 namespace kevra::payments {
 
@@ -58,7 +58,7 @@ QStringList headerUpdateColumns();
 
 class VoucherStore {
 public:
-    VoucherStore(Session &session, const VoucherKind &kind);
+    VoucherStore(const PostingContext &ctx, const VoucherKind &kind);
 
     const VoucherKind &kind() const { return m_kind; }
 
@@ -84,7 +84,7 @@ private:
     void writeLines(qint64 tranNo, const VoucherInput &in) const;
     void writeBalancing(qint64 tranNo, const VoucherInput &in, Money total) const;
 
-    Session &m_session;
+    PostingContext m_ctx;
     const VoucherKind &m_kind;
 };
 

@@ -55,7 +55,7 @@ QLineEdit *totalBox(QWidget *parent)
 } // namespace
 
 ReceiptFrame::ReceiptFrame(Session &session, const ReceiptKind &kind, QWidget *parent)
-    : VoucherFrame(session, kind.voucher, pettyLineColumns(), parent), m_receiptKind(kind), m_receipts(session, kind)
+    : VoucherFrame(session, kind.voucher, pettyLineColumns(), parent), m_receiptKind(kind), m_receipts(session.posting(), kind)
 {
     buildLayout();
     Picker->attachCodeBox(PartyCode, PartyAcc, ui::AccountScope::Customers);
@@ -377,7 +377,7 @@ std::optional<payments::SaveRefusal> ReceiptFrame::checkVoucher(const payments::
 {
     AgingGrid->commitOpenEditor();
     // A failed look-up leaves here as db::DbError; the frame reports it and writes nothing.
-    const std::optional<ReceiptRefusal> refusal = validateReceipt(session(), m_receiptKind, readReceipt(in));
+    const std::optional<ReceiptRefusal> refusal = validateReceipt(session().posting(), m_receiptKind, readReceipt(in));
     if (!refusal)
         return std::nullopt;
     if (refusal->allocationRow >= 0) {

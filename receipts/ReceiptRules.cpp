@@ -1,7 +1,7 @@
 #include "receipts/ReceiptRules.h"
 
 #include "common/db/AmountLimit.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
 
@@ -61,7 +61,7 @@ std::optional<ReceiptTotals> totalsWithinLimit(const ReceiptInput &in)
 
 } // namespace
 
-std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKind &kind, const ReceiptInput &in)
+std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in)
 {
     const payments::VoucherKind &vk = kind.voucher;
     const payments::VoucherInput &v = in.voucher;
@@ -72,7 +72,7 @@ std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKin
     if (!serial)
         return refuse(VoucherCheck::SerialNumeric);
     const bool ownSerial = !v.newRecord && *serial == v.storedDocNo;
-    if (!ownSerial && payments::serialTaken(session.Kevraconn, vk.tranType, session.FYID, *serial)) {
+    if (!ownSerial && payments::serialTaken(ctx.conn, vk.tranType, ctx.fyid, *serial)) {
         ReceiptRefusal r = refuse(VoucherCheck::SerialUnique);
         r.focusSerial = true;
         return r;
@@ -81,7 +81,7 @@ std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKin
     std::optional<qint64> foreignInvoice;
     if (customer)
         foreignInvoice = invoiceOfAnotherCustomer(in);
-    switch (placeInYear(v.date, session.FYStart, session.FYEnd)) {
+    switch (placeInYear(v.date, ctx.fyStart, ctx.fyEnd)) {
     case YearPlace::Before: return refuse(VoucherCheck::DateNotBefore);
     case YearPlace::After: return refuse(VoucherCheck::DateNotAfter);
     case YearPlace::Inside: break;

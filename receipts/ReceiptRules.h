@@ -14,7 +14,7 @@
 #include <optional>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::receipts {
@@ -25,6 +25,6 @@ struct ReceiptRefusal {
     int allocationRow = -1;   // the allocation row the grid moves to before the message
 };
 
-std::optional<ReceiptRefusal> validateReceipt(Session &session, const ReceiptKind &kind, const ReceiptInput &in);
+std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in);
 
 } // namespace kevra::receipts

@@ -4,9 +4,8 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/text/NumberToWords.h"
-#include "common/session/Clock.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 
@@ -66,8 +65,8 @@ std::vector<ReceiptPosting> customerPostings(const ReceiptKind &kind, const Rece
     return lines;
 }
 
-ReceiptStore::ReceiptStore(Session &session, const ReceiptKind &kind)
-    : m_session(session), m_kind(kind), m_vouchers(session, kind.voucher)
+ReceiptStore::ReceiptStore(const PostingContext &ctx, const ReceiptKind &kind)
+    : m_ctx(ctx), m_kind(kind), m_vouchers(ctx, kind.voucher)
 {
 }
 
@@ -76,7 +75,7 @@ std::optional<StoredReceipt> ReceiptStore::load(qint64 tranNo) const
     std::optional<payments::StoredVoucher> v = m_vouchers.load(tranNo);
     if (!v)
         return std::nullopt;
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     const db::Recordset h = conn.query(
         QStringLiteral("SELECT Nature, PartyCode, Text4, Balance FROM Transactions WHERE TranNo = ?"), {tranNo});
     StoredReceipt r;
@@ -117,7 +116,7 @@ std::optional<StoredReceipt> ReceiptStore::load(qint64 tranNo) const
 
 qint64 ReceiptStore::post(const ReceiptInput &in) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
     qint64 tranNo = 0;
     if (in.mode == ReceiptMode::Customer) {
@@ -138,9 +137,9 @@ qint64 ReceiptStore::post(const ReceiptInput &in) const
 
 qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     const QStringList all = payments::headerInsertColumns();
-    QVariantList values = m_vouchers.headerValues(in.voucher, Now());
+    QVariantList values = m_vouchers.headerValues(in.voucher, m_ctx.now());
     const ReceiptTotals t = in.totals();
     const auto set = [&](const char *column, const QVariant &value) {
         values[all.indexOf(QString::fromLatin1(column))] = value;
@@ -158,7 +157,7 @@ qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
     set("Balance", in.advance.toDb());
     set("WordsAmt", wordsOf(t.credited));
 
-    payments::claimSerial(conn, m_kind.voucher.tranType, m_session.FYID,
+    payments::claimSerial(conn, m_kind.voucher.tranType, m_ctx.fyid,
                           payments::serialValue(in.voucher.docNo).value_or(0),
                           in.voucher.newRecord ? 0 : in.voucher.tranNo);
     if (in.voucher.newRecord)
@@ -167,7 +166,7 @@ qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
     values.removeAt(all.indexOf(QStringLiteral("UserAdded")));
     const int changed = conn.update(QStringLiteral("Transactions"), payments::headerUpdateColumns(), values,
                                     QStringLiteral("TranNo = ? AND TranType = ? AND FYID = ?"),
-                                    {in.voucher.tranNo, m_kind.voucher.tranType, m_session.FYID});
+                                    {in.voucher.tranNo, m_kind.voucher.tranType, m_ctx.fyid});
     if (changed != 1)
         throw db::DbError(0, QStringLiteral("The voucher being saved no longer exists. It may have been deleted."));
     return in.voucher.tranNo;
@@ -175,7 +174,7 @@ qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
 
 void ReceiptStore::writeAllocations(qint64 tranNo, const ReceiptInput &in) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     const db::Recordset stored =
         conn.query(QStringLiteral("SELECT Serial FROM AgingDr WHERE TranNo = ? ORDER BY Serial"), {tranNo});
     std::vector<qint64> storedSerials;
@@ -207,7 +206,7 @@ void ReceiptStore::writeAllocations(qint64 tranNo, const ReceiptInput &in) const
                                      a.advAdj.value_or(Money()).toDb(),
                                      a.discount.value_or(Money()).toDb(),
                                      a.totPayment.value_or(Money()).toDb(),
-                                     m_session.FYID};
+                                     m_ctx.fyid};
         if (contains(storedSerials, a.serial) && !contains(kept, a.serial)) {
             conn.update(QStringLiteral("AgingDr"), columns, values, QStringLiteral("Serial = ?"), {a.serial});
             kept.push_back(a.serial);
@@ -223,7 +222,7 @@ void ReceiptStore::writeAllocations(qint64 tranNo, const ReceiptInput &in) const
 
 void ReceiptStore::writeCustomerPostings(qint64 tranNo, const ReceiptInput &in) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
     for (const ReceiptPosting &p : customerPostings(m_kind, in)) {
         conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"},

@@ -17,10 +17,6 @@
 
 #include <optional>
 
-namespace kevra {
-class Session;
-}
-
 namespace kevra::receipts {
 
 // A stored receipt as the screen shows it: the frame's part (header fields and the postings
@@ -45,7 +41,7 @@ std::vector<ReceiptPosting> customerPostings(const ReceiptKind &kind, const Rece
 
 class ReceiptStore {
 public:
-    ReceiptStore(Session &session, const ReceiptKind &kind);
+    ReceiptStore(const PostingContext &ctx, const ReceiptKind &kind);
 
     std::optional<StoredReceipt> load(qint64 tranNo) const;
     // Writes the receipt whole or not at all and returns its TranNo. Throws db::DbError when a
@@ -59,7 +55,7 @@ private:
     void writeAllocations(qint64 tranNo, const ReceiptInput &in) const;
     void writeCustomerPostings(qint64 tranNo, const ReceiptInput &in) const;
 
-    Session &m_session;
+    PostingContext m_ctx;
     const ReceiptKind &m_kind;
     payments::VoucherStore m_vouchers;
 };

@@ -4,8 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
-#include "common/session/Clock.h"
+#include "common/session/PostingContext.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleTotals.h"
 
@@ -21,7 +20,7 @@ qint64 numberOf(const QString &text)
     return payments::serialValue(text).value_or(0);
 }
 
-QVariantList headerValues(const Session &session, const SaleDocumentInput &in, const QDateTime &now)
+QVariantList headerValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now)
 {
     const qint64 serial = numberOf(in.docNo);
     const qint64 job = in.jobId.value_or(0);
@@ -37,7 +36,7 @@ QVariantList headerValues(const Session &session, const SaleDocumentInput &in, c
     for (int i = 0; i < 4; ++i) // Tax1, Tax2, AdditionalTax, Carriage
         v << qlonglong(0);
     v << in.netTotal.toDb() << in.received.toDb() << in.balance.toDb() << storedWords(in.netTotal)
-      << session.FYID << session.KevraUser << moment << session.KevraUser << moment << int(in.cancel ? 1 : 0);
+      << ctx.fyid << ctx.user << moment << ctx.user << moment << int(in.cancel ? 1 : 0);
     return v;
 }
 
@@ -100,17 +99,17 @@ std::optional<AgingRow> creditNoteAgingRow(const SaleDocumentInput &in, int fyid
     return row;
 }
 
-qint64 postCreditNote(Session &session, const SaleDocumentInput &in)
+qint64 postCreditNote(const PostingContext &ctx, const SaleDocumentInput &in)
 {
-    const SaleDocumentStore store(session, TranTypeSaleReturn);
-    db::Transaction tx(session.Kevraconn);
+    const SaleDocumentStore store(ctx, TranTypeSaleReturn);
+    db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(
             0, QStringLiteral("The credit note being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, headerValues(session, in, Now()));
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, headerValues(ctx, in, ctx.now()));
     store.writeLines(tranNo, keptLines(in.lines), in.jobId.value_or(0));
     store.writePostings(tranNo, creditNotePostings(in));
-    store.writeAgingRow(tranNo, creditNoteAgingRow(in, session.FYID));
+    store.writeAgingRow(tranNo, creditNoteAgingRow(in, ctx.fyid));
     tx.commit();
     return tranNo;
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::sales {
@@ -38,6 +38,6 @@ std::optional<AgingRow> creditNoteAgingRow(const SaleDocumentInput &in, int fyid
 // Writes the note and returns its TranNo. Throws db::DbError when a write fails (nothing is
 // then stored) or when the stored note being saved no longer exists. Run only after
 // validateCreditNote passed.
-qint64 postCreditNote(Session &session, const SaleDocumentInput &in);
+qint64 postCreditNote(const PostingContext &ctx, const SaleDocumentInput &in);
 
 } // namespace kevra::sales

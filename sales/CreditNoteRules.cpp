@@ -3,7 +3,7 @@
 #include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleAmountChecks.h"
@@ -17,14 +17,14 @@ namespace {
 // Another credit note of the year, cancelled ones included, already has the typed serial. A
 // serial that is not a number is left to the numeric check and never looked up; a stored note
 // keeping its own serial passes.
-bool duplicateSerial(Session &session, const SaleDocumentInput &in)
+bool duplicateSerial(const PostingContext &ctx, const SaleDocumentInput &in)
 {
     const std::optional<qint64> serial = payments::serialValue(in.docNo);
     if (!serial)
         return false;
     if (!in.newRecord && *serial == in.storedDocNo)
         return false;
-    return SaleDocumentStore(session, TranTypeSaleReturn).serialTaken(*serial, in.newRecord ? 0 : in.tranNo);
+    return SaleDocumentStore(ctx, TranTypeSaleReturn).serialTaken(*serial, in.newRecord ? 0 : in.tranNo);
 }
 
 CreditNoteRefusal refusal(const char *text)
@@ -34,13 +34,13 @@ CreditNoteRefusal refusal(const char *text)
 
 } // namespace
 
-std::optional<CreditNoteRefusal> validateCreditNote(Session &session, const SaleDocumentInput &in)
+std::optional<CreditNoteRefusal> validateCreditNote(const PostingContext &ctx, const SaleDocumentInput &in)
 {
-    if (duplicateSerial(session, in))
+    if (duplicateSerial(ctx, in))
         return CreditNoteRefusal{
             QStringLiteral("This Serial No. already exists. Saving this would create duplicate values."),
             true};
-    if (const auto dateRefusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+    if (const auto dateRefusal = yearDateRefusal(in.date, ctx.fyStart, ctx.fyEnd))
         return CreditNoteRefusal{*dateRefusal};
     if (!payments::serialValue(in.docNo))
         return refusal("Serial number must be a numeric figure.");
@@ -75,16 +75,16 @@ std::optional<CreditNoteRefusal> validateCreditNote(Session &session, const Sale
     return std::nullopt;
 }
 
-std::optional<QDate> creditedInvoiceDate(Session &session, const QString &invoiceNo)
+std::optional<QDate> creditedInvoiceDate(const PostingContext &ctx, const QString &invoiceNo)
 {
     const std::optional<qint64> number = payments::serialValue(invoiceNo);
     if (!number)
         return std::nullopt;
-    const QVariant date = session.Kevraconn.scalar(
+    const QVariant date = ctx.conn.scalar(
         QStringLiteral(
             "SELECT TranDate FROM Transactions WHERE DocNo = ? AND TranType IN (?, ?) AND FYID = ? "
             "AND Cancel = 0 ORDER BY TranNo LIMIT 1"),
-        {*number, int(TranTypeSalesTaxInvoice), int(TranTypeSaleInvoice), session.FYID});
+        {*number, int(TranTypeSalesTaxInvoice), int(TranTypeSaleInvoice), ctx.fyid});
     const QDate d = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }

@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::sales {
@@ -24,11 +24,11 @@ struct CreditNoteRefusal {
 };
 
 // Runs the checks against the session's year and its stored credit notes.
-std::optional<CreditNoteRefusal> validateCreditNote(Session &session, const SaleDocumentInput &in);
+std::optional<CreditNoteRefusal> validateCreditNote(const PostingContext &ctx, const SaleDocumentInput &in);
 
 // The date of the uncancelled sale invoice (type 31 or 32) of the year that the typed invoice
 // number names, the first one stored when several share it; nothing when the text is no number
 // or names none. Leaving the note's "Invoice No." box fills its date picker with it.
-std::optional<QDate> creditedInvoiceDate(Session &session, const QString &invoiceNo);
+std::optional<QDate> creditedInvoiceDate(const PostingContext &ctx, const QString &invoiceNo);
 
 } // namespace kevra::sales

@@ -43,7 +43,7 @@ using payments::textBox;
 
 SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QWidget *parent)
     : QWidget(parent), PrintTimer(1000, [this] { PrintTimer_Timer(); }, this), m_session(session),
-      m_kind(std::move(kind)), m_store(session, m_kind.tranType),
+      m_kind(std::move(kind)), m_store(session.posting(), m_kind.tranType),
       m_records(session, this, m_kind.newRight, m_kind.browseRight, [this] { return ui::keysOf(m_store.headerSet()); },
                 [this] { EditingRecord(); }, [this] { NewVoucher(); })
 {

@@ -2,7 +2,7 @@
 
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 #include "payments/VoucherStore.h"
@@ -27,9 +27,9 @@ QString PartyBalance::text() const
 
 std::vector<SaleHeaderKey> SaleDocumentStore::headerSet() const
 {
-    const db::Recordset rs = m_session.Kevraconn.query(
+    const db::Recordset rs = m_ctx.conn.query(
         QStringLiteral("SELECT TranNo, DocNo FROM Transactions WHERE TranType = ? AND FYID = ? ORDER BY DocNo, TranNo"),
-        {m_tranType, m_session.FYID});
+        {m_tranType, m_ctx.fyid});
     std::vector<SaleHeaderKey> keys;
     keys.reserve(size_t(rs.recordCount()));
     for (int r = 0; r < rs.recordCount(); ++r)
@@ -39,14 +39,14 @@ std::vector<SaleHeaderKey> SaleDocumentStore::headerSet() const
 
 qint64 SaleDocumentStore::proposeSerial() const
 {
-    return payments::proposeSerial(m_session.Kevraconn, m_tranType, m_session.FYID);
+    return payments::proposeSerial(m_ctx.conn, m_tranType, m_ctx.fyid);
 }
 
 std::optional<db::Recordset> SaleDocumentStore::loadHeader(qint64 tranNo) const
 {
-    db::Recordset rs = m_session.Kevraconn.query(
+    db::Recordset rs = m_ctx.conn.query(
         QStringLiteral("SELECT * FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
-        {tranNo, m_tranType, m_session.FYID});
+        {tranNo, m_tranType, m_ctx.fyid});
     if (rs.recordCount() == 0)
         return std::nullopt;
     return rs;
@@ -54,25 +54,25 @@ std::optional<db::Recordset> SaleDocumentStore::loadHeader(qint64 tranNo) const
 
 bool SaleDocumentStore::serialTaken(qint64 docNo, qint64 exceptTranNo) const
 {
-    return m_session.Kevraconn
+    return m_ctx.conn
         .scalar(QStringLiteral("SELECT 1 FROM Transactions WHERE DocNo = ? AND TranType = ? AND FYID = ? AND TranNo <> ? "
                                "LIMIT 1"),
-                {docNo, m_tranType, m_session.FYID, exceptTranNo})
+                {docNo, m_tranType, m_ctx.fyid, exceptTranNo})
         .isValid();
 }
 
 void SaleDocumentStore::claimSerial(qint64 docNo, qint64 tranNo) const
 {
-    payments::claimSerial(m_session.Kevraconn, m_tranType, m_session.FYID, docNo, tranNo);
+    payments::claimSerial(m_ctx.conn, m_tranType, m_ctx.fyid, docNo, tranNo);
 }
 
 PartyBalance SaleDocumentStore::partyBalance(qint64 partyCode) const
 {
-    const db::Recordset rs = m_session.Kevraconn.query(
+    const db::Recordset rs = m_ctx.conn.query(
         QStringLiteral("SELECT COUNT(*), COALESCE(SUM(s.Debit), 0) - COALESCE(SUM(s.Credit), 0) "
                        "FROM SubTransactions s INNER JOIN Transactions t ON t.TranNo = s.TranNo "
                        "WHERE s.AccCode = ? AND t.Cancel = 0 AND t.FYID = ?"),
-        {partyCode, m_session.FYID});
+        {partyCode, m_ctx.fyid});
     PartyBalance b;
     b.hasPostings = rs.valueAt(0, 0).toLongLong() > 0;
     b.dif = Money::fromDb(rs.valueAt(0, 1));
@@ -87,7 +87,7 @@ const QStringList &SaleDocumentStore::headerColumns()
 qint64 SaleDocumentStore::writeHeader(bool newRecord, qint64 tranNo, const QVariantList &values,
                                       const QStringList &keptOnUpdate) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     const QStringList &columns = headerColumns();
     claimSerial(values.value(columns.indexOf(QStringLiteral("DocNo"))).toLongLong(), newRecord ? 0 : tranNo);
     if (newRecord)
@@ -107,7 +107,7 @@ qint64 SaleDocumentStore::writeHeader(bool newRecord, qint64 tranNo, const QVari
 
 void SaleDocumentStore::writeLines(qint64 tranNo, const std::vector<SaleLine> &lines, qint64 jobId) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     conn.exec(QStringLiteral("DELETE FROM stockflow WHERE TranNo = ?"), {tranNo});
     static const QStringList columns = {"Serial", "TranNo",    "ItemName",       "StockOut", "Unit",
                                         "Rate",   "ItemValue", "ProductSerials", "JobID"};
@@ -120,7 +120,7 @@ void SaleDocumentStore::writeLines(qint64 tranNo, const std::vector<SaleLine> &l
 
 void SaleDocumentStore::writePostings(qint64 tranNo, const std::vector<SalePosting> &postings) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
     static const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
     for (const SalePosting &p : postings) {
@@ -131,7 +131,7 @@ void SaleDocumentStore::writePostings(qint64 tranNo, const std::vector<SalePosti
 
 void SaleDocumentStore::writeAgingRow(qint64 tranNo, const std::optional<AgingRow> &row) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE TranNo = ?"), {tranNo});
     if (!row)
         return;
@@ -147,18 +147,18 @@ void SaleDocumentStore::writeAgingRow(qint64 tranNo, const std::optional<AgingRo
 
 void SaleDocumentStore::remove(qint64 tranNo) const
 {
-    db::Connection &conn = m_session.Kevraconn;
+    db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
     // Only a document of the screen's type and year is deleted, never another's rows.
     if (!conn.scalar(QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
-                     {tranNo, m_tranType, m_session.FYID})
+                     {tranNo, m_tranType, m_ctx.fyid})
              .isValid())
         return;
     // The children also go by the foreign keys' cascade; naming them keeps the rule visible.
     for (const char *table : {"SubTransactions", "stockflow", "AgingDr"})
         conn.exec(QStringLiteral("DELETE FROM %1 WHERE TranNo = ?").arg(QLatin1String(table)), {tranNo});
     conn.exec(QStringLiteral("DELETE FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
-              {tranNo, m_tranType, m_session.FYID});
+              {tranNo, m_tranType, m_ctx.fyid});
     tx.commit();
 }
 

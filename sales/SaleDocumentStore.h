@@ -14,6 +14,7 @@
 
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
+#include "common/session/PostingContext.h"
 #include "sales/SaleLineModel.h"
 
 #include <QDate>
@@ -21,10 +22,6 @@
 #include <QVariantList>
 #include <optional>
 #include <vector>
-
-namespace kevra {
-class Session;
-}
 
 namespace kevra::sales {
 
@@ -64,7 +61,7 @@ struct PartyBalance {
 
 class SaleDocumentStore {
 public:
-    SaleDocumentStore(Session &session, int tranType) : m_session(session), m_tranType(tranType) {}
+    SaleDocumentStore(const PostingContext &ctx, int tranType) : m_ctx(ctx), m_tranType(tranType) {}
     int tranType() const { return m_tranType; }
 
     // Every document of the type in the logged-in year, cancelled ones included, by serial.
@@ -94,7 +91,7 @@ public:
     void remove(qint64 tranNo) const;
 
 private:
-    Session &m_session;
+    PostingContext m_ctx;
     int m_tranType;
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/db/AmountLimit.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "common/text/NumberText.h"
 #include "payments/SerialClaim.h"
@@ -15,13 +15,13 @@ namespace {
 const QString kZeroBalance = QStringLiteral("0.00");
 } // namespace
 
-std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const SaleDocumentInput &in)
+std::optional<SaleInvoiceRefusal> validateSaleInvoice(const PostingContext &ctx, const SaleDocumentInput &in)
 {
     const std::optional<qint64> serial = payments::serialValue(in.docNo);
-    if (serial && payments::serialTaken(session.Kevraconn, TranTypeSaleInvoice, session.FYID, *serial) &&
+    if (serial && payments::serialTaken(ctx.conn, TranTypeSaleInvoice, ctx.fyid, *serial) &&
         (in.newRecord || *serial != in.storedDocNo))
         return SaleInvoiceRefusal{payments::duplicateSerialText(TranTypeSaleInvoice), true};
-    if (const auto refusal = yearDateRefusal(in.date, session.FYStart, session.FYEnd))
+    if (const auto refusal = yearDateRefusal(in.date, ctx.fyStart, ctx.fyEnd))
         return SaleInvoiceRefusal{*refusal};
     if (!serial)
         return SaleInvoiceRefusal{QStringLiteral("Serial number must be a numeric figure.")};

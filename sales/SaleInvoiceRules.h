@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::sales {
@@ -25,7 +25,7 @@ inline const QString kCreditLimitQuestion =
     QStringLiteral("This will increase the balance of party from assigned credit limit. Do you want to continue?");
 
 // Runs the checks against the session's year and its stored invoices.
-std::optional<SaleInvoiceRefusal> validateSaleInvoice(Session &session, const SaleDocumentInput &in);
+std::optional<SaleInvoiceRefusal> validateSaleInvoice(const PostingContext &ctx, const SaleDocumentInput &in);
 
 // The customer's balance once the invoice is saved: a new invoice adds its balance to the
 // customer's; a stored one replaces its stored balance by the one on screen, unless it is given

@@ -4,9 +4,8 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "common/text/NumberText.h"
-#include "common/session/Clock.h"
 #include "sales/SaleTotals.h"
 
 namespace kevra::sales {
@@ -57,7 +56,7 @@ std::optional<AgingRow> saleInvoiceAgingRow(const SaleDocumentInput &in, int fyi
     return r;
 }
 
-QVariantList saleInvoiceHeaderValues(const Session &session, const SaleDocumentInput &in, const QDateTime &now)
+QVariantList saleInvoiceHeaderValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now)
 {
     const qint64 serial = in.docNo.toLongLong();
     const qint64 jobId = in.jobId.value_or(0);
@@ -69,22 +68,22 @@ QVariantList saleInvoiceHeaderValues(const Session &session, const SaleDocumentI
     for (int i = 4; i <= 12; ++i)
         v << QString(); // Text4 to Text12
     v << 0.0 << 0.0 << in.discount.toDb() << 0 << 0 << 0 << 0 << in.netTotal.toDb() << in.received.toDb()
-      << in.balance.toDb() << storedWords(in.netTotal) << session.FYID << session.KevraUser << moment
-      << session.KevraUser << moment << (in.cancel ? 1 : 0);
+      << in.balance.toDb() << storedWords(in.netTotal) << ctx.fyid << ctx.user << moment
+      << ctx.user << moment << (in.cancel ? 1 : 0);
     return v;
 }
 
-qint64 postSaleInvoice(Session &session, const SaleDocumentInput &in)
+qint64 postSaleInvoice(const PostingContext &ctx, const SaleDocumentInput &in)
 {
-    SaleDocumentStore store(session, TranTypeSaleInvoice);
-    db::Transaction tx(session.Kevraconn);
+    SaleDocumentStore store(ctx, TranTypeSaleInvoice);
+    db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The invoice being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleInvoiceHeaderValues(session, in, Now()),
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleInvoiceHeaderValues(ctx, in, ctx.now()),
                                             {QStringLiteral("Text10")});
     store.writeLines(tranNo, in.lines, in.jobId.value_or(0));
     store.writePostings(tranNo, saleInvoicePostings(in));
-    store.writeAgingRow(tranNo, saleInvoiceAgingRow(in, session.FYID));
+    store.writeAgingRow(tranNo, saleInvoiceAgingRow(in, ctx.fyid));
     tx.commit();
     return tranNo;
 }

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::sales {
@@ -32,11 +32,11 @@ std::vector<SalePosting> saleInvoicePostings(const SaleDocumentInput &in);
 // The invoice's receivable row; nothing while it is cancelled.
 std::optional<AgingRow> saleInvoiceAgingRow(const SaleDocumentInput &in, int fyid);
 // The 44 header values in SaleDocumentStore::headerColumns() order.
-QVariantList saleInvoiceHeaderValues(const Session &session, const SaleDocumentInput &in, const QDateTime &now);
+QVariantList saleInvoiceHeaderValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now);
 
 // Writes the invoice and returns its TranNo. Throws db::DbError when a write fails (nothing is
 // then stored) or when the stored invoice being saved no longer exists. Run only after
 // validateSaleInvoice passed.
-qint64 postSaleInvoice(Session &session, const SaleDocumentInput &in);
+qint64 postSaleInvoice(const PostingContext &ctx, const SaleDocumentInput &in);
 
 } // namespace kevra::sales

@@ -73,12 +73,12 @@ void SaleInvoicesSimple::D1_LostFocus()
 qint64 SaleInvoicesSimple::saveDocument()
 {
     const SaleDocumentInput in = readDocument();
-    if (refused(validateSaleInvoice(session(), in)))
+    if (refused(validateSaleInvoice(session().posting(), in)))
         return 0;
     if (creditLimitQuestionDue(in) && ui::MsgYesNo(kCreditLimitQuestion, kCreditLimitTitle, this) != ui::MsgResult::Yes)
         return 0;
     return postReporting(QStringLiteral("The invoice could not be saved. "),
-                         [&] { return postSaleInvoice(session(), in); });
+                         [&] { return postSaleInvoice(session().posting(), in); });
 }
 
 InvoicePrintValues SaleInvoicesSimple::printValues() const

@@ -74,17 +74,17 @@ void SaleReturns::showExtra(const db::Recordset &header)
 
 void SaleReturns::D1_LostFocus()
 {
-    if (const std::optional<QDate> date = creditedInvoiceDate(session(), D1->text()))
+    if (const std::optional<QDate> date = creditedInvoiceDate(session().posting(), D1->text()))
         D1DtPicker->setDate(*date);
 }
 
 qint64 SaleReturns::saveDocument()
 {
     const SaleDocumentInput in = readDocument();
-    if (refused(validateCreditNote(session(), in)))
+    if (refused(validateCreditNote(session().posting(), in)))
         return 0;
     return postReporting(QStringLiteral("The credit note could not be saved. "),
-                         [&] { return postCreditNote(session(), in); });
+                         [&] { return postCreditNote(session().posting(), in); });
 }
 
 SReturnFields SaleReturns::printFields() const

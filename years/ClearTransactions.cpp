@@ -86,7 +86,7 @@ void ClearTransactions::ClearBttn_Click()
     if (ui::MsgYesNo(question, QStringLiteral("Confirmation"), this, ui::MsgResult::No) != ui::MsgResult::Yes)
         return;
     try {
-        clearYear(m_session);
+        clearYear(m_session.posting());
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The transactions could not be cleared; nothing has been changed. ") + e.message(),
                     QStringLiteral("Cannot Clear"), this);

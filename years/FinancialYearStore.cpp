@@ -4,8 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
-#include "common/session/Clock.h"
+#include "common/session/PostingContext.h"
 #include "years/OpeningHeader.h"
 
 namespace kevra::years {
@@ -84,21 +83,21 @@ std::vector<FinancialYearRow> financialYears(db::Connection &conn)
     return rows;
 }
 
-void saveYear(Session &session, const YearInput &in)
+void saveYear(const PostingContext &ctx, const YearInput &in)
 {
-    db::Connection &conn = session.Kevraconn;
-    const QDateTime now = Now();
+    db::Connection &conn = ctx.conn;
+    const QDateTime now = ctx.now();
     const QStringList columns = {"FYID", "FinancialYearStart", "FinancialYearEnd", "Abbreviation"};
     const QVariantList values = {in.fyid, in.start.toString(kIsoDate), in.end.toString(kIsoDate),
                                  yearAbbreviation(in.start, in.end)};
     db::Transaction tx(conn);
     if (in.newYear) {
         conn.insert(QStringLiteral("FinancialYear"), columns, values);
-        insertOpeningHeader(conn, in.fyid, in.start, session.KevraUser, now);
+        insertOpeningHeader(conn, in.fyid, in.start, ctx.user, now);
     } else {
         if (conn.update(QStringLiteral("FinancialYear"), columns, values, QStringLiteral("FYID = ?"), {in.fyid}) != 1)
             throw db::DbError(0, QStringLiteral("The financial year being saved no longer exists."));
-        rewriteOpeningHeader(conn, in.fyid, in.start, session.KevraUser, now);
+        rewriteOpeningHeader(conn, in.fyid, in.start, ctx.user, now);
     }
     tx.commit();
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 namespace db { class Connection; }
 } // namespace kevra
 
@@ -59,6 +59,6 @@ std::vector<FinancialYearRow> financialYears(db::Connection &conn);
 
 // Writes the year and its header in one transaction (as the logged-in user, now). Throws
 // db::DbError when a write fails; nothing is then stored. Run only after validateYear passed.
-void saveYear(Session &session, const YearInput &in);
+void saveYear(const PostingContext &ctx, const YearInput &in);
 
 } // namespace kevra::years

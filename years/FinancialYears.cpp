@@ -177,7 +177,7 @@ void FinancialYears::SaveBttn_Click()
     }
     FYAbbreviation->setText(yearAbbreviation(in.start, in.end));
     try {
-        saveYear(m_session, in);
+        saveYear(m_session.posting(), in);
     } catch (const db::DbError &e) {
         // Neither the year nor its header was written; the dates stay for another try.
         ui::MsgInfo(QStringLiteral("The financial year could not be saved. ") + e.message(),

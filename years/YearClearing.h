@@ -9,13 +9,13 @@
 #include <QDate>
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::years {
 
 // Clears the session's year in one transaction and returns the new header's TranNo. Throws
 // db::DbError when a write fails; nothing is then changed.
-qint64 clearYear(Session &session);
+qint64 clearYear(const PostingContext &ctx);
 
 } // namespace kevra::years

@@ -11,6 +11,7 @@
 #include "common/db/Recordset.h"
 #include "common/session/AccountList.h"
 #include "common/session/DeferredStepTimer.h"
+#include "common/session/PostingContext.h"
 
 #include <QDate>
 #include <QObject>
@@ -62,6 +63,10 @@ public:
 
     // The window message boxes are shown over (the main window).
     QPointer<QWidget> messageParent;
+
+    // What the save checks, stores and postings need of the login: the connection, the year
+    // and its dates, the user, the clock.
+    PostingContext posting() { return {Kevraconn, FYID, FYStart, FYEnd, KevraUser}; }
 
     // Fills the login record for a user and year from the database, in the login's order.
     void fillLoginRecord(int userId, int fyid);

@@ -216,7 +216,7 @@ TEST_F(InvoiceConversionTest, StoredSourceTheInvoiceWouldRefuseMakesNoInvoiceAnd
         sales::SaleDocumentInput in = quotation(serial, {{"Design", "1", "100"}}, party);
         in.partyName = name;
         in.d1 = "PO-1";
-        return orders::postSaleOrder(session(), in);
+        return orders::postSaleOrder(session().posting(), in);
     };
     const qint64 nonCustomerOrder = order("1", AccCashInHand, "Cash in Hand");
     const qint64 walkInOrder = order("2", AccWalkInCustomer, "Walk-in Customer");
@@ -259,7 +259,7 @@ TEST_F(InvoiceConversionTest, ConvertedInvoiceIsRowForRowTheInvoiceScreensOwn)
         ASSERT_NE(invoiceOpened, 0) << label;
         const std::string converted = rowsOf(invoiceOpened);
         // Taken away again, so the invoice typed by hand gets the same serial.
-        sales::SaleDocumentStore(session(), TranTypeSaleInvoice).remove(invoiceOpened);
+        sales::SaleDocumentStore(session().posting(), TranTypeSaleInvoice).remove(invoiceOpened);
 
         auto s = showScreen<sales::SaleInvoicesSimple>(session());
         typeSaleCustomer(*s, kZeta);

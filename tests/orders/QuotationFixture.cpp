@@ -73,7 +73,7 @@ QuotationInput QuotationTest::quotation(const QString &serial, std::initializer_
 
 qint64 QuotationTest::save(const QuotationInput &in)
 {
-    return orders::saveQuotation(session(), in);
+    return orders::saveQuotation(session().posting(), in);
 }
 
 qint64 QuotationTest::count(const QString &sql, const QVariantList &params)

@@ -46,7 +46,7 @@ TEST_F(QuotationSaveTest, ChecksRefuseInTheirOrderWithTheirTexts)
     for (const Case &c : cases) {
         QuotationInput in = quotation("4", {{"Design", "1", "100"}});
         c.change(in);
-        const auto refusal = validateQuotation(session(), in);
+        const auto refusal = validateQuotation(session().posting(), in);
         ASSERT_TRUE(refusal.has_value()) << c.what;
         EXPECT_EQ(refusal->text, c.expected) << c.what;
         EXPECT_EQ(refusal->focusSerial, c.expected == kDuplicate) << c.what;
@@ -57,7 +57,7 @@ TEST_F(QuotationSaveTest, ChecksRefuseInTheirOrderWithTheirTexts)
         in.date = d;
         in.empText = "Sara Khan";
         in.empId = empId;
-        EXPECT_FALSE(validateQuotation(session(), in).has_value());
+        EXPECT_FALSE(validateQuotation(session().posting(), in).has_value());
     }
 }
 
@@ -68,17 +68,17 @@ TEST_F(QuotationSaveTest, StoredQuotationKeepsItsOwnSerialButNotAnothers)
     QuotationInput in = quotation("1", {});
     in.newRecord = false;
     in.tranNo = first;
-    EXPECT_FALSE(validateQuotation(session(), in).has_value());
+    EXPECT_FALSE(validateQuotation(session().posting(), in).has_value());
     in.docNo = "2";
-    ASSERT_TRUE(validateQuotation(session(), in).has_value());
-    EXPECT_EQ(validateQuotation(session(), in)->text, kDuplicate);
+    ASSERT_TRUE(validateQuotation(session().posting(), in).has_value());
+    EXPECT_EQ(validateQuotation(session().posting(), in)->text, kDuplicate);
     // Another document type or another year may hold the serial.
     db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "UserAdded", "UserEdited"},
                 {7, "2026-08-01", TranTypeSaleInvoice, 1, 1, 1});
     db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "UserAdded", "UserEdited"},
                 {8, "2025-08-01", TranTypeQuotation, 2, 1, 1});
-    EXPECT_FALSE(validateQuotation(session(), quotation("7", {})).has_value());
-    EXPECT_FALSE(validateQuotation(session(), quotation("8", {})).has_value());
+    EXPECT_FALSE(validateQuotation(session().posting(), quotation("7", {})).has_value());
+    EXPECT_FALSE(validateQuotation(session().posting(), quotation("8", {})).has_value());
 }
 
 TEST_F(QuotationSaveTest, SaveWritesTheHeaderAndLinesAndPostsNothing)
@@ -151,14 +151,14 @@ TEST_F(QuotationSaveTest, TotalIsTheLineSumBroughtToAWholeUnitHalvesToEven)
 TEST_F(QuotationSaveTest, LargestTotalSavesWithWordsAndOneAboveIsRefused)
 {
     const QuotationInput largest = quotation("1", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.49"}});
-    ASSERT_FALSE(validateQuotation(session(), largest).has_value());
+    ASSERT_FALSE(validateQuotation(session().posting(), largest).has_value());
     const qint64 tranNo = save(largest);
     EXPECT_EQ(value("SELECT WordsAmt FROM Transactions WHERE TranNo = ?", {tranNo}).toString(),
               "nine hundred ninety-nine billion, nine hundred ninety-nine million, nine hundred ninety-nine thousand, "
               "nine hundred ninety-nine and 00/100 only.");
 
     // 999,999,999,999.50 is within the ceiling; its whole-unit total is not.
-    const auto r = validateQuotation(session(), quotation("2", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.50"}}));
+    const auto r = validateQuotation(session().posting(), quotation("2", {{"Big", "99999999", "10000"}, {"Rest", "1", "9999.50"}}));
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->text, "An amount or total cannot be more than 999,999,999,999.99.");
 }
@@ -206,9 +206,9 @@ TEST_F(QuotationSaveTest, FailedSaveStoresNothing)
 
 TEST_F(QuotationSaveTest, DefaultTermsAreStoredForNewQuotations)
 {
-    EXPECT_EQ(orders::defaultQuotationTerms(session()), "");
-    orders::setDefaultQuotationTerms(session(), "50% advance.\nDelivery in 2 weeks.");
-    EXPECT_EQ(orders::defaultQuotationTerms(session()), "50% advance.\nDelivery in 2 weeks.");
+    EXPECT_EQ(orders::defaultQuotationTerms(session().posting()), "");
+    orders::setDefaultQuotationTerms(session().posting(), "50% advance.\nDelivery in 2 weeks.");
+    EXPECT_EQ(orders::defaultQuotationTerms(session().posting()), "50% advance.\nDelivery in 2 weeks.");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(QuotationScreenTest, TypedQuotationIsSavedWithCtrlSAndReopenedWithItsOwnTexts)
 {
-    orders::setDefaultQuotationTerms(session(), "Prices valid for 30 days.");
+    orders::setDefaultQuotationTerms(session().posting(), "Prices valid for 30 days.");
     auto s = open();
     EXPECT_EQ(s->windowTitle(), "Quotations");
     EXPECT_EQ(s->Heading->text(), "QUOTATIONS");
@@ -151,7 +151,7 @@ TEST_F(QuotationScreenTest, PrintShowsTheSavedQuotationThenANewOneAndTermsBecome
     s->D1->setText("Brochure design");
     s->Conditions->setPlainText("50% advance.");
     s->TermsDef->click();
-    EXPECT_EQ(orders::defaultQuotationTerms(session()), "50% advance.");
+    EXPECT_EQ(orders::defaultQuotationTerms(session().posting()), "50% advance.");
     typeLine(*s, 0, "Design", "2", "1500");
     typeLine(*s, 1, "Proofs", "1", "10.40");
     s->CancelOption->setChecked(true);

@@ -59,7 +59,7 @@ protected:
         in.netTotal = in.balance = sales::roundToWholeEven(gross);
         in.netTotalText = in.balanceText = sales::formatTotal(in.netTotal);
         in.receivedText = sales::formatTotal(Money());
-        return sales::postSaleInvoice(session(), in);
+        return sales::postSaleInvoice(session().posting(), in);
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(SaleOrderConversionTest, InvoicePostsAndOpensReceivableLikeHandEnteredOne
     in.jobId = jobId;
     in.empId = empId;
     const qint64 orderNo = post(in);
-    const sales::PartyBalance before = sales::SaleDocumentStore(session(), TranTypeSaleOrder).partyBalance(kAcme);
+    const sales::PartyBalance before = sales::SaleDocumentStore(session().posting(), TranTypeSaleOrder).partyBalance(kAcme);
 
     const orders::ConvertedInvoice inv = orders::convertSaleOrderToInvoice(session(), orderNo);
     EXPECT_EQ(inv.docNo, 1);
@@ -126,7 +126,7 @@ TEST_F(SaleOrderConversionTest, InvoicePostsAndOpensReceivableLikeHandEnteredOne
     const auto pending = sales::pendingInvoices(db(), session().FYID, kAcme);
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].balance(), m("3250"));
-    const sales::PartyBalance after = sales::SaleDocumentStore(session(), TranTypeSaleOrder).partyBalance(kAcme);
+    const sales::PartyBalance after = sales::SaleDocumentStore(session().posting(), TranTypeSaleOrder).partyBalance(kAcme);
     EXPECT_EQ(after.dif - before.dif, m("6500")); // both invoices
 }
 

@@ -62,7 +62,7 @@ SaleDocumentInput SaleOrderTest::order(const QString &serial, std::initializer_l
 
 qint64 SaleOrderTest::post(const SaleDocumentInput &in)
 {
-    return orders::postSaleOrder(session(), in);
+    return orders::postSaleOrder(session().posting(), in);
 }
 
 qint64 SaleOrderTest::count(const QString &sql, const QVariantList &params)

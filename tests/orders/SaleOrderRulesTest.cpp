@@ -26,7 +26,7 @@ class SaleOrderRulesTest : public SaleOrderTest {
 protected:
     QString refusal(const SaleDocumentInput &in)
     {
-        const auto r = orders::validateSaleOrder(session(), in);
+        const auto r = orders::validateSaleOrder(session().posting(), in);
         return r ? r->text : QString();
     }
 };
@@ -68,12 +68,12 @@ TEST_F(SaleOrderRulesTest, ChecksRunInFixedOrderAndStopAtFirstFailure)
 TEST_F(SaleOrderRulesTest, OnlyDuplicateSerialSendsFocusBack)
 {
     post(order("5", {}));
-    const auto dup = orders::validateSaleOrder(session(), order("5", {}));
+    const auto dup = orders::validateSaleOrder(session().posting(), order("5", {}));
     ASSERT_TRUE(dup);
     EXPECT_TRUE(dup->focusSerial);
     SaleDocumentInput noRef = order("6", {});
     noRef.d1.clear();
-    const auto r = orders::validateSaleOrder(session(), noRef);
+    const auto r = orders::validateSaleOrder(session().posting(), noRef);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->focusSerial);
 }

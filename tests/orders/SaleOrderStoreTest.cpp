@@ -106,7 +106,7 @@ TEST_F(SaleOrderStoreTest, WordsOfNegativeAndLargestTotalsNeverReadError)
     int serial = 1;
     for (const Case &c : cases) {
         const sales::SaleDocumentInput in = order(QString::number(serial++), c.lines);
-        ASSERT_FALSE(orders::validateSaleOrder(session(), in).has_value()) << c.words;
+        ASSERT_FALSE(orders::validateSaleOrder(session().posting(), in).has_value()) << c.words;
         const qint64 tranNo = post(in);
         EXPECT_EQ(value("SELECT WordsAmt FROM Transactions WHERE TranNo = ?", {tranNo}).toString(), c.words);
     }
@@ -117,7 +117,7 @@ TEST_F(SaleOrderStoreTest, TotalsAboveTheCeilingAreRefusedEitherWay)
 {
     const QString limit = QStringLiteral("An amount or total cannot be more than 999,999,999,999.99.");
     for (const char *rate : {"10001", "-10001"}) {
-        const auto r = orders::validateSaleOrder(session(), order("1", {{"Big", "99999999", rate}}));
+        const auto r = orders::validateSaleOrder(session().posting(), order("1", {{"Big", "99999999", rate}}));
         ASSERT_TRUE(r.has_value()) << rate;
         EXPECT_EQ(r->text, limit);
     }
@@ -173,10 +173,10 @@ TEST_F(SaleOrderStoreTest, SavingADeletedOrderIsRefused)
 
 TEST_F(SaleOrderStoreTest, SerialProposalCountsOnlyOrdersOfTheYear)
 {
-    EXPECT_EQ(orders::proposeSaleOrderSerial(session()), 1);
+    EXPECT_EQ(orders::proposeSaleOrderSerial(session().posting()), 1);
     post(order("7", {}));
     post(order("3", {}));
-    EXPECT_EQ(orders::proposeSaleOrderSerial(session()), 8);
+    EXPECT_EQ(orders::proposeSaleOrderSerial(session().posting()), 8);
 }
 
 } // namespace

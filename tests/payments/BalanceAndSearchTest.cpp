@@ -33,7 +33,7 @@ TEST_F(BalanceTest, BankBalanceReadsAmountAndSide)
     in.accountName = "National Bank";
     in.lines[0].accCode = kBank;
     in.lines[0].accName = kBankName;
-    VoucherStore(session(), BankPaymentKind()).post(in);
+    VoucherStore(session().posting(), BankPaymentKind()).post(in);
     EXPECT_EQ(balance(), "0.00 Cr");
     EXPECT_EQ(balance(kBank2), "1500.50 Cr");
 }
@@ -55,7 +55,7 @@ protected:
         in.chequeNo = cheque;
         in.date = date;
         in.cancel = cancel;
-        return VoucherStore(session(), BankPaymentKind()).post(in);
+        return VoucherStore(session().posting(), BankPaymentKind()).post(in);
     }
     std::vector<qint64> found(const SearchRequest &r)
     {

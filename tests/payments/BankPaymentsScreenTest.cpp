@@ -406,7 +406,7 @@ TEST_F(FindBankPaymentsTest, ListsFindsSortsAndOpensTheChosenVoucher)
     VoucherInput late = input("1", {"12.5"});
     late.date = QDate(2026, 12, 1);
     late.cancel = true;
-    const qint64 first = VoucherStore(session(), BankPaymentKind()).post(late);
+    const qint64 first = VoucherStore(session().posting(), BankPaymentKind()).post(late);
     saveVoucher(3, "30");
     saveVoucher(1, "5", false, CashPaymentKind());
     auto s = open();

@@ -56,12 +56,12 @@ protected:
     };
     void expectRefusals(const VoucherKind &kind, const VoucherInput &valid, const std::vector<Case> &cases)
     {
-        ASSERT_FALSE(validateVoucher(session(), kind, valid).has_value())
-            << validateVoucher(session(), kind, valid)->text.toStdString();
+        ASSERT_FALSE(validateVoucher(session().posting(), kind, valid).has_value())
+            << validateVoucher(session().posting(), kind, valid)->text.toStdString();
         for (const Case &c : cases) {
             VoucherInput in = valid;
             c.change(in);
-            const std::optional<SaveRefusal> refusal = validateVoucher(session(), kind, in);
+            const std::optional<SaveRefusal> refusal = validateVoucher(session().posting(), kind, in);
             ASSERT_TRUE(refusal.has_value()) << c.name;
             EXPECT_EQ(refusal->text, c.text) << c.name;
             EXPECT_EQ(refusal->focusSerial, refusal->check == VoucherCheck::SerialUnique) << c.name;
@@ -116,25 +116,25 @@ TEST_F(CashAndJournalPostingTest, CashPaymentChecksRefuseInTheirOrderWithTheirTe
     for (const QDate d : {QDate(2026, 7, 1), QDate(2027, 6, 30)}) {
         VoucherInput in = valid;
         in.date = d;
-        EXPECT_FALSE(validateVoucher(session(), CashPaymentKind(), in).has_value()) << d.toString().toStdString();
+        EXPECT_FALSE(validateVoucher(session().posting(), CashPaymentKind(), in).has_value()) << d.toString().toStdString();
     }
     VoucherInput other = valid;
     other.accountCode = kExpense;
     other.accountName = kExpenseName;
-    EXPECT_FALSE(validateVoucher(session(), CashPaymentKind(), other).has_value());
+    EXPECT_FALSE(validateVoucher(session().posting(), CashPaymentKind(), other).has_value());
     VoucherInput stored = cashInput("3", {"10"});
     stored.newRecord = false;
     stored.storedDocNo = 3;
-    EXPECT_FALSE(validateVoucher(session(), CashPaymentKind(), stored).has_value());
+    EXPECT_FALSE(validateVoucher(session().posting(), CashPaymentKind(), stored).has_value());
     stored.docNo = "4";
-    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), stored)->text, duplicate);
+    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), stored)->text, duplicate);
     stored.docNo = "12";
-    EXPECT_FALSE(validateVoucher(session(), CashPaymentKind(), stored).has_value());
+    EXPECT_FALSE(validateVoucher(session().posting(), CashPaymentKind(), stored).has_value());
 }
 
 TEST_F(CashAndJournalPostingTest, JournalChecksRefuseInTheirOrderAndAskForEqualSides)
 {
-    VoucherStore store(session(), GeneralJournalKind());
+    VoucherStore store(session().posting(), GeneralJournalKind());
     store.post(journalInput("5", {"10"}, {"10"}));
     VoucherInput cancelled = journalInput("6", {"10"}, {"10"});
     cancelled.cancel = true;
@@ -159,9 +159,9 @@ TEST_F(CashAndJournalPostingTest, JournalChecksRefuseInTheirOrderAndAskForEqualS
                    });
 
     // No positive total and no line are asked of a journal voucher; a negative side is refused.
-    EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {}, {})).has_value());
-    EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {"0"}, {})).has_value());
-    EXPECT_EQ(validateVoucher(session(), GeneralJournalKind(), journalInput("7", {"-5"}, {"-5"}))->check,
+    EXPECT_FALSE(validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {}, {})).has_value());
+    EXPECT_FALSE(validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {"0"}, {})).has_value());
+    EXPECT_EQ(validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {"-5"}, {"-5"}))->check,
               VoucherCheck::LinesNotNegative);
 }
 
@@ -173,7 +173,7 @@ TEST_F(CashAndJournalPostingTest, CashPaymentStoresItsHeaderDebitLinesAndOneCash
     in.lines.push_back(line(kExpense, kExpenseName, std::nullopt)); // an account without an amount
     in.jobText = "7 (Painting)";
     in.jobId = jobId;
-    const qint64 tranNo = VoucherStore(session(), CashPaymentKind()).post(in);
+    const qint64 tranNo = VoucherStore(session().posting(), CashPaymentKind()).post(in);
 
     const db::Recordset h = header(tranNo);
     const std::vector<std::pair<const char *, QVariant>> expected = {
@@ -206,7 +206,7 @@ TEST_F(CashAndJournalPostingTest, CashPaymentStoresItsHeaderDebitLinesAndOneCash
     bare.desc.clear();
     bare.accountCode = kBank;
     bare.accountName = kBankName;
-    const qint64 second = VoucherStore(session(), CashPaymentKind()).post(bare);
+    const qint64 second = VoucherStore(session().posting(), CashPaymentKind()).post(bare);
     const db::Recordset q = postings(second);
     ASSERT_EQ(q.recordCount(), 2);
     EXPECT_EQ(q.valueAt(0, "Desc").toString(), "");
@@ -220,7 +220,7 @@ TEST_F(CashAndJournalPostingTest, JournalStoresTheTypedLinesOnlyWithTheDebitTota
     in.lines[0].desc = "Own line text";
     in.empText = "Sara Khan";
     in.empId = empId;
-    const qint64 tranNo = VoucherStore(session(), GeneralJournalKind()).post(in);
+    const qint64 tranNo = VoucherStore(session().posting(), GeneralJournalKind()).post(in);
     const db::Recordset h = header(tranNo);
     const std::vector<std::pair<const char *, QVariant>> expected = {
         {"TranType", 41}, {"PartyCode", 0}, {"PartyCode2", 0}, {"Text2", ""}, {"Text3", ""}, {"D1", ""},
@@ -240,7 +240,7 @@ TEST_F(CashAndJournalPostingTest, JournalStoresTheTypedLinesOnlyWithTheDebitTota
     EXPECT_TRUE(p.valueAt(2, "Debit").isNull());
 
     // A voucher of blank lines only is stored as a header without postings.
-    const qint64 blank = VoucherStore(session(), GeneralJournalKind()).post(journalInput("2", {}, {}));
+    const qint64 blank = VoucherStore(session().posting(), GeneralJournalKind()).post(journalInput("2", {}, {}));
     EXPECT_EQ(header(blank).value("TrAmount").toLongLong(), 0);
     EXPECT_EQ(postings(blank).recordCount(), 0);
 }
@@ -249,7 +249,7 @@ TEST_F(CashAndJournalPostingTest, JournalStoresTheTypedLinesOnlyWithTheDebitTota
 // saved again: removed lines lose their rows, kept lines keep theirs, typed lines come after.
 TEST_F(CashAndJournalPostingTest, SavingFromTheGridKeepsTheRowsOfRemainingLines)
 {
-    VoucherStore store(session(), GeneralJournalKind());
+    VoucherStore store(session().posting(), GeneralJournalKind());
     const qint64 tranNo = store.post(journalInput("1", {"10", "20", "30", "40"}, {"100"}));
     const db::Recordset before = postings(tranNo);
 
@@ -269,7 +269,7 @@ TEST_F(CashAndJournalPostingTest, SavingFromTheGridKeepsTheRowsOfRemainingLines)
     in.tranNo = tranNo;
     in.storedDocNo = 1;
     in.lines = grid.linesToSave();
-    ASSERT_FALSE(validateVoucher(session(), store.kind(), in).has_value());
+    ASSERT_FALSE(validateVoucher(session().posting(), store.kind(), in).has_value());
     EXPECT_EQ(store.post(in), tranNo);
 
     const db::Recordset after = postings(tranNo);
@@ -289,7 +289,7 @@ TEST_F(CashAndJournalPostingTest, SavingFromTheGridKeepsTheRowsOfRemainingLines)
 
 TEST_F(CashAndJournalPostingTest, ResavedCashPaymentKeepsItsLinesAndOneCreditForTheNewTotal)
 {
-    VoucherStore store(session(), CashPaymentKind());
+    VoucherStore store(session().posting(), CashPaymentKind());
     const qint64 tranNo = store.post(cashInput("1", {"100", "200"}));
     const db::Recordset before = postings(tranNo);
 

@@ -35,12 +35,12 @@ Outcome workstation(const QString &book, const VoucherInput &typed)
         Session s;
         s.Kevraconn.open(book, testPassword());
         s.fillLoginRecord(1, 1);
-        const VoucherStore store(s, BankPaymentKind());
+        const VoucherStore store(s.posting(), BankPaymentKind());
         for (int i = 0; i < kSavesPerWorkstation; ++i) {
             VoucherInput in = typed;
             in.docNo = QString::number(store.proposeSerial());
             try {
-                if (const std::optional<SaveRefusal> r = validateVoucher(s, BankPaymentKind(), in)) {
+                if (const std::optional<SaveRefusal> r = validateVoucher(s.posting(), BankPaymentKind(), in)) {
                     out.refusals << r->text;
                     continue;
                 }

@@ -35,14 +35,14 @@ protected:
         in.empId = empId;
         in.lines.push_back(line(kExpense, kExpenseName, Money::parse(amount)));
         in.lines.push_back(line(AccCashInHand, "Cash in Hand", std::nullopt, Money::parse(amount)));
-        return VoucherStore(session(), GeneralJournalKind()).post(in);
+        return VoucherStore(session().posting(), GeneralJournalKind()).post(in);
     }
     qint64 cashPayment(qint64 serial, qint64 account, const QString &name, const QString &amount)
     {
         VoucherInput in = input(QString::number(serial), {amount});
         in.accountCode = account;
         in.accountName = name;
-        return VoucherStore(session(), CashPaymentKind()).post(in);
+        return VoucherStore(session().posting(), CashPaymentKind()).post(in);
     }
     static QStringList column(QTableWidget *grid, int c)
     {
@@ -165,7 +165,7 @@ TEST_F(FindCashAndJournalTest, CashSearchListsPaymentsByCashAccountAndAmountAndO
     cancelled.accountName = "Cash in Hand";
     cancelled.cancel = true;
     cancelled.desc = "Stationery";
-    const qint64 third = VoucherStore(session(), CashPaymentKind()).post(cancelled);
+    const qint64 third = VoucherStore(session().posting(), CashPaymentKind()).post(cancelled);
     saveVoucher(4, "100"); // a bank payment
 
     auto screen = std::make_unique<CashPayments>(session());

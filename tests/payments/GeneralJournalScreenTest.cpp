@@ -66,7 +66,7 @@ protected:
         for (int i = 0; i < lines; ++i)
             in.lines.push_back(line(kExpense, kExpenseName, Money::parse("1")));
         in.lines.push_back(line(AccCashInHand, "Cash in Hand", std::nullopt, Money::fromCents(100 * lines)));
-        return VoucherStore(session(), GeneralJournalKind()).post(in);
+        return VoucherStore(session().posting(), GeneralJournalKind()).post(in);
     }
     qint64 voucherCount() { return count("SELECT COUNT(*) FROM Transactions WHERE TranType = 41"); }
 };

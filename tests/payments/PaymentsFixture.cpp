@@ -61,7 +61,7 @@ qint64 PaymentsTest::saveVoucher(qint64 serial, const QString &amount, bool canc
 {
     payments::VoucherInput in = input(QString::number(serial), {amount});
     in.cancel = cancelled;
-    return payments::VoucherStore(session(), kind).post(in);
+    return payments::VoucherStore(session().posting(), kind).post(in);
 }
 
 qint64 PaymentsTest::count(const QString &sql, const QVariantList &params)

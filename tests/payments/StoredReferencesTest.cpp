@@ -32,7 +32,7 @@ protected:
         in.jobId = jobId;
         in.empText = "Sara Khan";
         in.empId = empId;
-        const qint64 tranNo = VoucherStore(session(), kind).post(in);
+        const qint64 tranNo = VoucherStore(session().posting(), kind).post(in);
         closeReferences(db(), jobId, empId);
         return tranNo;
     }

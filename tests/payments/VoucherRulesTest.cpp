@@ -14,7 +14,7 @@ class VoucherRulesTest : public PaymentsTest {};
 
 TEST_F(VoucherRulesTest, ProposedSerialIsHighestOfTypeAndYearPlusOneCancelledCounted)
 {
-    VoucherStore store(session(), BankPaymentKind());
+    VoucherStore store(session().posting(), BankPaymentKind());
     EXPECT_EQ(store.proposeSerial(), 1);
 
     saveVoucher(4, "10", /*cancelled=*/true);
@@ -76,7 +76,7 @@ TEST_F(VoucherRulesTest, EachBankPaymentCheckRefusesWithItsText)
     for (const Case &c : cases) {
         VoucherInput in = input("10", {"25.50"});
         c.change(in);
-        const std::optional<SaveRefusal> r = validateVoucher(session(), kind, in);
+        const std::optional<SaveRefusal> r = validateVoucher(session().posting(), kind, in);
         ASSERT_TRUE(r.has_value()) << c.name;
         EXPECT_EQ(r->check, c.check) << c.name;
         EXPECT_EQ(r->text, c.text) << c.name;
@@ -121,41 +121,41 @@ TEST_F(VoucherRulesTest, AcceptedVouchersPassEveryCheck)
     for (const Case &c : cases) {
         VoucherInput in = input("10", {"25.50"});
         c.change(in);
-        EXPECT_FALSE(validateVoucher(session(), BankPaymentKind(), in).has_value()) << c.name;
+        EXPECT_FALSE(validateVoucher(session().posting(), BankPaymentKind(), in).has_value()) << c.name;
     }
 
     VoucherInput moved = input("5", {"1"});
     moved.newRecord = false;
     moved.tranNo = stored;
     moved.storedDocNo = 3;
-    ASSERT_TRUE(validateVoucher(session(), BankPaymentKind(), moved).has_value());
-    EXPECT_EQ(validateVoucher(session(), BankPaymentKind(), moved)->check, VoucherCheck::SerialUnique);
+    ASSERT_TRUE(validateVoucher(session().posting(), BankPaymentKind(), moved).has_value());
+    EXPECT_EQ(validateVoucher(session().posting(), BankPaymentKind(), moved)->check, VoucherCheck::SerialUnique);
 }
 
 TEST_F(VoucherRulesTest, KindsRunTheirChecksInTheirOwnOrder)
 {
     VoucherInput in = input("", {"10"});
     in.date = QDate(2020, 1, 1);
-    EXPECT_EQ(validateVoucher(session(), BankPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
-    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->check, VoucherCheck::DateNotBefore);
+    EXPECT_EQ(validateVoucher(session().posting(), BankPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->check, VoucherCheck::DateNotBefore);
 
     in.date = QDate(2026, 8, 1);
     in.accountName.clear();
-    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
     in.docNo = "1";
-    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->text, "Select correct cash account.");
+    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->text, "Select correct cash account.");
 
     // The journal has no balancing account and asks for equal sides instead of a positive total.
     VoucherInput journal = input("1", {"10"});
     journal.accountCode = 0;
     journal.accountName.clear();
-    EXPECT_EQ(validateVoucher(session(), GeneralJournalKind(), journal)->text,
+    EXPECT_EQ(validateVoucher(session().posting(), GeneralJournalKind(), journal)->text,
               "Totals of debits and credits must be equal.");
     PostingLine credit = journal.lines[0];
     credit.debit.reset();
     credit.credit = Money::parse("10");
     journal.lines.push_back(credit);
-    EXPECT_FALSE(validateVoucher(session(), GeneralJournalKind(), journal).has_value());
+    EXPECT_FALSE(validateVoucher(session().posting(), GeneralJournalKind(), journal).has_value());
 }
 
 TEST_F(VoucherRulesTest, LinesAndTotalsStayWithinTheCeilingAndNeverGoNegative)
@@ -200,7 +200,7 @@ TEST_F(VoucherRulesTest, LinesAndTotalsStayWithinTheCeilingAndNeverGoNegative)
             in.accountCode = 0;
             in.accountName.clear();
         }
-        const std::optional<SaveRefusal> r = validateVoucher(session(), c.kind, in);
+        const std::optional<SaveRefusal> r = validateVoucher(session().posting(), c.kind, in);
         EXPECT_EQ(r ? r->text : QString(), c.refusal) << c.name;
     }
 }
@@ -209,7 +209,7 @@ TEST_F(VoucherRulesTest, SerialThatIsNotANumberIsNeverLookedUp)
 {
     VoucherInput in = input("1 OR 1=1", {"10"});
     const qint64 before = db().preparedCount();
-    EXPECT_EQ(validateVoucher(session(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
     EXPECT_EQ(db().preparedCount(), before);
 }
 

@@ -27,7 +27,7 @@ TEST_F(VoucherStoreTest, NewBankPaymentStoresTheHeaderValues)
     in.empText = "Sara Khan";
     in.empId = empId;
     in.cancel = true;
-    const qint64 tranNo = VoucherStore(session(), BankPaymentKind()).post(in);
+    const qint64 tranNo = VoucherStore(session().posting(), BankPaymentKind()).post(in);
     EXPECT_EQ(tranNo, count("SELECT MAX(TranNo) FROM Transactions"));
 
     const db::Recordset h = header(tranNo);
@@ -55,7 +55,7 @@ TEST_F(VoucherStoreTest, LinesAreDebitsAndTheBankCreditIsTheLastPosting)
     PostingLine noAccount = line(0, "", Money::parse("999"));
     in.lines.push_back(noAmount);
     in.lines.push_back(noAccount);
-    const qint64 tranNo = VoucherStore(session(), BankPaymentKind()).post(in);
+    const qint64 tranNo = VoucherStore(session().posting(), BankPaymentKind()).post(in);
 
     db::Recordset p = postings(tranNo);
     ASSERT_EQ(p.recordCount(), 5);
@@ -79,7 +79,7 @@ TEST_F(VoucherStoreTest, LinesAreDebitsAndTheBankCreditIsTheLastPosting)
 
 TEST_F(VoucherStoreTest, SavingAStoredVoucherAgainKeepsOneCreditEqualToTheNewTotal)
 {
-    VoucherStore store(session(), BankPaymentKind());
+    VoucherStore store(session().posting(), BankPaymentKind());
     const qint64 tranNo = store.post(input("1", {"100", "200", "300"}));
     const db::Recordset before = postings(tranNo);
 
@@ -90,7 +90,7 @@ TEST_F(VoucherStoreTest, SavingAStoredVoucherAgainKeepsOneCreditEqualToTheNewTot
         in.newRecord = false;
         in.tranNo = tranNo;
         in.storedDocNo = 1;
-        ASSERT_FALSE(validateVoucher(session(), store.kind(), in).has_value());
+        ASSERT_FALSE(validateVoucher(session().posting(), store.kind(), in).has_value());
         EXPECT_EQ(store.post(in), tranNo);
     }
     const db::Recordset after = postings(tranNo);
@@ -110,7 +110,7 @@ TEST_F(VoucherStoreTest, SavingAStoredVoucherAgainKeepsOneCreditEqualToTheNewTot
 
 TEST_F(VoucherStoreTest, AFailedWriteLeavesNothingOfTheVoucher)
 {
-    VoucherStore store(session(), BankPaymentKind());
+    VoucherStore store(session().posting(), BankPaymentKind());
     db().exec("CREATE TEMP TRIGGER refuse_credit BEFORE INSERT ON SubTransactions WHEN NEW.Credit IS NOT NULL "
               "BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
     EXPECT_THROW(store.post(input("1", {"10"})), db::DbError);
@@ -131,7 +131,7 @@ TEST_F(VoucherStoreTest, AFailedWriteLeavesNothingOfTheVoucher)
 
 TEST_F(VoucherStoreTest, DeleteRemovesTheHeaderAndEveryPosting)
 {
-    VoucherStore store(session(), BankPaymentKind());
+    VoucherStore store(session().posting(), BankPaymentKind());
     const qint64 keep = store.post(input("1", {"10"}));
     const qint64 gone = store.post(input("2", {"10", "20"}));
     store.remove(gone);
@@ -143,7 +143,7 @@ TEST_F(VoucherStoreTest, DeleteRemovesTheHeaderAndEveryPosting)
 
 TEST_F(VoucherStoreTest, LoadGivesTheHeaderAndTheLinesWithoutTheCredit)
 {
-    VoucherStore store(session(), BankPaymentKind());
+    VoucherStore store(session().posting(), BankPaymentKind());
     VoucherInput in = input("3", {"10", "20.05"});
     in.jobId = jobId;
     in.empId = empId;
@@ -178,7 +178,7 @@ TEST_F(VoucherStoreTest, LoadGivesTheHeaderAndTheLinesWithoutTheCredit)
 
 TEST_F(VoucherStoreTest, HeaderSetListsTheYearsVouchersBySerial)
 {
-    VoucherStore store(session(), BankPaymentKind());
+    VoucherStore store(session().posting(), BankPaymentKind());
     const qint64 b = saveVoucher(5, "1", true);
     const qint64 a = saveVoucher(2, "1");
     saveVoucher(3, "1", false, CashPaymentKind());
@@ -195,7 +195,7 @@ TEST_F(VoucherStoreTest, OtherKindsPostTheirOwnShape)
     VoucherInput cash = input("1", {"40"});
     cash.accountCode = AccCashInHand;
     cash.accountName = "Cash in Hand";
-    const qint64 c = VoucherStore(session(), CashPaymentKind()).post(cash);
+    const qint64 c = VoucherStore(session().posting(), CashPaymentKind()).post(cash);
     db::Recordset h = header(c);
     EXPECT_EQ(h.text("D1"), "");
     EXPECT_EQ(h.text("Text3"), "Cash");
@@ -204,14 +204,14 @@ TEST_F(VoucherStoreTest, OtherKindsPostTheirOwnShape)
     // Journal: the typed lines only, no balancing posting, no party.
     VoucherInput journal = input("1", {"40"});
     journal.lines.push_back(line(AccCashInHand, "Cash in Hand", std::nullopt, Money::parse("40")));
-    const qint64 j = VoucherStore(session(), GeneralJournalKind()).post(journal);
+    const qint64 j = VoucherStore(session().posting(), GeneralJournalKind()).post(journal);
     h = header(j);
     EXPECT_EQ(h.integer("PartyCode2"), 0);
     EXPECT_EQ(h.text("Text2"), "");
     EXPECT_EQ(h.integer("TrAmount"), 4000);
     EXPECT_EQ(h.integer("Received"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {j}), 2);
-    EXPECT_EQ(VoucherStore(session(), GeneralJournalKind()).load(j)->lines.recordCount(), 2);
+    EXPECT_EQ(VoucherStore(session().posting(), GeneralJournalKind()).load(j)->lines.recordCount(), 2);
 
     // A receipt-like kind: credit lines balanced by one debit on the bank.
     VoucherKind receipt = BankPaymentKind();
@@ -219,13 +219,13 @@ TEST_F(VoucherStoreTest, OtherKindsPostTheirOwnShape)
     receipt.balancing = BalancingSide::Debit;
     VoucherInput r = input("1", {});
     r.lines.push_back(line(kExpense, kExpenseName, std::nullopt, Money::parse("75")));
-    const qint64 rn = VoucherStore(session(), receipt).post(r);
+    const qint64 rn = VoucherStore(session().posting(), receipt).post(r);
     db::Recordset p = postings(rn);
     ASSERT_EQ(p.recordCount(), 2);
     EXPECT_EQ(p.valueAt(1, "AccCode").toLongLong(), kBank);
     EXPECT_EQ(p.valueAt(1, "Debit").toLongLong(), 7500);
-    EXPECT_EQ(VoucherStore(session(), receipt).load(rn)->total, Money::fromCents(7500));
-    EXPECT_EQ(VoucherStore(session(), receipt).load(rn)->lines.recordCount(), 1);
+    EXPECT_EQ(VoucherStore(session().posting(), receipt).load(rn)->total, Money::fromCents(7500));
+    EXPECT_EQ(VoucherStore(session().posting(), receipt).load(rn)->lines.recordCount(), 1);
 }
 
 } // namespace

@@ -29,14 +29,14 @@ protected:
         storeInvoice(101, "2026-07-10", kDelta, 300000);
         ReceiptInput first = customerReceipt({allocation(101, "2026-07-10", kDelta, "1000", "0", "0", "12")});
         first.voucher.cancel = true;
-        bankFirst = ReceiptStore(session(), BankReceiptKind()).post(first);
+        bankFirst = ReceiptStore(session().posting(), BankReceiptKind()).post(first);
         ReceiptInput second = customerReceipt({}, "50");
         second.voucher.docNo = "2";
         second.voucher.date = QDate(2026, 7, 15);
         second.partyCodeText = QString::number(kOmega);
         second.partyName = kOmegaName;
-        bankSecond = ReceiptStore(session(), BankReceiptKind()).post(second);
-        ReceiptStore(session(), CashReceiptKind()).post(customerReceipt({}, "70"));
+        bankSecond = ReceiptStore(session().posting(), BankReceiptKind()).post(second);
+        ReceiptStore(session().posting(), CashReceiptKind()).post(customerReceipt({}, "70"));
     }
     static QStringList entries(const QComboBox *list)
     {

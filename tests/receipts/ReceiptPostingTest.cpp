@@ -62,7 +62,7 @@ TEST_F(ReceiptPostingTest, CustomerReceiptWritesHeaderAllocationsAndBalancedPost
     in.voucher.jobId = jobId;
     in.voucher.empText = "Sara Khan";
     in.voucher.empId = empId;
-    const qint64 tranNo = ReceiptStore(session(), BankReceiptKind()).post(in);
+    const qint64 tranNo = ReceiptStore(session().posting(), BankReceiptKind()).post(in);
 
     const db::Recordset h = header(tranNo);
     EXPECT_EQ(h.integer("TranType"), 38);
@@ -132,7 +132,7 @@ TEST_F(ReceiptPostingTest, CustomerReceiptWritesHeaderAllocationsAndBalancedPost
 
 TEST_F(ReceiptPostingTest, AdvanceOnlyReceiptWritesTwoLinesAndNoInvoices)
 {
-    const qint64 tranNo = ReceiptStore(session(), CashReceiptKind()).post(customerReceipt({}, "1500"));
+    const qint64 tranNo = ReceiptStore(session().posting(), CashReceiptKind()).post(customerReceipt({}, "1500"));
     const db::Recordset h = header(tranNo);
     EXPECT_EQ(h.integer("TranType"), 39);
     EXPECT_EQ(h.text("Text3"), "Cash");
@@ -149,7 +149,7 @@ TEST_F(ReceiptPostingTest, AdvanceOnlyReceiptWritesTwoLinesAndNoInvoices)
 TEST_F(ReceiptPostingTest, NegativeDeductionsPostCreditsAndAreNotNamed)
 {
     storeInvoice(101, "2026-07-10", kDelta, 100000);
-    const qint64 tranNo = ReceiptStore(session(), BankReceiptKind())
+    const qint64 tranNo = ReceiptStore(session().posting(), BankReceiptKind())
                               .post(customerReceipt({allocation(101, "2026-07-10", kDelta, "1000", "-10", "-20", "-30")}));
     const QString note = "Chq Rec Rs.1060.00";
     const QString bankDesc = kDeltaName + " - Invoices 101, " + note;
@@ -165,7 +165,7 @@ TEST_F(ReceiptPostingTest, ResavingRewritesPostingsAndKeepsAllocationRowsWithout
     storeInvoice(101, "2026-07-10", kDelta, 300000);
     storeInvoice(102, "2026-07-20", kDelta, 200000);
     storeInvoice(103, "2026-07-25", kDelta, 100000);
-    ReceiptStore store(session(), BankReceiptKind());
+    ReceiptStore store(session().posting(), BankReceiptKind());
     const qint64 tranNo = store.post(customerReceipt({allocation(101, "2026-07-10", kDelta, "3000", "150"),
                                                      allocation(102, "2026-07-20", kDelta, "2000")}));
     const qint64 firstSerial = count("SELECT MIN(Serial) FROM AgingDr WHERE TranNo = ?", {tranNo});
@@ -217,7 +217,7 @@ TEST_F(ReceiptPostingTest, PettyReceiptCreditsItsLinesAndDebitsTheBankWithTheExa
 {
     ReceiptInput in = pettyReceipt({"100.10", "200.25"});
     in.voucher.lines[0].desc = "July rent";
-    const qint64 tranNo = ReceiptStore(session(), BankReceiptKind()).post(in);
+    const qint64 tranNo = ReceiptStore(session().posting(), BankReceiptKind()).post(in);
     const db::Recordset h = header(tranNo);
     EXPECT_EQ(h.text("Nature"), "Petty Receipt");
     EXPECT_EQ(h.integer("PartyCode"), 0);
@@ -236,7 +236,7 @@ TEST_F(ReceiptPostingTest, PettyReceiptCreditsItsLinesAndDebitsTheBankWithTheExa
 TEST_F(ReceiptPostingTest, SwitchingAStoredReceiptsModeReplacesWhatTheOtherModeWrote)
 {
     storeInvoice(101, "2026-07-10", kDelta, 300000);
-    ReceiptStore store(session(), BankReceiptKind());
+    ReceiptStore store(session().posting(), BankReceiptKind());
     const qint64 tranNo = store.post(customerReceipt({allocation(101, "2026-07-10", kDelta, "1000", "100")}));
 
     // Saved as a petty receipt: the allocation goes, the credits it holds as lines stay, one debit.
@@ -280,7 +280,7 @@ TEST_F(ReceiptPostingTest, SwitchingAStoredReceiptsModeReplacesWhatTheOtherModeW
 TEST_F(ReceiptPostingTest, DeletingAReceiptTakesItsPostingsAndAllocationsAndRestoresTheInvoice)
 {
     storeInvoice(101, "2026-07-10", kDelta, 300000);
-    ReceiptStore store(session(), BankReceiptKind());
+    ReceiptStore store(session().posting(), BankReceiptKind());
     const qint64 tranNo = store.post(customerReceipt({allocation(101, "2026-07-10", kDelta, "3000")}));
     EXPECT_EQ(pendingBalance(101), 0);
     store.remove(tranNo);
@@ -296,7 +296,7 @@ TEST_F(ReceiptPostingTest, AFailingWriteLeavesNothingOfTheReceipt)
     // The withholding tax line, written after the header and the allocation, fails.
     db().execScript("CREATE TRIGGER FailTax BEFORE INSERT ON SubTransactions WHEN NEW.AccCode = 14001001 "
                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
-    ReceiptStore store(session(), BankReceiptKind());
+    ReceiptStore store(session().posting(), BankReceiptKind());
     EXPECT_THROW(store.post(customerReceipt({allocation(101, "2026-07-10", kDelta, "3000", "150")})), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 38"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranType = 38"), 0);

@@ -27,7 +27,7 @@ class ReceiptRulesTest : public ReceiptsTest {
 protected:
     QString refusal(const ReceiptInput &in, const ReceiptKind &kind = BankReceiptKind())
     {
-        const std::optional<ReceiptRefusal> r = validateReceipt(session(), kind, in);
+        const std::optional<ReceiptRefusal> r = validateReceipt(session().posting(), kind, in);
         return r ? r->text : QString();
     }
     ReceiptInput foreignRows()
@@ -80,7 +80,7 @@ TEST_F(ReceiptRulesTest, ChecksRunInOrderAndTheFirstFailureIsReported)
 
 TEST_F(ReceiptRulesTest, AnotherCustomersInvoiceNamesTheLastAndPointsAtItsFirstRow)
 {
-    const std::optional<ReceiptRefusal> r = validateReceipt(session(), BankReceiptKind(), foreignRows());
+    const std::optional<ReceiptRefusal> r = validateReceipt(session().posting(), BankReceiptKind(), foreignRows());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text, "Sale Invoice No. 15 does not belong to Delta Traders.");
     EXPECT_EQ(r->allocationRow, 3);
@@ -98,7 +98,7 @@ TEST_F(ReceiptRulesTest, AnotherCustomersInvoiceNamesTheLastAndPointsAtItsFirstR
 
 TEST_F(ReceiptRulesTest, SerialMustBeFreeInTheTypeAndYearCancelledReceiptsIncluded)
 {
-    ReceiptStore bank(session(), BankReceiptKind());
+    ReceiptStore bank(session().posting(), BankReceiptKind());
     ReceiptInput first = customerReceipt({}, "100");
     first.voucher.docNo = "4";
     first.voucher.cancel = true;
@@ -107,7 +107,7 @@ TEST_F(ReceiptRulesTest, SerialMustBeFreeInTheTypeAndYearCancelledReceiptsInclud
 
     ReceiptInput in = customerReceipt({}, "100");
     in.voucher.docNo = "4";
-    const std::optional<ReceiptRefusal> r = validateReceipt(session(), BankReceiptKind(), in);
+    const std::optional<ReceiptRefusal> r = validateReceipt(session().posting(), BankReceiptKind(), in);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text, kDuplicate);
     EXPECT_TRUE(r->focusSerial);

@@ -25,7 +25,7 @@ protected:
         in.voucher.jobId = jobId;
         in.voucher.empText = "Sara Khan";
         in.voucher.empId = empId;
-        const qint64 tranNo = ReceiptStore(session(), kind).post(in);
+        const qint64 tranNo = ReceiptStore(session().posting(), kind).post(in);
         closeReferences(db(), jobId, empId);
         expectReferencesKeptOnReSave<Screen>(session(), boxes, tranNo, {jobId, "7 (Painting)"}, {empId, "Sara Khan"});
         closeReferences(db(), jobId, empId, false);

@@ -56,7 +56,7 @@ TEST_F(CreditNoteTest, PostingsFollowAmountPaidAndBalance)
             in.partyCode = "12001001";
             in.partyName = "Walk-in Customer";
         }
-        const qint64 tranNo = postCreditNote(session(), in);
+        const qint64 tranNo = postCreditNote(session().posting(), in);
         QStringList expected = c.expected;
         if (c.walkIn)
             expected.replaceInStrings(abc, "12001001");
@@ -71,7 +71,7 @@ TEST_F(CreditNoteTest, PostingDescriptionsCarryTheLineSummaryAndTheInvoice)
     in.lines = {{1, "Repair", 2, "hrs", m("150"), m("300"), {}},
                 {0, "", 0, {}, {}, {}, {}},
                 {2, "Parts", 1, "", m("50"), m("50"), {}}};
-    const qint64 tranNo = postCreditNote(session(), in);
+    const qint64 tranNo = postCreditNote(session().posting(), in);
     const db::Recordset rs = db().query(
         "SELECT AccName, \"Desc\" FROM SubTransactions WHERE TranNo = ? ORDER BY Serial", {tranNo});
     const QString summary = "(Repair - 2hrs @Rs.150 =Rs.300) (Parts - 1 @Rs.50 =Rs.50) ";
@@ -92,7 +92,7 @@ TEST_F(CreditNoteTest, HeaderHoldsTheNoteAndTheCreditedInvoice)
     in.jobId = 4;
     in.empText = "Sara";
     in.empId = 2;
-    const qint64 tranNo = postCreditNote(session(), in);
+    const qint64 tranNo = postCreditNote(session().posting(), in);
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {tranNo});
     ASSERT_EQ(h.recordCount(), 1);
     EXPECT_EQ(h.integer("DocNo"), 3);
@@ -126,7 +126,7 @@ TEST_F(CreditNoteTest, HeaderHoldsTheNoteAndTheCreditedInvoice)
 
 TEST_F(CreditNoteTest, ReceivableRowIsKeyedOnTheCreditedInvoice)
 {
-    const qint64 tranNo = postCreditNote(session(), note("7", "1000.00", "400.00"));
+    const qint64 tranNo = postCreditNote(session().posting(), note("7", "1000.00", "400.00"));
     const db::Recordset a = db().query("SELECT * FROM AgingDr WHERE TranNo = ?", {tranNo});
     ASSERT_EQ(a.recordCount(), 1);
     EXPECT_EQ(a.integer("DocNo"), 12);
@@ -146,7 +146,7 @@ TEST_F(CreditNoteTest, ReceivableRowIsKeyedOnTheCreditedInvoice)
 TEST_F(CreditNoteTest, NoteLowersTheInvoiceByItsBalanceOnly)
 {
     storeInvoice(12, "2026-07-05", kAbc, "1000.00", "0");
-    postCreditNote(session(), note("1", "300.00", "100.00"));
+    postCreditNote(session().posting(), note("1", "300.00", "100.00"));
     std::vector<InvoiceBalanceRow> pending = pendingInvoices(db(), 1, kAbc);
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].balance(), m("800.00"));
@@ -156,10 +156,10 @@ TEST_F(CreditNoteTest, NoteLowersTheInvoiceByItsBalanceOnly)
     // A walk-in style full refund takes nothing off; a note on another date or customer misses.
     SaleDocumentInput otherDate = note("2", "500.00");
     otherDate.d1Date = "2026-07-06";
-    postCreditNote(session(), otherDate);
+    postCreditNote(session().posting(), otherDate);
     SaleDocumentInput otherCustomer = note("3", "500.00");
     otherCustomer.partyCode = QString::number(kXyz);
-    postCreditNote(session(), otherCustomer);
+    postCreditNote(session().posting(), otherCustomer);
     pending = pendingInvoices(db(), 1, kAbc);
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].balance(), m("800.00"));
@@ -171,7 +171,7 @@ TEST_F(CreditNoteTest, ResavingAStoredNoteRewritesItInPlace)
     in.lines = {{0, "A", 1, "", m("100"), m("100"), {}},
                 {0, "B", 1, "", m("200"), m("200"), {}},
                 {0, "C", 1, "", m("300"), m("300"), {}}};
-    const qint64 tranNo = postCreditNote(session(), in);
+    const qint64 tranNo = postCreditNote(session().posting(), in);
     db().exec("UPDATE Transactions SET TimeAdded = '2026-07-10 09:00:00' WHERE TranNo = ?", {tranNo});
 
     in.newRecord = false;
@@ -183,7 +183,7 @@ TEST_F(CreditNoteTest, ResavingAStoredNoteRewritesItInPlace)
     in.balance = in.netTotal;
     in.d1 = "13";
     loginAs(2);
-    EXPECT_EQ(postCreditNote(session(), in), tranNo);
+    EXPECT_EQ(postCreditNote(session().posting(), in), tranNo);
 
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 35"), 1);
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {tranNo});
@@ -208,7 +208,7 @@ TEST_F(CreditNoteTest, CancelledNoteKeepsPostingsButNoReceivableRow)
     storeInvoice(12, "2026-07-05", kAbc, "1000.00");
     SaleDocumentInput in = note("1", "300.00");
     in.cancel = true;
-    const qint64 tranNo = postCreditNote(session(), in);
+    const qint64 tranNo = postCreditNote(session().posting(), in);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {tranNo}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE TranNo = ?", {tranNo}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {tranNo}), 0);
@@ -219,7 +219,7 @@ TEST_F(CreditNoteTest, CancelledNoteKeepsPostingsButNoReceivableRow)
     in.tranNo = tranNo;
     in.storedDocNo = 1;
     in.cancel = false;
-    postCreditNote(session(), in);
+    postCreditNote(session().posting(), in);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {tranNo}), 1);
     EXPECT_EQ(pendingInvoices(db(), 1, kAbc).at(0).balance(), m("700.00"));
 }
@@ -228,7 +228,7 @@ TEST_F(CreditNoteTest, FailedWriteLeavesNothingStored)
 {
     db().exec("CREATE TEMP TRIGGER refuse_aging BEFORE INSERT ON AgingDr BEGIN SELECT RAISE(ABORT, 'disk "
               "full'); END");
-    EXPECT_THROW(postCreditNote(session(), note("1", "300.00", "100.00")), db::DbError);
+    EXPECT_THROW(postCreditNote(session().posting(), note("1", "300.00", "100.00")), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 35"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow"), 0);
@@ -237,12 +237,12 @@ TEST_F(CreditNoteTest, FailedWriteLeavesNothingStored)
 TEST_F(CreditNoteTest, SavingANoteThatWasDeletedMeanwhileIsRefused)
 {
     SaleDocumentInput in = note("1", "300.00");
-    const qint64 tranNo = postCreditNote(session(), in);
+    const qint64 tranNo = postCreditNote(session().posting(), in);
     db().exec("DELETE FROM Transactions WHERE TranNo = ?", {tranNo});
     in.newRecord = false;
     in.tranNo = tranNo;
     in.storedDocNo = 1;
-    EXPECT_THROW(postCreditNote(session(), in), db::DbError);
+    EXPECT_THROW(postCreditNote(session().posting(), in), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr"), 0);
 }

@@ -52,7 +52,7 @@ protected:
         SaleDocumentInput in = note("7", "2001.00", "1000.00");
         in.lines = std::move(lines);
         return db().query("SELECT * FROM stockflow WHERE TranNo = ? ORDER BY Serial",
-                          {postCreditNote(session(), in)});
+                          {postCreditNote(session().posting(), in)});
     }
 
     report::Layout layOut(const SReturnFields &f, db::Recordset lines, const QImage &logo = QImage())

@@ -14,7 +14,7 @@ namespace {
 
 QString refusalOf(Session &s, const SaleDocumentInput &in)
 {
-    const std::optional<CreditNoteRefusal> r = validateCreditNote(s, in);
+    const std::optional<CreditNoteRefusal> r = validateCreditNote(s.posting(), in);
     return r ? r->text : QString();
 }
 
@@ -22,7 +22,7 @@ QString refusalOf(Session &s, const SaleDocumentInput &in)
 
 TEST_F(CreditNoteTest, EachCheckRefusesWithItsText)
 {
-    postCreditNote(session(), note("4", "100.00"));
+    postCreditNote(session().posting(), note("4", "100.00"));
     struct Case {
         const char *what;
         std::function<void(SaleDocumentInput &)> change;
@@ -120,25 +120,25 @@ TEST_F(CreditNoteTest, DuplicateSerialCountsCreditNotesOfTheYearOnly)
 {
     SaleDocumentInput cancelled = note("7", "100.00");
     cancelled.cancel = true;
-    const qint64 seven = postCreditNote(session(), cancelled);
+    const qint64 seven = postCreditNote(session().posting(), cancelled);
     storeInvoice(8, "2026-07-01", kAbc, "100.00");
 
-    const std::optional<CreditNoteRefusal> dup = validateCreditNote(session(), note("7", "100.00"));
+    const std::optional<CreditNoteRefusal> dup = validateCreditNote(session().posting(), note("7", "100.00"));
     ASSERT_TRUE(dup);
     EXPECT_TRUE(dup->focusSerial);
-    EXPECT_FALSE(validateCreditNote(session(), note("8", "100.00")))
+    EXPECT_FALSE(validateCreditNote(session().posting(), note("8", "100.00")))
         << "an invoice's serial is free for notes";
 
     SaleDocumentInput stored = note("7", "100.00");
     stored.newRecord = false;
     stored.tranNo = seven;
     stored.storedDocNo = 7;
-    EXPECT_FALSE(validateCreditNote(session(), stored)) << "a stored note keeps its own serial";
-    postCreditNote(session(), note("9", "100.00"));
+    EXPECT_FALSE(validateCreditNote(session().posting(), stored)) << "a stored note keeps its own serial";
+    postCreditNote(session().posting(), note("9", "100.00"));
     stored.docNo = "9";
-    EXPECT_TRUE(validateCreditNote(session(), stored));
+    EXPECT_TRUE(validateCreditNote(session().posting(), stored));
     stored.docNo = "10";
-    EXPECT_FALSE(validateCreditNote(session(), stored));
+    EXPECT_FALSE(validateCreditNote(session().posting(), stored));
 }
 
 TEST_F(CreditNoteTest, WalkInNoteSettledInCashPasses)

@@ -96,7 +96,7 @@ TEST_F(SaleReturnsTest, NewNoteStartsOnTheSaleReturnsAccountWithTodaysDates)
     for (int serial = 1; serial <= 7; ++serial) {
         SaleDocumentInput in = note(QString::number(serial), "10.00");
         in.cancel = serial == 7;
-        postCreditNote(session(), in);
+        postCreditNote(session().posting(), in);
     }
     s.NewVoucher();
     EXPECT_EQ(s.DocNo->text(), "8");
@@ -169,7 +169,7 @@ TEST_F(SaleReturnsTest, RefusedSaveKeepsTheInput)
     EXPECT_EQ(s.NetTotal->text(), "300.00");
     EXPECT_TRUE(s.SaveBttn->isEnabled());
 
-    postCreditNote(session(), note("1", "10.00"));
+    postCreditNote(session().posting(), note("1", "10.00"));
     s.D1->setText("12");
     s.DocNo->setText("1");
     s.SaveBttn_Click();
@@ -230,10 +230,10 @@ TEST_F(SaleReturnsTest, FindListsTheYearsNotesAndOpensTheChosenOne)
 {
     SaleDocumentInput first = note("1", "100.00");
     first.partyName = "Alpha Stores";
-    postCreditNote(session(), first);
+    postCreditNote(session().posting(), first);
     SaleDocumentInput second = note("2", "250.00");
     second.cancel = true;
-    const qint64 two = postCreditNote(session(), second);
+    const qint64 two = postCreditNote(session().posting(), second);
     SaleReturns &s = open();
 
     FindSReturns find(session(), &s);

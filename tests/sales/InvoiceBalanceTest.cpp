@@ -93,7 +93,7 @@ TEST_F(InvoiceBalanceTest, RowsOfOneIdentityFormOneInvoiceOrderedByDateThenNumbe
 
 TEST_F(InvoiceBalanceTest, CustomerBalanceShowsDebitOrCreditOfTheYearsUncancelledDocuments)
 {
-    sales::SaleDocumentStore store(session(), TranTypeSaleInvoice);
+    sales::SaleDocumentStore store(session().posting(), TranTypeSaleInvoice);
     EXPECT_EQ(store.partyBalance(kDelta).text(), "0.00");
     EXPECT_EQ(store.partyBalance(kDelta).dif, Money());
     int serial = 0;

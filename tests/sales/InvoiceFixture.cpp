@@ -70,7 +70,7 @@ SaleDocumentInput InvoiceTest::invoice(const QString &serial, std::initializer_l
 
 qint64 InvoiceTest::post(const SaleDocumentInput &in)
 {
-    return sales::postSaleInvoice(session(), in);
+    return sales::postSaleInvoice(session().posting(), in);
 }
 
 qint64 InvoiceTest::count(const QString &sql, const QVariantList &params)

@@ -237,13 +237,13 @@ TEST_F(InvoicePostingTest, DeleteRemovesTheInvoiceWithAllItsRows)
 {
     const qint64 keep = post(invoice("4", {{"Other", "1", "10"}}));
     const qint64 tranNo = post(invoice("5", {{"Design", "2", "1500", "hrs"}}, "0", "1000"));
-    sales::SaleDocumentStore store(session(), TranTypeSaleInvoice);
+    sales::SaleDocumentStore store(session().posting(), TranTypeSaleInvoice);
     store.remove(tranNo);
     for (const char *table : {"Transactions", "SubTransactions", "stockflow", "AgingDr"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TranNo = ?").arg(table), {tranNo}), 0) << table;
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE TranNo = ?", {keep}), 1);
     // Another type's document is never deleted through the invoice store.
-    sales::SaleDocumentStore(session(), TranTypeSaleReturn).remove(keep);
+    sales::SaleDocumentStore(session().posting(), TranTypeSaleReturn).remove(keep);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {keep}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {keep}), 2);
 }

@@ -16,7 +16,7 @@ class InvoiceRulesTest : public InvoiceTest {
 protected:
     std::optional<QString> refusal(const SaleDocumentInput &in)
     {
-        const auto r = sales::validateSaleInvoice(session(), in);
+        const auto r = sales::validateSaleInvoice(session().posting(), in);
         return r ? std::optional<QString>(r->text) : std::nullopt;
     }
 };
@@ -83,7 +83,7 @@ TEST_F(InvoiceRulesTest, StoredInvoiceMayKeepItsSerialButNotTakeAnothers)
     in.storedDocNo = 6;
     EXPECT_EQ(refusal(in), std::nullopt);
     in.docNo = "5";
-    const auto r = sales::validateSaleInvoice(session(), in);
+    const auto r = sales::validateSaleInvoice(session().posting(), in);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text, kDuplicate);
     EXPECT_TRUE(r->focusSerial);

@@ -54,7 +54,7 @@ TEST_F(CreditNoteTest, PendingListFollowsReceiptsAndCreditNotes)
     EXPECT_EQ(listed(db(), kAbc), QStringList{"12 2026-07-05 600.00"});
 
     // A credit note of 300.00 with 100.00 refunded takes 200.00 off.
-    postCreditNote(session(), note("1", "300.00", "100.00"));
+    postCreditNote(session().posting(), note("1", "300.00", "100.00"));
     EXPECT_EQ(listed(db(), kAbc), QStringList{"12 2026-07-05 400.00"});
 
     // Tax, advance and discount count with the cash; a cancelled receipt does not count.
@@ -102,7 +102,7 @@ TEST_F(CreditNoteTest, PopUpListsTheReceiptsCustomerWithTotals)
 {
     storeInvoice(12, "2026-07-05", kAbc, "1000.00", "400.00");
     storeInvoice(13, "2026-07-06", kAbc, "250.00");
-    postCreditNote(session(), note("1", "300.00", "100.00"));
+    postCreditNote(session().posting(), note("1", "300.00", "100.00"));
     FakeReceipt receipt;
     receipt.code = QString::number(kAbc);
     receipt.name = kAbcName;

@@ -45,7 +45,7 @@ TEST_F(StoredReferencesTest, ReSavedCreditNoteKeepsACompletedJobAndADepartedEmpl
         in.incomeCode = QString::number(AccSaleReturns);
         in.incomeName = "Sale Returns";
         in.d1 = "12";
-        return sales::postCreditNote(session(), in);
+        return sales::postCreditNote(session().posting(), in);
     });
     expectReferencesKeptOnReSave<sales::SaleReturns>(session(), boxes, tranNo, job(), employee());
 }

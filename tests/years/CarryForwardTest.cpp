@@ -132,7 +132,7 @@ TEST_F(CarryForwardTest, ALossIsANegativeCreditAndAYearWithoutIncomeOrExpenseLea
     document(1, TranTypeBankPayment, 2, "2026-09-03", {{kExpense, 100000, {}}, {kBank, {}, 100000}});
     EXPECT_EQ(profitOrLoss(db(), 1), Money::fromCents(94976 - 100000));
 
-    saveYear(session(), {3, QDate(2028, 7, 1), QDate(2029, 6, 30), true});
+    saveYear(session().posting(), {3, QDate(2028, 7, 1), QDate(2029, 6, 30), true});
     document(3, TranTypeGeneralJournal, 1, "2028-08-01", {{kCash, 1000, {}}, {kCapital, {}, 1000}});
     EXPECT_FALSE(profitOrLoss(db(), 3).has_value());
     carryForward(db(), 3, 2, target);
@@ -186,7 +186,7 @@ TEST_F(CarryForwardTest, ClearingAYearLeavesOnlyAFreshHeaderAndOtherYearsUntouch
     carryForward(db(), 1, 2, target);
     const qint64 otherLines = count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {target});
     const qint64 oldHeader = header(1);
-    const qint64 newHeader = clearYear(session());
+    const qint64 newHeader = clearYear(session().posting());
 
     const db::Recordset year = db().query("SELECT TranNo, DocNo, TranDate, TranType, \"Desc\" FROM Transactions "
                                           "WHERE FYID = 1");
@@ -209,7 +209,7 @@ TEST_F(CarryForwardTest, ClearingAYearLeavesOnlyAFreshHeaderAndOtherYearsUntouch
 TEST_F(CarryForwardTest, ClearingDatesTheHeaderByTheStartReadAtLogin)
 {
     db().exec("UPDATE FinancialYear SET FinancialYearStart = '2026-08-01' WHERE FYID = 1");
-    clearYear(session());
+    clearYear(session().posting());
     EXPECT_EQ(db().scalar("SELECT TranDate FROM Transactions WHERE FYID = 1").toString(), "2026-06-30");
 }
 
@@ -217,7 +217,7 @@ TEST_F(CarryForwardTest, AFailedClearChangesNothing)
 {
     const qint64 before = count("SELECT COUNT(*) FROM Transactions WHERE FYID = 1");
     db().exec("CREATE TEMP TRIGGER no_headers BEFORE INSERT ON Transactions BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    EXPECT_THROW(clearYear(session()), db::DbError);
+    EXPECT_THROW(clearYear(session().posting()), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE FYID = 1"), before);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE FYID = 1"), 6);
 }

@@ -56,8 +56,8 @@ TEST_F(FinancialYearStoreTest, AddProposesOneAboveTheHighestNumberWhateverTheAbb
 {
     EXPECT_EQ(std::get<int>(nextYearId(db())), 2);
     // Years 2 and 3 abbreviated so that they sort before year 1.
-    saveYear(session(), {3, QDate(2001, 7, 1), QDate(2002, 6, 30), true});
-    saveYear(session(), {2, QDate(2000, 7, 1), QDate(2001, 6, 30), true});
+    saveYear(session().posting(), {3, QDate(2001, 7, 1), QDate(2002, 6, 30), true});
+    saveYear(session().posting(), {2, QDate(2000, 7, 1), QDate(2001, 6, 30), true});
     EXPECT_EQ(std::get<int>(nextYearId(db())), 4);
     const auto years = financialYears(db());
     ASSERT_EQ(years.size(), 3u);
@@ -71,9 +71,9 @@ TEST_F(FinancialYearStoreTest, AddProposesOneAboveTheHighestNumberWhateverTheAbb
 
 TEST_F(FinancialYearStoreTest, NoYearIsAddedBeyondTheLastOneByteNumber)
 {
-    saveYear(session(), {254, QDate(2030, 7, 1), QDate(2031, 6, 30), true});
+    saveYear(session().posting(), {254, QDate(2030, 7, 1), QDate(2031, 6, 30), true});
     EXPECT_EQ(std::get<int>(nextYearId(db())), 255);
-    saveYear(session(), {255, QDate(2031, 7, 1), QDate(2032, 6, 30), true});
+    saveYear(session().posting(), {255, QDate(2031, 7, 1), QDate(2032, 6, 30), true});
     const auto refusal = nextYearId(db());
     ASSERT_TRUE(std::holds_alternative<YearRefusal>(refusal));
     EXPECT_TRUE(std::get<YearRefusal>(refusal).text.contains("255"));
@@ -82,7 +82,7 @@ TEST_F(FinancialYearStoreTest, NoYearIsAddedBeyondTheLastOneByteNumber)
 
 TEST_F(FinancialYearStoreTest, NewYearIsWrittenWithItsHeaderFromTheTemplate)
 {
-    saveYear(session(), {2, QDate(2027, 7, 1), QDate(2028, 6, 30), true});
+    saveYear(session().posting(), {2, QDate(2027, 7, 1), QDate(2028, 6, 30), true});
     const db::Recordset y = db().query("SELECT * FROM FinancialYear WHERE FYID = 2");
     ASSERT_EQ(y.recordCount(), 1);
     EXPECT_EQ(y.text("FinancialYearStart"), "2027-07-01");
@@ -123,7 +123,7 @@ TEST_F(FinancialYearStoreTest, SavingAYearAgainRewritesItsHeaderToTheTemplateAnd
     hooks.now = [] { return QDateTime(QDate(2026, 10, 1), QTime(9, 0, 0)); };
     ui::setPlatformHooks(hooks);
 
-    saveYear(session(), {1, QDate(2026, 8, 1), QDate(2027, 7, 31), false});
+    saveYear(session().posting(), {1, QDate(2026, 8, 1), QDate(2027, 7, 31), false});
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {ob});
     EXPECT_EQ(h.text("TranDate"), "2026-07-31");
     EXPECT_EQ(h.text("Desc"), "Opening Balance");
@@ -183,7 +183,7 @@ TEST_F(FinancialYearStoreTest, DatesMayNotOverlapAnotherYearNorLeaveADocumentOut
 TEST_F(FinancialYearStoreTest, SavingAYearThatLostItsHeaderGivesItANewOne)
 {
     db().exec("DELETE FROM Transactions WHERE FYID = 1");
-    saveYear(session(), {1, QDate(2026, 7, 1), QDate(2027, 6, 30), false});
+    saveYear(session().posting(), {1, QDate(2026, 7, 1), QDate(2027, 6, 30), false});
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE FYID = 1 AND TranType = 11 AND DocNo = 1 "
                     "AND TranDate = '2026-06-30'"),
               1);
@@ -192,18 +192,18 @@ TEST_F(FinancialYearStoreTest, SavingAYearThatLostItsHeaderGivesItANewOne)
 TEST_F(FinancialYearStoreTest, AFailedHeaderWriteLeavesNoYearWithoutHeader)
 {
     db().exec("CREATE TEMP TRIGGER no_headers BEFORE INSERT ON Transactions BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    EXPECT_THROW(saveYear(session(), {2, QDate(2027, 7, 1), QDate(2028, 6, 30), true}), db::DbError);
+    EXPECT_THROW(saveYear(session().posting(), {2, QDate(2027, 7, 1), QDate(2028, 6, 30), true}), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FinancialYear WHERE FYID = 2"), 0);
 
     db().exec("DROP TRIGGER no_headers");
     db().exec("CREATE TEMP TRIGGER no_rewrite BEFORE UPDATE ON Transactions BEGIN SELECT RAISE(ABORT, 'locked'); END");
-    EXPECT_THROW(saveYear(session(), {1, QDate(2026, 8, 1), QDate(2027, 7, 31), false}), db::DbError);
+    EXPECT_THROW(saveYear(session().posting(), {1, QDate(2026, 8, 1), QDate(2027, 7, 31), false}), db::DbError);
     EXPECT_EQ(db().scalar("SELECT FinancialYearStart FROM FinancialYear WHERE FYID = 1").toString(), "2026-07-01");
 }
 
 TEST_F(FinancialYearStoreTest, AddingANumberThatExistsMeanwhileFailsWhole)
 {
-    EXPECT_THROW(saveYear(session(), {1, QDate(2027, 7, 1), QDate(2028, 6, 30), true}), db::DbError);
+    EXPECT_THROW(saveYear(session().posting(), {1, QDate(2027, 7, 1), QDate(2028, 6, 30), true}), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 11"), 1);
 }
 

@@ -91,7 +91,7 @@ TEST_F(YearDialogsTest, CancelAfterAddWritesNothing)
 
 TEST_F(YearDialogsTest, AddIsRefusedOnceTheLastYearNumberIsUsed)
 {
-    saveYear(session(), {255, QDate(2030, 7, 1), QDate(2031, 6, 30), true});
+    saveYear(session().posting(), {255, QDate(2030, 7, 1), QDate(2031, 6, 30), true});
     FinancialYears d(session());
     d.AddBttn->click();
     EXPECT_EQ(boxes.lastTitle(), "Cannot Add");

@@ -64,7 +64,7 @@ void YearsTest::addAging(qint64 tranNo, int type, int fyid, const std::vector<Ag
 
 qint64 YearsTest::addSecondYear()
 {
-    years::saveYear(session(), {2, QDate(2027, 7, 1), QDate(2028, 6, 30), true});
+    years::saveYear(session().posting(), {2, QDate(2027, 7, 1), QDate(2028, 6, 30), true});
     return header(2);
 }
 

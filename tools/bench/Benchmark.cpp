@@ -218,7 +218,7 @@ void Bench::measureVoucherSaves()
     const db::Recordset bank = conn.query(QStringLiteral("SELECT AccCode, AccName FROM AccLevel3 WHERE Level1ID = 110 LIMIT 1"));
     const db::Recordset expenses =
         conn.query(QStringLiteral("SELECT AccCode, AccName FROM AccLevel3 WHERE Level1ID = 600 ORDER BY AccCode LIMIT 3"));
-    const payments::VoucherStore store(s, payments::BankPaymentKind());
+    const payments::VoucherStore store(s.posting(), payments::BankPaymentKind());
     qint64 serial = store.proposeSerial();
 
     BenchLine line{name, false, {}, {}};
@@ -242,7 +242,7 @@ void Bench::measureVoucherSaves()
                 in.lines.push_back(p);
             }
             line.ms.push_back(timed([&] {
-                if (payments::validateVoucher(s, store.kind(), in))
+                if (payments::validateVoucher(s.posting(), store.kind(), in))
                     throw db::DbError(0, QStringLiteral("A benchmark voucher was refused."));
                 store.post(in);
             }));
