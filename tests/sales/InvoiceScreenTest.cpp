@@ -283,7 +283,7 @@ TEST_F(InvoiceScreenTest, SerialTakenByAnotherWorkstationDuringTheQuestionIsRefu
     const ui::MsgBoxHandler previous = ui::setMsgBoxHandler([&](const ui::MsgRequest &r) {
         shown << r;
         if (r.title == "Credit Limit Increase")
-            sales::postSaleInvoice(otherSession, invoice("1", {{"Proofs", "1", "10"}}, "0", "0", kOmega));
+            sales::postSaleInvoice(otherSession.posting(), invoice("1", {{"Proofs", "1", "10"}}, "0", "0", kOmega));
         return ui::MsgResult::Yes;
     });
     s->SaveBttn_Click();

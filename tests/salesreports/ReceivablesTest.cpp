@@ -7,7 +7,7 @@ using namespace kevra::salesreports;
 
 namespace {
 
-const QDate Today(2026, 12, 1);
+const QDate kToday(2026, 12, 1);
 
 class Receivables : public test::ReportsTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         addCustomer(12001002, "Alpha Traders", manager);
         addCustomer(12001003, "Beta Stores");
     }
-    static QString daysAgo(int days) { return Today.addDays(-days).toString("yyyy-MM-dd"); }
+    static QString daysAgo(int days) { return kToday.addDays(-days).toString("yyyy-MM-dd"); }
     // A receipt (38) settling part of an invoice.
     qint64 receipt(qint64 no, const QString &date, qint64 invNo, const QString &invDate, qint64 party,
                    qint64 pay, qint64 wh = 0, qint64 adv = 0, qint64 disc = 0, bool cancel = false)
@@ -58,7 +58,7 @@ TEST_F(Receivables, AgingPutsEachBalanceIntoOneBucketOfEachSetWithBoundsInTheLow
     qint64 no = 1;
     for (const auto &[age, b10, b30] : cases)
         addInvoice(no++, daysAgo(age), 12001002, 1000 + age);
-    db::Recordset rows = AgingRows(db(), 1, {}, Today);
+    db::Recordset rows = AgingRows(db(), 1, {}, kToday);
     ASSERT_EQ(rows.recordCount(), int(cases.size()));
     // Oldest first.
     for (int i = int(cases.size()) - 1, row = 0; i >= 0; --i, ++row) {
@@ -107,7 +107,7 @@ TEST_F(Receivables, AgingListsOnlyPendingInvoicesOfTheYearUnderTheBalanceRule)
     open.trAmount = 12345;
     addAging(open);
 
-    db::Recordset rows = AgingRows(db(), 1, {}, Today);
+    db::Recordset rows = AgingRows(db(), 1, {}, kToday);
     QStringList seen;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
         seen << rows.text("DocNo") + ":" + rows.text("BalAmt") + ":" + rows.text("TrAmounts");
@@ -116,14 +116,14 @@ TEST_F(Receivables, AgingListsOnlyPendingInvoicesOfTheYearUnderTheBalanceRule)
     AgingFilters one;
     one.oneCustomer = true;
     one.customerCode = 12001003;
-    EXPECT_EQ(AgingRows(db(), 1, one, Today).recordCount(), 2);
+    EXPECT_EQ(AgingRows(db(), 1, one, kToday).recordCount(), 2);
     AgingFilters managed;
     managed.byEmployee = true;
     managed.employeeId = manager; // the account manager of Alpha, not an invoice's employee
-    rows = AgingRows(db(), 1, managed, Today);
+    rows = AgingRows(db(), 1, managed, kToday);
     ASSERT_EQ(rows.recordCount(), 1);
     EXPECT_EQ(rows.text("AccName"), "Alpha Traders");
-    EXPECT_EQ(SumAging(AgingRows(db(), 3, {}, Today)).balance, Money());
+    EXPECT_EQ(SumAging(AgingRows(db(), 3, {}, kToday)).balance, Money());
 }
 
 TEST_F(Receivables, SameNumberOnOtherDateOrCustomerIsAnotherInvoice)
@@ -143,7 +143,7 @@ TEST_F(Receivables, SameNumberOnOtherDateOrCustomerIsAnotherInvoice)
         addAging(r);
     }
     receipt(1, daysAgo(1), 9, daysAgo(3), 12001002, 500);
-    db::Recordset rows = AgingRows(db(), 1, {}, Today);
+    db::Recordset rows = AgingRows(db(), 1, {}, kToday);
     ASSERT_EQ(rows.recordCount(), 3);
     EXPECT_EQ(SumAging(rows).balance, Money::fromCents(500 + 2000 + 4000));
 }
