@@ -14,6 +14,7 @@
 #include "sales/CreditNotePosting.h"
 #include "sales/SaleInvoiceStore.h"
 #include "sales/SaleTotals.h"
+#include "years/OpeningBalanceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,13 @@ TEST_F(EveryDocumentPosts, EachTypeLeavesABookThatAgreesWithItself)
              orders::QuotationInput in;
              static_cast<sales::SaleDocumentInput &>(in) = saleDocument("1", "0");
              return orders::saveQuotation(ctx, in);
+         }},
+        {"opening balances", TranTypeOpeningBalance, 1, true, {}, {}, [&] {
+             // The book's year comes with its opening-balance header.
+             const qint64 header = db().scalar("SELECT TranNo FROM Transactions WHERE TranType = ? AND FYID = ?",
+                                               {TranTypeOpeningBalance, ctx.fyid}).toLongLong();
+             years::saveOpeningLines(db(), header, {line(kBank, m("500"), {}), line(AccAccumulatedProfitLoss, {}, m("500"))});
+             return header;
          }},
         {"sale order", TranTypeSaleOrder, 1, false, m("199.50"), {}, [&] {
              return orders::postSaleOrder(ctx, saleDocument("1", "0"));
