@@ -133,9 +133,7 @@ void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
 QSize DrillDownGrid::sizeHint() const
 {
     QSize hint = QTableView::sizeHint();
-    const int chrome = verticalHeader()->sizeHint().width() + 2 * frameWidth()
-                       + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    hint.setWidth(std::max(hint.width(), m_naturalWidth + chrome));
+    hint.setWidth(std::max(hint.width(), ui::widthToShowColumns(this, m_naturalWidth)));
     return hint;
 }
 

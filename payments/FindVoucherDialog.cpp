@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -141,10 +140,7 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     page->addWidget(TranGrid, 1);
     page->addLayout(stamps);
     // As wide as the columns need, within the smallest desktop.
-    int columnsWidth = 2 * TranGrid->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
-    for (int c = 0; c < TranGrid->columnCount(); ++c)
-        columnsWidth += TranGrid->columnWidth(c);
-    resize(std::clamp(columnsWidth, 1000, 1300), 560);
+    resize(std::clamp(ui::widthToShowColumns(TranGrid) + 24, 1000, 1300), 560);
 
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindVoucherDialog::ChooseFindColumn);
     connect(FindBttn, &QPushButton::clicked, this, &FindVoucherDialog::ApplyFindCriterion);

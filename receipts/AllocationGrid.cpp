@@ -25,14 +25,33 @@ void AllocationGrid::setAllocationModel(AllocationModel *model)
 
 void AllocationGrid::sizeColumns()
 {
-    for (int c = 0; c < AllocationColumnCount; ++c)
-        ui::sizeColumn(this, c, AllocationModel::widthTwips(c) / 15, c == ColInvoiceDate ? ui::TypicalDate : ui::TypicalAmount);
+    for (int c = 0; c < AllocationColumnCount; ++c) {
+        // The invoice number and the tax rate are short; the rest are dates and amounts.
+        QString typical = ui::TypicalAmount;
+        if (c == ColInvoiceDate)
+            typical = ui::TypicalDate;
+        else if (c == ColInvoiceNo || c == ColRate)
+            typical.clear();
+        ui::sizeColumn(this, c, AllocationModel::widthTwips(c) / 15, typical);
+    }
+    updateGeometry();
+}
+
+QSize AllocationGrid::sizeHint() const
+{
+    QSize hint = EntryGrid::sizeHint();
+    hint.setWidth(std::max(hint.width(), ui::widthToShowColumns(this)));
+    return hint;
 }
 
 void AllocationGrid::PadGridRows(int capacity)
 {
     m_model->PadGridRows(capacity);
     selectFirstCell();
+    // The row header takes its width from the rows now, not when first shown, so the screen
+    // opens with room for it.
+    doItemsLayout();
+    updateGeometry();
 }
 
 void AllocationGrid::commitOpenEditor()

@@ -22,6 +22,8 @@ public:
     // signal come from EntryGrid.
     // Stores what an open cell editor holds (a save while a cell is being typed in).
     void commitOpenEditor();
+    // Room for every column side by side, so the receipt screen opens wide enough to show them.
+    QSize sizeHint() const override;
 
 signals:
     void pendingInvoicesRequested(); // F4

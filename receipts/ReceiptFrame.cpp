@@ -4,6 +4,7 @@
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/AmountBox.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineGrid.h"
@@ -113,6 +114,11 @@ void ReceiptFrame::buildLayout()
     PartyAcc = lockedBox(PartyFrame);
     PartyBalLbl = new QLabel(QStringLiteral("Balance "), PartyFrame);
     PartyBal = lockedBox(PartyFrame, true);
+    // Room for the largest balance with its side, measured in the bold it is shown in.
+    QFont boldBalance = PartyBal->font();
+    boldBalance.setBold(true);
+    PartyBal->setFont(boldBalance);
+    ui::keepWideEnoughFor(PartyBal, ui::LargestAmountText + QStringLiteral(" Dr"));
     party->addWidget(new QLabel(QStringLiteral("Received From "), PartyFrame), 0, 0);
     party->addWidget(PartyCode, 0, 1);
     party->addWidget(PartyAcc, 0, 2, 1, 3);
@@ -130,6 +136,9 @@ void ReceiptFrame::buildLayout()
     AgingGrid->setAllocationModel(Allocations);
     party->addWidget(AgingGrid, 2, 0, 1, 7);
     party->setRowStretch(2, 1);
+    // The customer's name, not the eight-digit code, takes the width the grid gives the row.
+    for (int c : {2, 3, 4})
+        party->setColumnStretch(c, 1);
 
     auto *Frame2 = new QFrame(PartyFrame);
     auto *totals = new QGridLayout(Frame2);

@@ -32,6 +32,22 @@ int cellTextWidth(const QTableView *grid, const QString &text)
     return grid->fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
 }
 
+int widthToShowColumns(const QTableView *grid, int columnsWidth)
+{
+    if (columnsWidth < 0) {
+        columnsWidth = 0;
+        for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c))
+                columnsWidth += grid->columnWidth(c);
+    }
+    const QHeaderView *rows = grid->verticalHeader();
+    int rowsWidth = 0;
+    if (!rows->isHidden())
+        rowsWidth = rows->sizeHint().width();
+    return columnsWidth + rowsWidth + 2 * grid->frameWidth()
+           + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+}
+
 void sizeColumn(QTableView *grid, int column, int designedPixels, const QString &typical)
 {
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount())
@@ -110,11 +126,11 @@ private:
 };
 } // namespace
 
-void stretchColumn(QTableView *grid, int column)
+void stretchColumn(QTableView *grid, int column, int floorPixels)
 {
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount())
         return;
-    const int floor = std::max(grid->columnWidth(column), captionWidth(grid, column));
+    const int floor = std::max(floorPixels < 0 ? grid->columnWidth(column) : floorPixels, captionWidth(grid, column));
     new ColumnStretcher(grid, column, floor);
 }
 

@@ -35,10 +35,14 @@ QString typicalValue(bool money, const QString &format);
 
 // Sets a column's width to the designed width, widened to its caption and to a typical value.
 void sizeColumn(QTableView *grid, int column, int designedPixels, const QString &typical = QString());
-// Lets a column take the width the others leave, never narrower than it is now nor than its
-// caption; when the others leave less, the grid scrolls sideways instead.
-void stretchColumn(QTableView *grid, int column);
+// Lets a column take the width the others leave, never narrower than its caption nor than
+// floorPixels (by default its present width); when the others leave less, the grid scrolls
+// sideways instead.
+void stretchColumn(QTableView *grid, int column, int floorPixels = -1);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
+// The width a grid needs to show its columns side by side: columnsWidth (by default the visible
+// columns at their present widths), the row header, the frame and a vertical scroll bar.
+int widthToShowColumns(const QTableView *grid, int columnsWidth = -1);
 
 } // namespace kevra::ui

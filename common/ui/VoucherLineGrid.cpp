@@ -17,8 +17,10 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
     for (int c = 0; c < model->columns().size(); ++c) {
         const LineColumn &column = model->columns()[c];
         sizeColumn(this, c, column.widthTwips / 15, column.kind == LineColumnKind::Amount ? TypicalAmount : QString());
+        // The typed description gives way first, so the amounts stay in view on a voucher
+        // screen; its editor scrolls a longer text.
         if (column.field == QLatin1String("Desc"))
-            stretchColumn(this, c);
+            stretchColumn(this, c, 0);
     }
     connect(model, &VoucherLineModel::amountEdited, this, &VoucherLineGrid::totalNeeded);
 }

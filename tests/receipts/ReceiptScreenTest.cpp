@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +115,33 @@ TEST_F(ReceiptScreenTest, OpensOnANewCustomerReceiptNumberedAfterTheYearsHighest
     EXPECT_EQ(s->AdvTxt->text(), "0.00");
     EXPECT_EQ(s->Amt2Party->text(), "0.00");
     EXPECT_EQ(open<CashReceipts>()->DocNo->text(), "1"); // the cash receipts have their own series
+}
+
+TEST_F(ReceiptScreenTest, OpensWithEveryAllocationColumnInViewAndRoomForALongNameAndBalance)
+{
+    // A customer with a 40-character name and a balance near the largest the book allows.
+    const QString name = QStringLiteral("Northern Textile Mills (Private) Limited");
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {name, kDelta});
+    session().RequestAccountListReload();
+    session().AccTimer.fire();
+    db().exec("INSERT INTO SubTransactions (TranNo, AccCode, Debit) VALUES (1, ?, ?)", {kDelta, qlonglong(98765432109876)});
+    for (ReceiptFrame *s : std::initializer_list<ReceiptFrame *>{open<BankReceipts>().release(), open<CashReceipts>().release()}) {
+        std::unique_ptr<ReceiptFrame> screen(s);
+        SCOPED_TRACE(screen->windowTitle().toStdString());
+        // The main window opens a screen at the size it asks for (a window of its own is held to
+        // two thirds of the desktop): typing an allocation then never needs a sideways scroll.
+        screen->resize(screen->sizeHint());
+        QCoreApplication::processEvents();
+        EXPECT_LE(screen->AgingGrid->horizontalHeader()->length(), screen->AgingGrid->viewport()->width());
+        screen->PartyCode->setText(QString::number(kDelta));
+        ASSERT_EQ(screen->PartyAcc->text(), name);
+        for (QLineEdit *box : {screen->PartyAcc, screen->PartyBal}) {
+            QFont shown = box->font();
+            shown.setBold(box == screen->PartyBal);
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(box->text()), box->contentsRect().width() - 4)
+                << box->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ReceiptScreenTest, CustomerCodeBringsNameManagerPendingInvoicesAndBalance)
