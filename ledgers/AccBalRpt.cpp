@@ -124,7 +124,8 @@ void sixColumnFooter(Report &r, const Session &s, const db::Recordset &rows)
     f.name = QStringLiteral("Section5");
     f.height = 400;
     f.box("Shape1", 0, 60, kWidth, kLine).filled(kGrey, false);
-    f.label("TtlLbl", kSix[1].left, 60, kSix[1].width, kLine, "Totals  " + s.CurrencySymbol).size(9).bold().italic().right();
+    // The caption stops short of the opening total, which may fill its box to the left edge.
+    f.label("TtlLbl", kSix[1].left, 60, kSix[1].width - 150, kLine, "Totals  " + s.CurrencySymbol).size(9).bold().italic().right();
     f.label("OBLbl", kSix[2].left, 60, kSix[2].width + kSix[3].width, kLine, ob).size(9).bold().right();
     f.sum("Function1", "debits", kSix[4].left, 60, kSix[4].width, kLine).money().format(kPlainAmount).size(9).bold().right();
     f.sum("Function2", "credits", kSix[5].left, 60, kSix[5].width, kLine).money().format(kPlainAmount).size(9).bold().right();
