@@ -24,6 +24,7 @@ constexpr auto outline = &outlineBox;
 Quotation::Quotation() : Report(QStringLiteral("Quotation"))
 {
     setUpMargins(*this, 1000);
+    addPageNumbers(*this);
 
     Section &h = pageHeader;
     h.name = QStringLiteral("Section2");

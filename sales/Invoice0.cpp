@@ -72,14 +72,10 @@ Invoice0::Invoice0() : Report(QStringLiteral("Sale Invoice"))
     printparts::addTotalLine(f);
     f.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).grows();
     greyBox(f, "TBox", 5904, 864, 4185, 1584);
-    fixedText(f, "TLbl1", 6048, 1008, 2220, 285, "Discount").bold().right();
-    f.label(QStringLiteral("T1"), 8290, 1008, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
-    fixedText(f, "TLbl4", 6048, 1296, 2220, 285, "Net Total").bold().right();
-    f.label(QStringLiteral("T4"), 8290, 1296, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
-    fixedText(f, "TLbl5", 6048, 1728, 2220, 285, "Amount Received").bold().right();
-    f.label(QStringLiteral("T5"), 8290, 1728, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
-    fixedText(f, "TLbl6", 6048, 2016, 2220, 285, "Balance").bold().right();
-    f.label(QStringLiteral("T6"), 8290, 2016, 1790, 285).bold().right().money().format(printparts::kTotalAmount);
+    printparts::addTotalsRow(f, "TLbl1", "Discount", "T1", 1008);
+    printparts::addTotalsRow(f, "TLbl4", "Net Total", "T4", 1296);
+    printparts::addTotalsRow(f, "TLbl5", "Amount Received", "T5", 1728);
+    printparts::addTotalsRow(f, "TLbl6", "Balance", "T6", 2016);
     printparts::addSignatures(f, 2736);
 }
 

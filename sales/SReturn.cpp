@@ -100,17 +100,10 @@ void buildReportFooter(Section &s)
     caption(s, "Label15", 0, 864, 1875, 285, "Amount in Words :").bold();
     s.label(QStringLiteral("WrdsLbl"), 0, 1152, 5040, 1155).grows();
     s.box(QStringLiteral("TBox"), 5904, 864, 4185, 1584);
-    const struct {
-        const char *label, *designed, *value;
-        int top;
-    } rows[] = {{"TLbl1", "Additional Discount", "T1", 1008},
-                {"TLbl4", "Net Total", "T4", 1296},
-                {"TLbl5", "Amount Received", "T5", 1728},
-                {"TLbl6", "Balance", "T6", 2016}};
-    for (const auto &r : rows) {
-        caption(s, r.label, 6048, r.top, 2220, 285, r.designed).bold().right();
-        value(s, r.value, 8290, r.top, 1790, 285).right().money().format(printparts::kTotalAmount);
-    }
+    printparts::addTotalsRow(s, "TLbl1", "Additional Discount", "T1", 1008);
+    printparts::addTotalsRow(s, "TLbl4", "Net Total", "T4", 1296);
+    printparts::addTotalsRow(s, "TLbl5", "Amount Received", "T5", 1728);
+    printparts::addTotalsRow(s, "TLbl6", "Balance", "T6", 2016);
     caption(s, "Label17", 0, 2736, 2160, 285, "Authorized Signatures").bold();
     s.line(QStringLiteral("Line17"), 2160, 3024, 2880);
     caption(s, "PrintByLbl", 0, 3168, 5040, 285, "");

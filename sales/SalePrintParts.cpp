@@ -68,6 +68,16 @@ void setUpPage(report::Report &r, int leftMargin)
     setUpMargins(r, leftMargin);
     r.reportHeader.name = QStringLiteral("Section6");
     r.pageFooter.name = QStringLiteral("Section3");
+    addPageNumbers(r);
+}
+
+void addPageNumbers(report::Report &r)
+{
+    r.pageFooter.height = 300;
+    r.pageFooter.label(QStringLiteral("PageLbl"), 0, 0, kPageWidth, 285, QStringLiteral("Page %p of %P"))
+        .size(8)
+        .italic()
+        .right();
 }
 
 void addCompanyBlock(Section &s, int lineWidth)
@@ -164,6 +174,12 @@ void addTotalLine(Section &s)
         .bold().right().money().format(kLineAmount);
     greyBar(s, "Shape1", 0, 576, kPageWidth, 45);
     caption(s, "Label15", 0, 864, 1875, 285, "Amount in Words :").bold();
+}
+
+void addTotalsRow(Section &s, const char *label, const char *text, const char *total, int top)
+{
+    caption(s, label, 6048, top, 2130, 285, text).bold().right();
+    value(s, total, 8200, top, 1790, 285).right().money().format(kTotalAmount);
 }
 
 void addSignatures(Section &s, int top)

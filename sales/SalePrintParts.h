@@ -40,8 +40,12 @@ report::Item &outlineBox(report::Section &s, const char *name, int left, int top
 
 // The margins of a sale document's page: the left margin given, the others alike.
 void setUpMargins(report::Report &r, int leftMargin);
-// The page of a sale document: the margins as above and the section names alike.
+// The page of a sale document: the margins as above, the section names alike and the pages
+// numbered.
 void setUpPage(report::Report &r, int leftMargin);
+// "Page n of N" at the foot of every page: a document that runs on to more pages shows which
+// page each one is and that none is missing.
+void addPageNumbers(report::Report &r);
 // The logo and the company's name, address, telephone and e-mail lines right of it.
 void addCompanyBlock(report::Section &s, int lineWidth);
 // Without a logo the company lines run across the whole width, centred.
@@ -68,6 +72,9 @@ void addColumnHeads(report::Section &s, int top);
 void addItemFields(report::Section &s);
 // The total line, the grey bar and the words caption heading the invoice's and order's footer.
 void addTotalLine(report::Section &s);
+// One row of the totals box (5904 to 10089) of the invoice and the credit note, `top` being its
+// top: the caption right-aligned, then the total, which ends a little inside the box's border.
+void addTotalsRow(report::Section &s, const char *label, const char *text, const char *total, int top);
 // The signature caption and line and the "Prepared By" line under them, from `top`.
 void addSignatures(report::Section &s, int top);
 

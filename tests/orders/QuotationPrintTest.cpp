@@ -156,9 +156,11 @@ TEST_F(QuotationPrintTest, LongQuotationRepeatsPageHeaderAndPrintsFooterOnce)
     const qint64 key = save(in);
     const report::Layout l = layOut(1, values(false, "600"), noLogo.path(), key);
     ASSERT_GE(l.pages.size(), 2u);
-    for (const report::Page &p : l.pages) {
+    for (size_t i = 0; i < l.pages.size(); ++i) {
+        const report::Page &p = l.pages[i];
         EXPECT_EQ(p.find("PartyName")->text, kZetaName);
         EXPECT_TRUE(shown(p, "Label13")); // "Particulars"
+        EXPECT_EQ(p.find("PageLbl")->text, QStringLiteral("Page %1 of %2").arg(i + 1).arg(l.pages.size()));
     }
     int footers = 0;
     for (const report::Page &p : l.pages)

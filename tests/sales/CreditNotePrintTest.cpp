@@ -131,7 +131,8 @@ TEST_F(SReturnTest, PrintsTheNoteFromTheScreenAndItsStoredLines)
                                   "Balance  Rs",
                                   "1,001.00",
                                   "Authorized Signatures",
-                                  "Prepared By: Amina"};
+                                  "Prepared By: Amina",
+                                  "Page 1 of 1"};
     EXPECT_EQ(p.texts(), expected);
     EXPECT_EQ(p.find("CLbl"), nullptr) << "no cancel mark on a note in force";
 }
@@ -192,6 +193,8 @@ TEST_F(SReturnTest, LongNoteRepeatsThePageHeaderAndTotalsOnce)
     }
     EXPECT_EQ(headers, int(l.pages.size()));
     EXPECT_EQ(totals, 1);
+    for (size_t i = 0; i < l.pages.size(); ++i)
+        EXPECT_EQ(textOf(l.pages[i], "PageLbl"), QStringLiteral("Page %1 of %2").arg(i + 1).arg(l.pages.size()));
     EXPECT_EQ(textOf(l.pages.back(), "Function3"), "600.00");
 }
 
@@ -210,4 +213,7 @@ TEST_F(SReturnTest, LongNamesGrowAndTheCancelMarkCoversNothing)
     EXPECT_GT(p.find("DescLbl")->lines.size(), 1);
     EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
     EXPECT_GE(p.find("CLbl")->rect.top(), p.find("DescLbl")->rect.bottom());
+    // The totals end inside their box, clear of its border.
+    for (const char *total : {"T1", "T4", "T5", "T6"})
+        EXPECT_LE(p.find(total)->rect.right(), p.find("TBox")->rect.right() - 60) << total;
 }

@@ -155,6 +155,11 @@ TEST_F(InvoicePrintTest, LongNamesGrowAndTheCancelMarkCoversNothing)
     EXPECT_GT(p.find("PartyAdd")->rect.top(), p.find("PartyName")->rect.top() + 285);
     EXPECT_EQ(p.find("Text18")->lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
     EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+    // The totals end inside their box, clear of its border.
+    for (const char *total : {"T1", "T4", "T5", "T6"}) {
+        ASSERT_TRUE(shown(p, total)) << total;
+        EXPECT_LE(p.find(total)->rect.right(), p.find("TBox")->rect.right() - 60) << total;
+    }
 }
 
 } // namespace kevra::test
