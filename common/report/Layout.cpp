@@ -119,21 +119,24 @@ private:
         return s.visible ? build(s, level, {}).height : 0;
     }
 
-    // The height of the first band under a heading: its first row's detail or heading.
+    // The height of what must print under a heading before it may stand at a page's foot: its
+    // first row's detail, or its first row's heading with that heading's own first line, down
+    // to the innermost level (a main type is not left alone above its first sub type).
     int firstBandHeight(int level, const std::vector<int> &rows)
     {
         if (rows.empty())
             return 0;
+        const bool innermost = level == m_data.levels() - 1;
         const Section *first = nullptr;
-        if (level == m_data.levels() - 1)
+        if (innermost)
             first = &m_report.detail;
         else if (level < m_report.groupCount())
             first = &m_report.groupAt(level).header;
-        if (!first)
-            return 0;
         const int saved = m_rows[size_t(level)];
         m_rows[size_t(level)] = rows.front();
-        const int height = builtHeight(*first, level);
+        int height = first ? builtHeight(*first, level) : 0;
+        if (!innermost)
+            height += firstBandHeight(level + 1, m_data.childRows(level + 1, rows.front()));
         m_rows[size_t(level)] = saved;
         return height;
     }

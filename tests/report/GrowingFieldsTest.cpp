@@ -269,3 +269,40 @@ TEST(GrowingFields, AGrownGroupHeaderMovesOnWithItsFirstLine)
     EXPECT_EQ(layout.pages[1].find("Line")->text, QStringLiteral("the first line of the second"));
     EXPECT_EQ(layout.pages[0].items.back().text, QStringLiteral("line 39"));
 }
+
+TEST(GrowingFields, AMainHeadingMovesOnWithItsFirstSubHeadingAndThatOnesFirstLine)
+{
+    // Two levels of headings, as the trial balance's main and sub types: at the foot of page 1
+    // there is room for the second main heading and its sub heading, not for their first line.
+    // Both headings move on with it; a main heading alone at the foot of a page tells nothing.
+    Report r;
+    r.group(0).header.height = 300;
+    r.group(0).header.field("Main", "Main", 0, 0, 3000, 285);
+    r.group(1).header.height = 300;
+    r.group(1).header.field("Sub", "Sub", 0, 0, 3000, 285);
+    r.detail.height = 300;
+    r.detail.field("Line", "Line", 0, 0, 3000, 285);
+    std::vector<db::Recordset::Row> mains = {{qlonglong(1), QStringLiteral("First main")},
+                                             {qlonglong(2), QStringLiteral("Second main")}};
+    std::vector<db::Recordset::Row> subs = {{qlonglong(1), qlonglong(10), QStringLiteral("First sub")},
+                                            {qlonglong(2), qlonglong(20), QStringLiteral("Second sub")}};
+    std::vector<db::Recordset::Row> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back({qlonglong(10), QStringLiteral("line %1").arg(i)});
+    lines.push_back({qlonglong(20), QStringLiteral("the first line of the second")});
+    ReportData data(db::Recordset({"Id", "Main"}, mains));
+    data.relate(db::Recordset({"Id", "SubId", "Sub"}, subs), "Id", "Id");
+    data.relate(db::Recordset({"SubId", "Line"}, lines), "SubId", "SubId");
+    r.setData(std::move(data));
+    const int body = r.page.height - r.page.topMargin - r.page.bottomMargin;
+    // After the first group (two headings and 40 lines) the page holds 750: both headings, not a line.
+    r.reportHeader.height = body - 2 * 300 - 40 * 300 - 750;
+
+    const Layout layout = LayOut(r, kPrinted);
+    ASSERT_EQ(layout.pages.size(), 2u);
+    EXPECT_EQ(layout.pages[0].items.back().text, QStringLiteral("line 39"));
+    ASSERT_GE(layout.pages[1].items.size(), 3u);
+    EXPECT_EQ(layout.pages[1].items[0].text, QStringLiteral("Second main"));
+    EXPECT_EQ(layout.pages[1].items[1].text, QStringLiteral("Second sub"));
+    EXPECT_EQ(layout.pages[1].items[2].text, QStringLiteral("the first line of the second"));
+}
