@@ -32,6 +32,10 @@ QComboBox *referenceList(QWidget *parent)
     auto *list = new QComboBox(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    // An employee's or a job's name reads whole even where nothing else shares the list's
+    // columns (the journal has no bank account row to widen them).
+    list->setMinimumContentsLength(24);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return list;
 }
 
