@@ -4,6 +4,7 @@
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
 #include "common/ui/Platform.h"
+#include "common/ui/DateBox.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -26,7 +27,7 @@ QLabel *BannerLabel(const QString &text, QWidget *parent)
 
 QDateEdit *PeriodDatePicker(QWidget *parent, bool limited)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new ui::DateBox(parent);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     if (limited)

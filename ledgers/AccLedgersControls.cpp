@@ -3,6 +3,7 @@
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
 #include "common/ui/Platform.h"
+#include "common/ui/DateBox.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -48,7 +49,7 @@ void SetDefaultPeriod(const Session &session, QDateEdit *from, QDateEdit *to)
 void AddPeriodRow(QGridLayout *grid, int row, QWidget *box, QDateEdit *dates[2], QWidget *parent)
 {
     for (int i = 0; i < 2; ++i) {
-        dates[i] = new QDateEdit(parent);
+        dates[i] = new ui::DateBox(parent);
         dates[i]->setObjectName(QStringLiteral("LedgerDt%1").arg(i));
         dates[i]->setCalendarPopup(true);
         dates[i]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));

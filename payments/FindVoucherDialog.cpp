@@ -8,6 +8,7 @@
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineModel.h"
 #include "payments/VoucherFrame.h"
+#include "common/ui/DateBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -70,7 +71,7 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
         ColList->addItem(c.caption);
     ValueBox = new QLineEdit(this);
     ValueBox->setMaxLength(250);
-    TrDate = new QDateEdit(this);
+    TrDate = new ui::DateBox(this);
     TrDate->setCalendarPopup(true);
     TrDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     TrDate->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));

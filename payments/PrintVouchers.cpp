@@ -9,6 +9,7 @@
 #include "common/ui/Platform.h"
 #include "payments/VoucherRules.h"
 #include "payments/print/AccountingVoucher.h"
+#include "common/ui/DateBox.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -89,7 +90,7 @@ PrintVouchers::PrintVouchers(Session &session, QWidget *parent) : QDialog(parent
     for (int i = 0; i < 3; ++i)
         selectionGroup->addButton(Selection[size_t(i)], i);
     const auto datePicker = [rangeBox] {
-        auto *picker = new QDateEdit(rangeBox);
+        auto *picker = new ui::DateBox(rangeBox);
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         picker->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));

@@ -6,6 +6,7 @@
 #include "common/ui/AccountPicker.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
+#include "common/ui/DateBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ QPushButton *MakeButton(const QString &name, const QString &caption, const QStri
 namespace {
 QDateEdit *MakeDate(const QString &name, const QDate &date, QWidget *parent)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new ui::DateBox(parent);
     d->setObjectName(name);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     d->setCalendarPopup(true);

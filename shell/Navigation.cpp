@@ -6,6 +6,7 @@
 #include "common/ui/Platform.h"
 #include "shell/DailySummary.h"
 #include "shell/HelpForm.h"
+#include "common/ui/DateBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -156,7 +157,7 @@ QWidget *Navigation::buildSummary()
     PrevBttn->setObjectName(QStringLiteral("PrevBttn"));
     NextBttn = new QPushButton(QStringLiteral(">"), box);
     NextBttn->setObjectName(QStringLiteral("NextBttn"));
-    PositionDt = new QDateEdit(box);
+    PositionDt = new ui::DateBox(box);
     PositionDt->setObjectName(QStringLiteral("PositionDt"));
     PositionDt->setCalendarPopup(true);
     PositionDt->setDateRange(QDate(2000, 1, 1), QDate(2030, 12, 31));

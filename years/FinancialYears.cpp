@@ -5,6 +5,7 @@
 #include "common/ui/AdministratorOnly.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
+#include "common/ui/DateBox.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ FinancialYears::FinancialYears(Session &session, QWidget *parent) : QDialog(pare
 
     FYList = new QListWidget(this);
     for (int i = 0; i < 2; ++i) {
-        FYDate[size_t(i)] = new QDateEdit(this);
+        FYDate[size_t(i)] = new ui::DateBox(this);
         FYDate[size_t(i)]->setCalendarPopup(true);
         FYDate[size_t(i)]->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
         FYDate[size_t(i)]->setDateRange(QDate(2000, 7, 1), QDate(2030, 6, 30));

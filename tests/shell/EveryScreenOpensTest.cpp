@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -59,6 +60,58 @@ TEST_F(ParentTest, EveryMenuScreenOpensOnAFreshBook)
     }
     closer.stop();
     EXPECT_GE(opened, 35);
+}
+
+// Tab leaves every date box of a window at once: Qt's own date edit spends Tab on day, month and
+// year, which costs a keyboard user three presses per date and breaks the window's order.
+void expectDatesGiveUpTab(QWidget *window, const QString &screen, int &seen)
+{
+    QApplication::setActiveWindow(window->window());
+    for (QDateEdit *date : window->findChildren<QDateEdit *>()) {
+        if (!date->isVisible() || !date->isEnabled() || date->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++seen;
+        date->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        EXPECT_TRUE(now != date && !date->isAncestorOf(now))
+            << screen.toStdString() << ": Tab stayed in " << date->objectName().toStdString();
+    }
+}
+
+TEST_F(ParentTest, TabLeavesEveryDateBoxOfEveryMenuWindowAtOnce)
+{
+    parent->show();
+    int seen = 0;
+    QString current;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            closer.stop(); // no second look while this one presses keys
+            expectDatesGiveUpTab(modal, current, seen);
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            closer.start();
+        }
+    });
+    closer.start();
+    for (const MenuItemSpec &item : menuTable()) {
+        if (item.action != MenuAction::OpenChild && item.action != MenuAction::OpenModal)
+            continue;
+        current = item.screen;
+        parent->MenuItem_Click(item.group, item.index);
+        QCoreApplication::processEvents();
+        if (item.action == MenuAction::OpenChild)
+            if (QWidget *screen = parent->childScreen(item.screen))
+                expectDatesGiveUpTab(screen, item.screen, seen);
+    }
+    closer.stop();
+    // Documents, ledgers, balances, day book, sale reports, years and employees have date boxes.
+    EXPECT_GE(seen, 20);
 }
 
 } // namespace
