@@ -1,7 +1,8 @@
 // PostingContext: what the save checks, stores and postings of a document need of the logged-in
 // program, and nothing more: the shared connection, the year (its id and dates), the user who
-// writes, and the clock that stamps the rows. Screens take it from their session
-// (Session::posting()); tests make one for a fresh book without a main window.
+// writes, and the clock that stamps the rows (the program's clock, which tests fix through
+// setClock). Screens take it from their session (Session::posting()); tests make one for a
+// fresh book without a main window.
 //
 // Usage:
 //     if (auto refusal = validateVoucher(session.posting(), kind, in)) ...
@@ -24,9 +25,8 @@ struct PostingContext {
     int fyid = 0;
     QDate fyStart, fyEnd;
     int user = 0;
-    ClockHook clock = {}; // empty: the program's clock (Now())
 
-    QDateTime now() const { return clock ? clock() : Now(); }
+    QDateTime now() const { return Now(); }
 };
 
 } // namespace kevra
