@@ -42,8 +42,9 @@ int widthToShowColumns(const QTableView *grid, int columnsWidth)
     }
     const QHeaderView *rows = grid->verticalHeader();
     int rowsWidth = 0;
+    // Before its rows come the row header is narrow; a long list numbers its rows in thousands.
     if (!rows->isHidden())
-        rowsWidth = rows->sizeHint().width();
+        rowsWidth = std::max(rows->sizeHint().width(), cellTextWidth(grid, QStringLiteral("99999")));
     return columnsWidth + rowsWidth + 2 * grid->frameWidth()
            + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QApplication>
 #include <QTest>
@@ -234,4 +235,20 @@ TEST_F(LedgerScreen, TotalBoxesShowTheLargestAllowedAmountWhole)
     }
     screen->Status->setText(QStringLiteral("Dr"));
     EXPECT_GE(screen->Status->width(), screen->Status->fontMetrics().horizontalAdvance("Dr") + 8);
+}
+
+TEST_F(LedgerScreen, OpensWithEveryColumnInViewOnceItsRowsAreShown)
+{
+    // The screen opens as wide as its grid asks; the grid must ask for the row numbers its rows
+    // bring, or the last column (Status) is pushed out of view behind a sideways scroll bar.
+    for (int i = 0; i < 12; ++i)
+        post(TranTypeCashReceipt, 100 + i, "2026-09-01", {{kCash, 1000, {}, "Receipt"}});
+    auto screen = open();
+    screen->ACodeTxt->setText(QString::number(kCash));
+    screen->show();
+    screen->resize(screen->sizeHint());
+    screen->ViewBttn->click();
+    QCoreApplication::processEvents();
+    ASSERT_GT(screen->LedgerGrid->model()->rowCount(), 0);
+    EXPECT_EQ(screen->LedgerGrid->horizontalScrollBar()->maximum(), 0);
 }
