@@ -446,8 +446,7 @@ void VoucherFrame::TotalGridValue()
     const std::vector<PostingLine> lines = Lines->linesToSave();
     const Money total = voucherTotal(m_kind, lines);
     TAmt->setText(total.toString());
-    AmtWords->setText(m_session.CurrencyName + QLatin1Char(' ') + text::NumberToWords(total) +
-                      QStringLiteral(" only."));
+    AmtWords->setText(text::AmountInWordsCaption(m_session.CurrencyName, total));
     if (CTot) {
         const LineTotals sides = lineTotals(lines);
         CTot->setText(sides.credit.toString());

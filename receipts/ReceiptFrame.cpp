@@ -302,8 +302,7 @@ void ReceiptFrame::showCustomerWords()
 {
     // A negative total, shown in parentheses, has always read as zero.
     const Money credited = m_totals.credited.isNegative() ? Money() : m_totals.credited;
-    AmtWords->setText(session().CurrencyName + QLatin1Char(' ') + text::NumberToWords(credited) +
-                      QStringLiteral(" only."));
+    AmtWords->setText(text::AmountInWordsCaption(session().CurrencyName, credited));
 }
 
 void ReceiptFrame::TotalValue2()

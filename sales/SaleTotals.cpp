@@ -54,7 +54,7 @@ SaleTotals computeSaleTotals(Money grossSum, const QString &discountText, const 
 
 QString amountInWords(const QString &currencyName, Money net)
 {
-    return currencyName + QLatin1Char(' ') + storedWords(net);
+    return text::AmountInWordsCaption(currencyName, net);
 }
 
 QString storedWords(Money net)

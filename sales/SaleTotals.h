@@ -34,7 +34,8 @@ struct SaleTotals {
 
 SaleTotals computeSaleTotals(Money grossSum, const QString &discountText, const QString &receivedText, bool walkIn);
 
-// The net total in words as the screens show it: currency name, blank, words, " only.".
+// The net total in words as the screens show it: currency name, blank, words, " only."; past the
+// ceiling, the ceiling's refusal.
 QString amountInWords(const QString &currencyName, Money net);
 // As stored in Transactions.WordsAmt: the words and " only.", no currency name.
 QString storedWords(Money net);

@@ -1,5 +1,7 @@
 #include "common/text/NumberToWords.h"
 
+#include "common/db/AmountLimit.h"
+
 #include <array>
 
 namespace kevra::text {
@@ -73,6 +75,13 @@ QString NumberToWords(Money amount)
         }
     }
     return result;
+}
+
+QString AmountInWordsCaption(const QString &currencyName, Money amount)
+{
+    if (!withinAmountLimit(amount))
+        return amountLimitText();
+    return currencyName + QLatin1Char(' ') + NumberToWords(amount) + QStringLiteral(" only.");
 }
 
 } // namespace kevra::text

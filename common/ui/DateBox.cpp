@@ -1,11 +1,259 @@
 #include "common/ui/DateBox.h"
 
+#include "common/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 namespace kevra::ui {
+
+namespace {
+
+const QString kInvalidDate = QStringLiteral("Invalid Date");
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isSeparator(QChar c)
+{
+    return c == u'-' || c == u'/' || c == u'.';
+}
+
+// The day, month and year typed so far, as far as they go.
+QStringList fieldsOf(const QString &entry)
+{
+    QStringList fields{QString()};
+    for (const QChar c : entry) {
+        if (isSeparator(c))
+            fields.append(QString());
+        else
+            fields.last().append(c);
+    }
+    return fields;
+}
+
+// Whether c can continue the entry towards a whole date: d[d]-m[m]-yyyy or ddmmyyyy.
+bool continues(const QString &entry, QChar c)
+{
+    const QStringList fields = fieldsOf(entry);
+    const qsizetype current = fields.last().size();
+    switch (fields.size()) {
+    case 1: // the day, or the whole date without separators
+        return isSeparator(c) ? current >= 1 && current <= 2 : isDigit(c) && current < 8;
+    case 2: // the month
+        return isSeparator(c) ? current >= 1 : isDigit(c) && current < 2;
+    default: // the year
+        return isDigit(c) && current < 4;
+    }
+}
+
+struct TypedDate {
+    int day = 0, month = 0, year = 0;
+};
+
+// The day, month and year of a whole entry; none while a part is missing.
+std::optional<TypedDate> wholeDate(const QString &entry)
+{
+    const QStringList f = fieldsOf(entry);
+    if (f.size() == 1 && f[0].size() == 8)
+        return TypedDate{f[0].left(2).toInt(), f[0].mid(2, 2).toInt(), f[0].right(4).toInt()};
+    if (f.size() == 3 && !f[0].isEmpty() && !f[1].isEmpty() && f[2].size() == 4)
+        return TypedDate{f[0].toInt(), f[1].toInt(), f[2].toInt()};
+    return std::nullopt;
+}
+
+QString shown(const QDate &date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+} // namespace
+
+DateBox::DateBox(QWidget *parent) : QDateEdit(parent)
+{
+    // The calendar, or the screen itself, setting another date ends the entry under way.
+    connect(this, &QDateEdit::dateChanged, this, [this] { m_entry.reset(); });
+}
+
+bool DateBox::event(QEvent *event)
+{
+    if (m_entry && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape) {
+            // Esc gives up the entry before it reaches the screen.
+            event->accept();
+            return true;
+        }
+        // A shortcut acts on the date the box shows, so an entry is taken or refused first.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            finishEntry();
+    }
+    return QDateEdit::event(event);
+}
+
+void DateBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && text.size() == 1 && text.front().isPrint()) {
+        // Whatever is not a digit or a separator is no part of a date and lands nowhere.
+        if (isDigit(text.front()) || isSeparator(text.front()))
+            type(text.front());
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (m_entry)
+            m_entry->chop(1);
+        else
+            m_entry = QString();
+        showEntry();
+        event->accept();
+        return;
+    case Qt::Key_Delete:
+        m_entry = QString();
+        showEntry();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (m_entry) {
+            m_entry.reset();
+            showDate();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_entry && !finishEntry()) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        // Arrow keys and the like would step a date the box does not show yet.
+        if (m_entry) {
+            event->accept();
+            return;
+        }
+        break;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateBox::focusOutEvent(QFocusEvent *event)
+{
+    if (m_entry) {
+        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+            // Another window or a menu has the keyboard for a while; the entry goes on after it.
+            // The spin box's own handling would put the date back over what is typed.
+            QCoreApplication::sendEvent(lineEdit(), event);
+            QWidget::focusOutEvent(event);
+            return;
+        }
+        if (!finishEntry()) {
+            // Refused while the focus moved on (a click elsewhere): it comes back to the date.
+            setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QDateEdit::focusOutEvent(event);
+}
 
 bool DateBox::focusNextPrevChild(bool next)
 {
-    // Past the date edit's own section stepping, straight to the screen's order.
+    // A refused entry keeps the focus; otherwise Tab goes past the date edit's own section
+    // stepping, straight to the screen's order.
+    if (m_entry && !finishEntry())
+        return true;
     return QWidget::focusNextPrevChild(next);
+}
+
+QValidator::State DateBox::validate(QString &text, int &pos) const
+{
+    // The date edit would read an unfinished entry as a date of its own and change it.
+    if (m_entry)
+        return QValidator::Intermediate;
+    return QDateEdit::validate(text, pos);
+}
+
+void DateBox::stepBy(int steps)
+{
+    if (m_entry) {
+        m_entry.reset();
+        showDate();
+    }
+    QDateEdit::stepBy(steps);
+}
+
+void DateBox::type(QChar c)
+{
+    const QString entry = m_entry.value_or(QString());
+    if (!continues(entry, c))
+        return;
+    m_entry = entry + c;
+    showEntry();
+    if (wholeDate(*m_entry))
+        finishEntry();
+}
+
+void DateBox::showEntry()
+{
+    // Quietly, so the date edit does not read what is shown as the date yet.
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(*m_entry);
+    lineEdit()->setCursorPosition(int(m_entry->size()));
+}
+
+void DateBox::showDate()
+{
+    const QSignalBlocker quiet(lineEdit());
+    const bool blank = !specialValueText().isEmpty() && date() == minimumDate();
+    lineEdit()->setText(blank ? specialValueText() : textFromDateTime(dateTime()));
+    selectAll();
+}
+
+bool DateBox::finishEntry()
+{
+    if (!m_entry)
+        return true;
+    const QString entry = *m_entry;
+    if (entry.isEmpty()) {
+        m_entry.reset();
+        showDate();
+        return true;
+    }
+    const std::optional<TypedDate> typed = wholeDate(entry);
+    if (!typed) {
+        return refuse(entry + QStringLiteral(" is not a whole date. Type the day, the month and the year, "
+                                             "as dd-mm-yyyy."));
+    }
+    const QDate date(typed->year, typed->month, typed->day);
+    if (!date.isValid())
+        return refuse(entry + QStringLiteral(" is not a date."));
+    if (date < minimumDate() || date > maximumDate()) {
+        return refuse(QStringLiteral("The date must lie between %1 and %2.")
+                          .arg(shown(minimumDate()), shown(maximumDate())));
+    }
+    m_entry.reset();
+    setDate(date);
+    showDate();
+    return true;
+}
+
+bool DateBox::refuse(const QString &text)
+{
+    // The entry ends before the box shows, so the focus it takes does not finish it again.
+    m_entry.reset();
+    showDate();
+    MsgInfo(text, kInvalidDate, this);
+    return false;
 }
 
 } // namespace kevra::ui

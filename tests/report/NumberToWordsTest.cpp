@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using kevra::Money;
+using kevra::text::AmountInWordsCaption;
 using kevra::text::NumberToWords;
 
 TEST(NumberToWords, WritesEachAmountAsTheDigitWalkDoes)
@@ -61,4 +62,28 @@ TEST(NumberToWords, OnlyAmountsPastTheTrillionsGiveError)
     EXPECT_EQ(NumberToWords(Money::fromCents(100'000'000'000'000'000)), QStringLiteral("#Error#"));
     EXPECT_EQ(NumberToWords(Money::fromCents(-100'000'000'000'000'000)), QStringLiteral("#Error#"));
     EXPECT_EQ(NumberToWords(Money::fromCents(INT64_MIN)), QStringLiteral("#Error#"));
+}
+
+// The labels of vouchers, receipts, invoices, orders and quotations show an amount past the ceiling
+// as the refusal its save meets, never "#Error#" nor words for an amount the books do not take.
+TEST(NumberToWords, TheLabelsShowTheCeilingsRefusalPastIt)
+{
+    const QString ceiling = QStringLiteral("An amount or total cannot be more than 999,999,999,999.99.");
+    struct Case {
+        qint64 cents;
+        QString caption;
+    } cases[] = {
+        {150'00, QStringLiteral("Rupees one hundred fifty and 00/100 only.")},
+        {-150'00, QStringLiteral("Rupees minus one hundred fifty and 00/100 only.")},
+        {99'999'999'999'999, QStringLiteral("Rupees ") + NumberToWords(Money::fromCents(99'999'999'999'999)) +
+                                 QStringLiteral(" only.")},
+        {100'000'000'000'000, ceiling},
+        {-100'000'000'000'000, ceiling},
+        {100'000'000'000'000'000, ceiling}, // 10^15: no words at all
+        {-100'000'000'000'000'000, ceiling},
+        {INT64_MAX, ceiling},
+        {INT64_MIN, ceiling},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AmountInWordsCaption(QStringLiteral("Rupees"), Money::fromCents(c.cents)), c.caption) << c.cents;
 }

@@ -1,0 +1,102 @@
+// Every kind of date box takes "15-09-2026" typed the way dates are written: the voucher entry
+// screens, the report dialogs, the financial years and the search dialogs. Tabbed into and typed
+// key by key, the box holds that date and no key lands in another control of the window.
+#include "ledgers/IncomeStatement.h"
+#include "payments/CashPayments.h"
+#include "payments/FindCashPayments.h"
+#include "support/Fixtures.h"
+#include "years/FinancialYears.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kevra;
+using namespace kevra::test;
+
+namespace {
+
+// What the window's other boxes hold, to show that nothing typed reached them.
+QStringList otherBoxes(QWidget *window, const QDateEdit *typedInto)
+{
+    QStringList held;
+    for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            held << box->objectName() + QLatin1Char('=') + box->text();
+    }
+    for (const QDateEdit *date : window->findChildren<QDateEdit *>()) {
+        if (date != typedInto)
+            held << date->objectName() + QLatin1Char('=') + date->date().toString(Qt::ISODate);
+    }
+    return held;
+}
+
+// The control Tab leaves for the date box.
+QWidget *controlBefore(QDateEdit *date)
+{
+    for (QWidget *w = date->previousInFocusChain(); w && w != date; w = w->previousInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !date->isAncestorOf(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void expectTypedDateTaken(QWidget *window, QDateEdit *date, const ScriptedMsgBox &boxes)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(date->isVisible() && date->isEnabled());
+    QWidget *before = controlBefore(date);
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    const QStringList othersBefore = otherBoxes(window, date);
+    const int boxesBefore = boxes.count();
+
+    for (const char c : std::string("15-09-2026"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    EXPECT_EQ(date->date(), QDate(2026, 9, 15));
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_EQ(otherBoxes(window, date), othersBefore);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), date);
+    EXPECT_EQ(date->date(), QDate(2026, 9, 15));
+    EXPECT_EQ(otherBoxes(window, date), othersBefore);
+    EXPECT_EQ(boxes.count(), boxesBefore) << boxes.lastText().toStdString();
+}
+
+TEST_F(SessionTest, EveryKindOfDateBoxTakesADateTypedWithSeparators)
+{
+    {
+        SCOPED_TRACE("cash payments");
+        payments::CashPayments screen(session());
+        expectTypedDateTaken(&screen, screen.TrDate, boxes);
+    }
+    {
+        SCOPED_TRACE("income statement");
+        ledgers::IncomeStatement dialog(session());
+        dialog.Period[2]->click();
+        expectTypedDateTaken(&dialog, dialog.DateTo, boxes);
+    }
+    {
+        SCOPED_TRACE("financial years");
+        years::FinancialYears dialog(session());
+        expectTypedDateTaken(&dialog, dialog.FYDate[0], boxes);
+    }
+    {
+        SCOPED_TRACE("find cash payments");
+        payments::CashPayments screen(session());
+        payments::FindCashPayments dialog(session(), &screen);
+        const int byDate = dialog.ColList->findText(QStringLiteral("Date"), Qt::MatchContains);
+        ASSERT_GE(byDate, 0);
+        dialog.ColList->setCurrentIndex(byDate);
+        expectTypedDateTaken(&dialog, dialog.TrDate, boxes);
+    }
+}
+
+} // namespace
