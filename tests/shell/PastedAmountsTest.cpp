@@ -86,10 +86,10 @@ const Target kTargets[] = {
     {Field::OrderRate, "order_rate", "SELECT Rate FROM stockflow JOIN Transactions USING (TranNo) WHERE TranType = 93",
      true},
     {Field::QuotationQuantity, "quotation_quantity",
-     "SELECT CAST(ROUND(StockOut * 100) AS INTEGER) FROM stockflow JOIN Transactions USING (TranNo) WHERE TranType = 92",
+     "SELECT CAST(ROUND(StockOut * 100) AS INTEGER) FROM stockflow JOIN Transactions USING (TranNo) WHERE TranType = 91",
      true},
     {Field::QuotationRate, "quotation_rate",
-     "SELECT Rate FROM stockflow JOIN Transactions USING (TranNo) WHERE TranType = 92", true},
+     "SELECT Rate FROM stockflow JOIN Transactions USING (TranNo) WHERE TranType = 91", true},
 };
 
 struct Pasted {
@@ -160,6 +160,9 @@ protected:
     }
     void TearDown() override
     {
+        // A cell left open by a refused save stores what it holds while its screen still lives.
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
         screen.reset();
         ui::setPlatformHooks({});
         SessionTest::TearDown();
