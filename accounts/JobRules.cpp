@@ -1,9 +1,12 @@
 #include "accounts/JobRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccountList.h"
 #include "common/text/NumberText.h"
+
+#include <utility>
 
 namespace kevra::accounts {
 
@@ -20,6 +23,14 @@ bool isJobNumber(const QString &text)
     return fits;
 }
 
+namespace {
+bool costWithinLimit(const QString &typed)
+{
+    const std::optional<Money> amount = Money::parse(typed);
+    return amount && !amount->isNegative() && withinAmountLimit(*amount);
+}
+} // namespace
+
 Check checkSaveJob(const JobInput &in)
 {
     if (!isJobNumber(in.jobNo))
@@ -30,6 +41,14 @@ Check checkSaveJob(const JobInput &in)
         return Refusal{"Select a correct employee or leave it blank if you do not want to save an employee "
                        "reference.",
                        kCannotSave, QString()};
+    // The costs are kept as typed, but only amounts are kept: the list and the job ledger show
+    // them as amounts.
+    for (const auto &[typed, field] : {std::pair{&in.estimatedCost, "Estimated Cost"}, {&in.valueOfWork, "Value of Job"}}) {
+        if (!typed->trimmed().isEmpty() && !costWithinLimit(*typed))
+            return Refusal{QString::fromLatin1(field) +
+                               QStringLiteral(" must be an amount, not negative and not more than 999,999,999,999.99."),
+                           kCannotSave, QString()};
+    }
     return std::nullopt;
 }
 

@@ -29,7 +29,7 @@ struct JobInput {
     QDate jobDate;
     QString description, orderRefDate, expDeliveryDate;
     QString customerCode, customerName, address, telephone, contact;
-    QString estimatedCost, valueOfWork; // as typed, never checked
+    QString estimatedCost, valueOfWork; // stored as typed: empty, or an amount of 0 or more
     // The person in charge the box names: 0 for none, nothing when its text names no entry.
     std::optional<qint64> inchargeId = 0;
     QString completionDate;

@@ -298,14 +298,15 @@ void VoucherFrame::PrintBill_Click(int index)
     SaveVoucher();
 }
 
-void VoucherFrame::commitGridEdit()
+bool VoucherFrame::commitGridEdit()
 {
     // Ctrl+S or a button while a cell is still being typed in saves what the cell shows.
     const QModelIndex current = Grid->currentIndex();
-    if (QWidget *editor = current.isValid() ? Grid->indexWidget(current) : nullptr) {
-        QMetaObject::invokeMethod(Grid, "commitData", Q_ARG(QWidget *, editor));
-        TotalGridValue();
-    }
+    if (!current.isValid() || !Grid->indexWidget(current))
+        return true;
+    const bool taken = Grid->commitOpenCell();
+    TotalGridValue();
+    return taken;
 }
 
 std::optional<SaveRefusal> VoucherFrame::checkVoucher(const VoucherInput &in)
@@ -322,7 +323,8 @@ void VoucherFrame::SaveVoucher()
 {
     if (!m_records.maySave(NewRecord))
         return;
-    commitGridEdit();
+    if (!commitGridEdit())
+        return; // the cell said why
     const VoucherInput in = readInput();
     std::optional<SaveRefusal> refusal;
     try {

@@ -134,6 +134,9 @@ protected:
     virtual void PrintVoucher(qint64 tranNo, int printMode);
     // The save checks (first refusal) and the whole write of the voucher on the screen, returning
     // its TranNo; screens whose vouchers carry more than lines (receipts) replace both.
+    // Stores the cells still being typed in; false when one refused its value (its message
+    // shown), which stops the save.
+    virtual bool commitGridEdit();
     virtual std::optional<SaveRefusal> checkVoucher(const VoucherInput &in);
     virtual qint64 writeVoucher(const VoucherInput &in);
 
@@ -142,7 +145,6 @@ protected:
 
 private:
     bool PostVoucher(const VoucherInput &in);
-    void commitGridEdit();
     void setRecordButtonsEnabled(bool enabled);
     void afterPrint();
     // Lists the open jobs and current employees with the given ones, and chooses those.

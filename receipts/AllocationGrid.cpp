@@ -54,15 +54,23 @@ void AllocationGrid::PadGridRows(int capacity)
     updateGeometry();
 }
 
-void AllocationGrid::commitOpenEditor()
+bool AllocationGrid::commitOpenEditor()
 {
-    commitCurrentEditor();
+    return commitOpenCell();
 }
 
 ui::EntryGrid::CellRefusal AllocationGrid::cellEditRefusal(const QModelIndex &index) const
 {
     const AllocationEditRefusal refusal = m_model->editRefusal(index);
     return {refusal.refused, refusal.message, refusal.title};
+}
+
+ui::EntryGrid::CellRefusal AllocationGrid::cellValueRefusal(const QModelIndex &index, const QString &typed) const
+{
+    if (index.column() < ColWHTax || index.column() > ColCredited)
+        return {};
+    return amountRefusal(typed, m_model->headerData(index.column(), Qt::Horizontal).toString(),
+                         Money::fromCents(MaxAllocationAmountCents));
 }
 
 void AllocationGrid::prepareEditor(QLineEdit *editor, const QModelIndex &) const

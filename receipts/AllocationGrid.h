@@ -20,8 +20,9 @@ public:
     void PadGridRows(int capacity);
     // moveToNextCell (Enter; the hidden party code column is skipped) and the totalNeeded
     // signal come from EntryGrid.
-    // Stores what an open cell editor holds (a save while a cell is being typed in).
-    void commitOpenEditor();
+    // Stores what an open cell editor holds (a save while a cell is being typed in); false when
+    // the cell refused it, with its message.
+    bool commitOpenEditor();
     // Room for every column side by side, so the receipt screen opens wide enough to show them.
     QSize sizeHint() const override;
 
@@ -31,6 +32,7 @@ signals:
 
 protected:
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
+    CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
     void prepareEditor(QLineEdit *editor, const QModelIndex &index) const override;
     int entryColumnCount() const override { return ColPartyCode; }
     void keyPressEvent(QKeyEvent *event) override;

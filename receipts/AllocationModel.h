@@ -5,7 +5,8 @@
 // The model holds GridCapacity rows (PadGridRows adds blank ones). A typed invoice number is
 // taken only when it is among the customer's pending invoices (the screen's PendingRst), and
 // then fills the row from the invoice; the other columns take the values Allocation.h allows,
-// a refused value leaving the cell as it was, silently. After every accepted edit the row's
+// a refused value leaving the cell as it was (the grid names a refused amount). The save
+// judges the sign of every amount and what an invoice may be credited. After every accepted edit the row's
 // amount received is derived again (RecalcAgingRow) and rowEdited() asks the screen for its
 // totals. editRefusal() says which cells may not start an edit, with the message to show.
 #pragma once

@@ -307,7 +307,9 @@ void ReceiptFrame::showCustomerWords()
 
 void ReceiptFrame::TotalValue2()
 {
-    if (!Money::parse(AdvTxt->text())) {
+    if (ui::pastedNoAmount(AdvTxt->text())) {
+        AdvTtl->setText(QStringLiteral("0.00"));
+    } else if (!Money::parse(AdvTxt->text())) {
         // Runs this again through the box's change before going on with "0.00".
         AdvTxt->setText(QStringLiteral("0.00"));
         AdvTtl->setText(QStringLiteral("0.00"));
@@ -332,7 +334,8 @@ void ReceiptFrame::RecalcAgingRow()
 
 void ReceiptFrame::AdvTxt_LostFocus()
 {
-    AdvTxt->setText(formatTotal(Money::parseOrZero(AdvTxt->text())));
+    if (!ui::pastedNoAmount(AdvTxt->text()))
+        AdvTxt->setText(formatTotal(Money::parseOrZero(AdvTxt->text())));
 }
 
 bool ReceiptFrame::eventFilter(QObject *watched, QEvent *event)
@@ -373,6 +376,7 @@ ReceiptInput ReceiptFrame::readReceipt(const payments::VoucherInput &base) const
     r.partyName = PartyAcc->text();
     r.allocations = Allocations->rows();
     r.advance = Money::parseOrZero(AdvTxt->text());
+    r.advanceIsAmount = !ui::pastedNoAmount(AdvTxt->text());
     return r;
 }
 
@@ -381,9 +385,13 @@ ReceiptInput ReceiptFrame::readReceipt() const
     return readReceipt(readInput());
 }
 
+bool ReceiptFrame::commitGridEdit()
+{
+    return payments::VoucherFrame::commitGridEdit() && AgingGrid->commitOpenEditor();
+}
+
 std::optional<payments::SaveRefusal> ReceiptFrame::checkVoucher(const payments::VoucherInput &in)
 {
-    AgingGrid->commitOpenEditor();
     // A failed look-up leaves here as db::DbError; the frame reports it and writes nothing.
     const std::optional<ReceiptRefusal> refusal = validateReceipt(session().posting(), m_receiptKind, readReceipt(in));
     if (!refusal)

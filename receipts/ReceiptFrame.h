@@ -73,6 +73,7 @@ public slots:
 
 protected:
     void showStored(const payments::StoredVoucher &v) override;
+    bool commitGridEdit() override;
     std::optional<payments::SaveRefusal> checkVoucher(const payments::VoucherInput &in) override;
     qint64 writeVoucher(const payments::VoucherInput &in) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -20,6 +20,7 @@ struct ReceiptInput {
     QString partyName;      // its account's name; empty when the code names none
     std::vector<AllocationRow> allocations; // grid rows in order, blank rows included
     Money advance;          // the unallocated advance (AdvTxt)
+    bool advanceIsAmount = true; // false when the box holds pasted text that is no amount
 
     qint64 partyCode() const { return partyCodeText.trimmed().toLongLong(); }
     ReceiptTotals totals() const { return receiptTotals(allocations, advance); }

@@ -1,9 +1,14 @@
 #include "receipts/ReceiptRules.h"
 
 #include "common/db/AmountLimit.h"
+#include "common/db/Connection.h"
 #include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
+#include "sales/InvoiceBalance.h"
+
+#include <map>
+#include <tuple>
 
 namespace kevra::receipts {
 
@@ -59,6 +64,72 @@ std::optional<ReceiptTotals> totalsWithinLimit(const ReceiptInput &in)
     }
 }
 
+// The first row (in grid order) with an amount below 0, the amount received included.
+int firstNegativeRow(const ReceiptInput &in)
+{
+    for (int i = 0; i < int(in.allocations.size()); ++i) {
+        const AllocationRow &r = in.allocations[size_t(i)];
+        if (r.isBlank())
+            continue;
+        for (const std::optional<Money> &m : {r.payment, r.whTax, r.advAdj, r.discount, r.totPayment}) {
+            if (m && m->isNegative())
+                return i;
+        }
+    }
+    return -1;
+}
+
+// The balance an invoice has without this receipt: a stored receipt being saved again must not
+// count its own earlier allocation against it. An invoice no longer on the books has none.
+Money balanceWithoutReceipt(const PostingContext &ctx, const ReceiptInput &in, const AllocationRow &row)
+{
+    const QDate date = QDate::fromString(row.invoiceDate, QStringLiteral("yyyy-MM-dd"));
+    const std::optional<sales::InvoiceBalanceRow> invoice =
+        sales::invoiceBalance(ctx.conn, ctx.fyid, row.partyCode.value_or(0), *row.docNo, date);
+    if (!invoice)
+        return Money();
+    Money balance = invoice->balance();
+    if (!in.voucher.newRecord) {
+        balance += Money::fromDb(ctx.conn.scalar(
+            QStringLiteral("SELECT SUM(a.TotPayment) - SUM(a.TrAmount) FROM AgingDr a "
+                           "INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                           "WHERE a.TranNo = ? AND t.Cancel = 0 AND a.DocNo = ? AND a.TranDate = ? "
+                           "AND a.PartyCode = ? AND a.FYID = ?"),
+            {in.voucher.tranNo, *row.docNo, row.invoiceDate, row.partyCode.value_or(0), ctx.fyid}));
+    }
+    return balance;
+}
+
+// The first invoice whose rows together credit it more than its balance; what is paid beyond
+// an invoice belongs in the advance.
+std::optional<ReceiptRefusal> overpaidInvoice(const PostingContext &ctx, const ReceiptInput &in)
+{
+    using Invoice = std::tuple<qint64, QString, qint64>; // number, date, customer
+    std::map<Invoice, Money> credited;
+    std::vector<std::pair<Invoice, int>> order; // each invoice with its first row
+    for (int i = 0; i < int(in.allocations.size()); ++i) {
+        const AllocationRow &r = in.allocations[size_t(i)];
+        if (r.isBlank())
+            continue;
+        const Invoice key{*r.docNo, r.invoiceDate, r.partyCode.value_or(0)};
+        if (credited.find(key) == credited.end())
+            order.emplace_back(key, i);
+        credited[key] += r.totPayment.value_or(Money());
+    }
+    for (const auto &[key, row] : order) {
+        const Money balance = balanceWithoutReceipt(ctx, in, in.allocations[size_t(row)]);
+        if (credited[key] > balance) {
+            ReceiptRefusal r{QStringLiteral("Sale Invoice No. ") + QString::number(std::get<0>(key)) +
+                             QStringLiteral(" has a balance of ") + formatTotal(balance) +
+                             QStringLiteral(". The total credited to it cannot be more than its balance; receive the "
+                                            "rest as Prepayment / Advance.")};
+            r.allocationRow = row;
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in)
@@ -101,6 +172,8 @@ std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const R
         return r;
     }
     if (!customer) {
+        if (!payments::linesNotNegative(v.lines))
+            return refuse(VoucherCheck::LinesNotNegative);
         if (!payments::amountsWithinLimit(v.lines))
             return refuse(VoucherCheck::AmountsWithinLimit);
         // A total below 0 would post a credit to the cash or bank account as a negative debit.
@@ -108,11 +181,23 @@ std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const R
             return refuse(VoucherCheck::TotalPositive);
         return std::nullopt;
     }
+    if (!in.advanceIsAmount)
+        return ReceiptRefusal{QStringLiteral("Prepayment / Advance must be an amount.")};
     const std::optional<ReceiptTotals> totals = totalsWithinLimit(in);
     if (!totals)
         return ReceiptRefusal{amountLimitText()};
-    if (totals->credited.isNegative())
-        return ReceiptRefusal{QStringLiteral("The total credited to the customer cannot be negative.")};
+    // Judged on the amounts, so a pasted sign cannot get past the grid or the advance box.
+    if (const int row = firstNegativeRow(in); row >= 0) {
+        ReceiptRefusal r{QStringLiteral("The amounts of Sale Invoice No. ") +
+                         QString::number(*in.allocations[size_t(row)].docNo) + QStringLiteral(" cannot be negative.")};
+        r.allocationRow = row;
+        return r;
+    }
+    if (in.advance.isNegative())
+        return ReceiptRefusal{QStringLiteral("Prepayment / Advance cannot be negative.")};
+    // A cancelled receipt settles nothing, so it cannot over-pay.
+    if (!v.cancel)
+        return overpaidInvoice(ctx, in);
     return std::nullopt;
 }
 

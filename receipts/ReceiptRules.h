@@ -4,8 +4,11 @@
 //   date not before / not after the logged-in year; the customer named (customer receipts);
 //   the bank or cash account named; the job and the employee empty or listed; an allocation row
 //   of another customer (customer receipts; the last such row is named, the grid goes to the
-//   first row with its invoice); every amount and total within the books' ceiling; a petty
-//   receipt's total above 0; a customer receipt's total credited not below 0.
+//   first row with its invoice); a petty receipt's lines not below 0, within the books' ceiling
+//   and their total above 0; a customer receipt's amounts and totals within the ceiling, no
+//   amount of a row (the amount received included) nor the advance below 0, and no invoice
+//   credited, over every row that names it, more than its balance without this receipt (what is
+//   paid beyond it is an advance; a cancelled receipt settles nothing and is not judged so).
 #pragma once
 
 #include "receipts/ReceiptInput.h"

@@ -61,6 +61,10 @@ std::optional<CreditNoteRefusal> validateCreditNote(const PostingContext &ctx, c
     if (!in.empText.isEmpty() && !in.empId)
         return refusal(
             "Select a correct employee or leave it blank if you do not want to save an employee reference.");
+    if (!in.discountIsAmount)
+        return refusal("Discount must be an amount.");
+    if (!in.receivedIsAmount)
+        return refusal("Amount paid must be an amount.");
     if (!saleAmountsWithinLimit(in))
         return CreditNoteRefusal{amountLimitText(), false};
     // With the amount paid not below 0 (checked next), this also refuses a negative net total (a

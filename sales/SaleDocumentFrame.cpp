@@ -416,6 +416,8 @@ SaleDocumentInput SaleDocumentFrame::readDocument() const
     in.receivedText = Received->text();
     in.balanceText = Balance->text();
     in.discount = Money::parseOrZero(Discount->text());
+    in.discountIsAmount = !ui::pastedNoAmount(Discount->text());
+    in.receivedIsAmount = !ui::pastedNoAmount(Received->text());
     in.netTotal = Money::parseOrZero(NetTotal->text());
     in.received = Money::parseOrZero(Received->text());
     in.balance = Money::parseOrZero(Balance->text());
@@ -444,13 +446,13 @@ void SaleDocumentFrame::ComputeTotals()
         return;
     }
     TExc->setText(formatTotal(t.gross));
-    if (!t.discountWasNumber)
+    if (!t.discountWasNumber && !ui::pastedNoAmount(Discount->text()))
         Discount->setText(kZero);
     NetTotal->setText(formatTotal(t.net));
     AmtWords->setText(amountInWords(m_session.CurrencyName, t.net));
     if (walkIn)
         Received->setText(NetTotal->text());
-    else if (!t.receivedWasNumber)
+    else if (!t.receivedWasNumber && !ui::pastedNoAmount(Received->text()))
         Received->setText(kZero);
     Balance->setText(formatTotal(t.balance));
     m_computing = false;
@@ -581,7 +583,8 @@ qint64 SaleDocumentFrame::saveShown()
 {
     if (!m_records.maySave(NewRecord))
         return 0;
-    Grid->commitOpenEditor();
+    if (!Grid->commitOpenEditor())
+        return 0; // the cell said why
     ComputeTotals();
     const qint64 saved = saveDocumentReporting();
     if (saved == 0)

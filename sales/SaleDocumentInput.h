@@ -36,6 +36,8 @@ struct SaleDocumentInput {
     // The totals panel as shown (texts) and as amounts.
     QString netTotalText, receivedText, balanceText;
     Money discount, netTotal, received, balance;
+    // False when the box holds pasted text that is no amount (read above as 0).
+    bool discountIsAmount = true, receivedIsAmount = true;
     // Both, as the totals panel shows these totals.
     void setTotals(const SaleTotals &t)
     {

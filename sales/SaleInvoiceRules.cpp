@@ -39,6 +39,10 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(const PostingContext &ctx,
     if (!in.empText.isEmpty() && !in.empId)
         return SaleInvoiceRefusal{QStringLiteral("Select a correct employee or leave it blank if you do not want to "
                                                  "save an employee reference.")};
+    if (!in.discountIsAmount)
+        return SaleInvoiceRefusal{QStringLiteral("Discount must be an amount.")};
+    if (!in.receivedIsAmount)
+        return SaleInvoiceRefusal{QStringLiteral("Amount received must be an amount.")};
     if (!saleAmountsWithinLimit(in))
         return SaleInvoiceRefusal{amountLimitText()};
     // The texts read only their leading number, so a net total shown in parentheses (a discount

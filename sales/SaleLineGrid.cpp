@@ -50,18 +50,29 @@ void SaleLineGrid::PadGridRows(int capacity)
     placeDetailsButton();
 }
 
-void SaleLineGrid::commitOpenEditor()
+bool SaleLineGrid::commitOpenEditor()
 {
-    if (commitCurrentEditor())
+    const bool open = indexWidget(currentIndex()) != nullptr;
+    const bool taken = commitOpenCell();
+    if (open)
         emit totalNeeded();
     if (SerialTxt->isVisible())
         SerialBox_LostFocus();
+    return taken;
 }
 
 ui::EntryGrid::CellRefusal SaleLineGrid::cellEditRefusal(const QModelIndex &index) const
 {
     const SaleLineModel::EditRefusal refusal = m_model->editRefusal(index);
     return {refusal.refused, refusal.message, kGiveDescription};
+}
+
+ui::EntryGrid::CellRefusal SaleLineGrid::cellValueRefusal(const QModelIndex &index, const QString &typed) const
+{
+    if (index.column() != ColQuantity && index.column() != ColRate)
+        return {};
+    return amountRefusal(typed, m_model->headerData(index.column(), Qt::Horizontal).toString(),
+                         Money::fromCents(qint64(LargestLineEntry) * 100));
 }
 
 QString SaleLineGrid::editorText(const QModelIndex &index) const

@@ -36,8 +36,9 @@ public:
     void PadGridRows(int capacity);
     // moveToNextCell (Enter), deleteSelectedRows and the totalNeeded signal (after an amount
     // was recomputed, a row deleted, or Esc) come from EntryGrid.
-    // Stores a cell being typed in (a save while the editor is open keeps what it shows).
-    void commitOpenEditor();
+    // Stores a cell being typed in (a save while the editor is open keeps what it shows); false
+    // when the cell refused it, with its message.
+    bool commitOpenEditor();
 
     QFrame *SerialTxt;          // the line details panel
     QPlainTextEdit *SerialBox;  // the current line's ProductSerials
@@ -49,6 +50,7 @@ public slots:
 
 protected:
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
+    CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
     QString editorText(const QModelIndex &index) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;

@@ -11,7 +11,6 @@
 namespace kevra::sales {
 
 namespace {
-constexpr double kLargestEntry = 99999999.0;
 constexpr int kDescriptionLength = 250;
 constexpr int kUnitLength = 8;
 
@@ -31,7 +30,7 @@ const ColumnSpec kColumns[SaleLineColumnCount] = {
 std::optional<double> quantityOf(const QString &text)
 {
     const std::optional<double> v = parseQuantity(text);
-    if (!v || *v > kLargestEntry)
+    if (!v || *v > LargestLineEntry)
         return std::nullopt;
     return v;
 }
@@ -39,7 +38,7 @@ std::optional<double> quantityOf(const QString &text)
 std::optional<Money> rateOf(const QString &text)
 {
     const std::optional<Money> m = Money::parse(text);
-    if (!m || *m > Money::fromCents(qint64(kLargestEntry) * 100))
+    if (!m || *m > Money::fromCents(qint64(LargestLineEntry) * 100))
         return std::nullopt;
     return m;
 }

@@ -46,6 +46,9 @@ struct SaleLine {
 };
 
 // The grid's columns, in order.
+// The largest quantity or rate a line takes.
+inline constexpr double LargestLineEntry = 99999999.0;
+
 enum SaleLineColumn : int { ColDescription = 0, ColQuantity, ColUnit, ColRate, ColAmount, SaleLineColumnCount };
 
 // The stored lines of a document in Serial order (TranNo 0 gives none).

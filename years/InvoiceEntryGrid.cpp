@@ -35,4 +35,12 @@ bool InvoiceEntryGrid::edit(const QModelIndex &index, EditTrigger trigger, QEven
     return ui::EntryGrid::edit(index, trigger, event);
 }
 
+ui::EntryGrid::CellRefusal InvoiceEntryGrid::cellValueRefusal(const QModelIndex &index, const QString &typed) const
+{
+    if (!m_model || index.column() != 2)
+        return {};
+    return amountRefusal(typed, m_model->headerData(2, Qt::Horizontal).toString(),
+                         Money::fromCents(MaxInvoiceNumber * 100));
+}
+
 } // namespace kevra::years

@@ -26,6 +26,7 @@ public:
 protected:
     // The model's refusals are asked before any edit, each message shown in turn.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
 
 private:
     OpeningInvoiceModel *m_model = nullptr;

@@ -71,11 +71,15 @@ void OBInvoices::TotalValue()
 
 void OBInvoices::SaveBttn_Click()
 {
-    // A value still being typed is stored with the rest.
-    if (QWidget *editor = InvoicesGrid->indexWidget(InvoicesGrid->currentIndex()))
-        QMetaObject::invokeMethod(InvoicesGrid, "commitData", Q_ARG(QWidget *, editor));
+    // A value still being typed is stored with the rest; one the cell refused stops the save.
+    if (!InvoicesGrid->commitOpenCell())
+        return;
+    if (const std::optional<QString> refusal = openingInvoicesRefusal(Invoices->rows())) {
+        ui::MsgInfo(*refusal, QStringLiteral("Cannot Save"), this);
+        return;
+    }
     try {
-        m_savedTotal = saveOpeningInvoices(m_session.Kevraconn, OpeningTranNo, OpeningPartyCode, PartyTxt->text(),
+        m_savedLine = saveOpeningInvoices(m_session.Kevraconn, OpeningTranNo, OpeningPartyCode, PartyTxt->text(),
                                            m_session.FYID, Invoices->rows());
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The invoices could not be saved. ") + e.message(), QStringLiteral("Cannot Save"),

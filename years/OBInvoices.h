@@ -2,8 +2,8 @@
 // is entered as its unpaid invoices (number, date, amount) on the year's opening-balance header.
 // It shows the customer's stored rows (typed here or carried forward) followed by blank rows up
 // to 100, totals the amounts, and Save stores them with the customer's opening line in one
-// transaction and closes; the caller then puts savedTotal() into the customer's Debit cell. A failed save is reported and the
-// dialog stays open with what was typed. Cancel and the close box store nothing.
+// transaction and closes; the caller then shows savedLine(), the customer's stored opening line,
+// on its grid. A failed save is reported and the dialog stays open with what was typed. Cancel and the close box store nothing.
 #pragma once
 
 #include "common/db/Money.h"
@@ -38,8 +38,9 @@ public:
 
     const qint64 OpeningTranNo;
     const qint64 OpeningPartyCode;
-    // The stored invoices' total, after a successful Save.
-    Money savedTotal() const { return m_savedTotal; }
+    // The customer's opening line as stored with the invoices (a debit above 0, a credit below),
+    // after a successful Save.
+    Money savedLine() const { return m_savedLine; }
 
 public slots:
     void TotalValue();
@@ -50,7 +51,7 @@ private:
     void Form_Load();
 
     Session &m_session;
-    Money m_savedTotal;
+    Money m_savedLine;
 };
 
 } // namespace kevra::years

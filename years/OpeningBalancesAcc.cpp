@@ -201,19 +201,25 @@ void OpeningBalancesAcc::setButtonsEnabled(bool enabled)
         b->setEnabled(enabled);
 }
 
-void OpeningBalancesAcc::commitGridEdit()
+bool OpeningBalancesAcc::commitGridEdit()
 {
-    const QModelIndex current = Grid->currentIndex();
-    if (QWidget *editor = current.isValid() ? Grid->indexWidget(current) : nullptr)
-        QMetaObject::invokeMethod(Grid, "commitData", Q_ARG(QWidget *, editor));
+    return Grid->commitOpenCell();
 }
 
 bool OpeningBalancesAcc::SaveOpeningBalances()
 {
     if (m_headerMissing)
         return false;
-    commitGridEdit();
+    if (!commitGridEdit())
+        return false; // the cell said why
     const std::vector<ui::VoucherLine> lines = Lines->linesToSave();
+    // Judged on the amounts, so a pasted sign cannot get past the grid: a credit balance is a
+    // credit, never a negative debit.
+    if (!payments::linesNotNegative(lines)) {
+        ui::MsgInfo(payments::checkText(payments::GeneralJournalKind(), payments::VoucherCheck::LinesNotNegative),
+                    QStringLiteral("Cannot Save"), this);
+        return false;
+    }
     if (!payments::amountsWithinLimit(lines)) {
         ui::MsgInfo(amountLimitText(), QStringLiteral("Cannot Save"), this);
         return false;
@@ -318,9 +324,14 @@ void OpeningBalancesAcc::PInvoices_Click()
     OBInvoices dialog(m_session, m_header, code, Lines->text(row, kNameColumn), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The customer's opening balance is its invoices: a debit, so the line's credit goes.
+    // The line as stored with the invoices: they moved it by the change in their total only.
+    const Money line = dialog.savedLine();
     Lines->setData(Lines->index(row, kCreditColumn), QString());
-    Lines->setData(Lines->index(row, kDebitColumn), dialog.savedTotal().toString());
+    Lines->setData(Lines->index(row, kDebitColumn), QString());
+    if (line > Money())
+        Lines->setData(Lines->index(row, kDebitColumn), line.toString());
+    else if (line.isNegative())
+        Lines->setData(Lines->index(row, kCreditColumn), (-line).toString());
     TotalValue();
 }
 

@@ -75,7 +75,8 @@ private:
     void Form_Load();
     void reloadLines();
     void setButtonsEnabled(bool enabled);
-    void commitGridEdit();
+    // Stores the cell being typed in; false when it refused the value (its message shown).
+    bool commitGridEdit();
     // Moves to the first line from `from` on whose account name contains the search text;
     // past the last line when there is none.
     void searchFrom(int from);

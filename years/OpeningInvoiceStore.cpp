@@ -1,5 +1,6 @@
 #include "years/OpeningInvoiceStore.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Connection.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
@@ -11,22 +12,53 @@ namespace kevra::years {
 namespace {
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
 
-// The customer's opening balance is its invoices: a debit, so the line's credit goes.
-void storeCustomerLine(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, const QString &partyName,
-                       Money total)
+// The customer's opening line moves by the change in its invoices' total and by nothing else,
+// so an advance or any other part of the line that is not an invoice survives the save. Returns
+// the line as a signed amount (a debit above 0).
+Money storeCustomerLine(db::Connection &conn, qint64 headerTranNo, qint64 partyCode, const QString &partyName,
+                        Money change)
 {
-    const QVariant line = conn.scalar(
-        QStringLiteral("SELECT MIN(Serial) FROM SubTransactions WHERE TranNo = ? AND AccCode = ?"),
+    const db::Recordset stored = conn.query(
+        QStringLiteral("SELECT Serial, Debit, Credit FROM SubTransactions WHERE TranNo = ? AND AccCode = ? "
+                       "ORDER BY Serial LIMIT 1"),
         {headerTranNo, partyCode});
-    if (!line.isNull()) {
-        conn.exec(QStringLiteral("UPDATE SubTransactions SET Debit = ?, Credit = NULL WHERE Serial = ?"),
-                  {total.toDb(), line});
-    } else if (!total.isZero()) {
-        conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", "Debit"},
-                    {headerTranNo, partyCode, partyName, QString::fromLatin1(BalanceBroughtForward), total.toDb()});
+    const bool hasLine = stored.recordCount() > 0;
+    Money line;
+    if (hasLine)
+        line = Money::fromDb(stored.valueAt(0, 1)) - Money::fromDb(stored.valueAt(0, 2));
+    if (change.isZero())
+        return line;
+    line += change;
+    if (!withinAmountLimit(line))
+        throw db::DbError(0, amountLimitText());
+    const QVariant debit = line > Money() ? line.toDb() : QVariant();
+    const QVariant credit = line.isNegative() ? (-line).toDb() : QVariant();
+    if (hasLine) {
+        conn.exec(QStringLiteral("UPDATE SubTransactions SET Debit = ?, Credit = ? WHERE Serial = ?"),
+                  {debit, credit, stored.valueAt(0, 0)});
+    } else {
+        conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"},
+                    {headerTranNo, partyCode, partyName, QString::fromLatin1(BalanceBroughtForward), debit, credit});
     }
+    return line;
 }
 } // namespace
+
+std::optional<QString> openingInvoicesRefusal(const std::vector<OpeningInvoice> &invoices)
+{
+    std::vector<OpeningInvoice> stored;
+    for (const OpeningInvoice &i : invoices) {
+        if (!i.isStorable())
+            continue;
+        if (i.amount.value_or(Money()).isNegative())
+            return QStringLiteral("The amount of Invoice No. ") + QString::number(*i.docNo) +
+                   QStringLiteral(" cannot be negative.");
+        stored.push_back(i);
+    }
+    if (!sumWithinLimit(stored, [](const OpeningInvoice &i) { return i.amount.value_or(Money()); }))
+        return amountLimitText();
+    return std::nullopt;
+}
 
 std::vector<OpeningInvoice> loadOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 partyCode)
 {
@@ -58,8 +90,11 @@ Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 part
     if (type.isNull() || type.toInt() != TranTypeOpeningBalance)
         throw db::DbError(0, QStringLiteral("The opening-balance record of this financial year no longer exists."));
     const db::Recordset stored = conn.query(
-        QStringLiteral("SELECT Serial FROM AgingDr WHERE TranNo = ? AND PartyCode = ? ORDER BY Serial"),
+        QStringLiteral("SELECT Serial, TrAmount FROM AgingDr WHERE TranNo = ? AND PartyCode = ? ORDER BY Serial"),
         {headerTranNo, partyCode});
+    Money storedTotal;
+    for (int r = 0; r < stored.recordCount(); ++r)
+        storedTotal += Money::fromDb(stored.valueAt(r, 1));
     const QStringList columns = {"TranNo",  "DocNo",   "DocNo2", "TranDate", "TranDate2", "PartyCode",
                                  "TranType", "TrAmount", "Return", "Payment",  "WHTaxRt",   "WHTax",
                                  "AdvAdj",  "Discount", "TotPayment", "FYID"};
@@ -83,9 +118,9 @@ Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 part
     }
     for (int r = reused; r < stored.recordCount(); ++r)
         conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE Serial = ?"), {stored.valueAt(r, 0)});
-    storeCustomerLine(conn, headerTranNo, partyCode, partyName, total);
+    const Money line = storeCustomerLine(conn, headerTranNo, partyCode, partyName, total - storedTotal);
     tx.commit();
-    return total;
+    return line;
 }
 
 } // namespace kevra::years

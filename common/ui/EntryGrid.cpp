@@ -37,7 +37,17 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+        if (m_grid->m_showingValueRefusal)
+            return;
+        const QString text = static_cast<QLineEdit *>(editor)->text();
+        if (model->setData(index, text, Qt::EditRole))
+            return;
+        EntryGrid::CellRefusal refusal = m_grid->cellValueRefusal(index, text);
+        if (refusal.refused) {
+            // Shown by the grid once the view is done with the editor, not inside the commit.
+            m_grid->m_valueRefused = true;
+            m_grid->m_valueRefusal = std::move(refusal);
+        }
     }
 
 protected:
@@ -141,6 +151,46 @@ bool EntryGrid::commitCurrentEditor()
     return true;
 }
 
+bool EntryGrid::commitOpenCell()
+{
+    m_valueRefused = false;
+    commitCurrentEditor();
+    const bool refused = m_valueRefused;
+    showValueRefusal();
+    return !refused;
+}
+
+void EntryGrid::showValueRefusal()
+{
+    if (!m_valueRefused)
+        return;
+    m_valueRefused = false;
+    if (m_valueRefusal.message.isEmpty())
+        return;
+    m_showingValueRefusal = true;
+    MsgInfo(m_valueRefusal.message, m_valueRefusal.title, this);
+    m_showingValueRefusal = false;
+}
+
+EntryGrid::CellRefusal EntryGrid::amountRefusal(const QString &typed, const QString &caption, Money largest)
+{
+    if (typed.trimmed().isEmpty())
+        return {};
+    const std::optional<Money> amount = Money::parse(typed);
+    if (amount && *amount <= largest)
+        return {};
+    return refusedAmount(typed, caption, largest);
+}
+
+EntryGrid::CellRefusal EntryGrid::refusedAmount(const QString &typed, const QString &caption, Money largest)
+{
+    return {true,
+            QLatin1Char('"') + typed + QStringLiteral("\" cannot be taken as ") + caption.trimmed() +
+                QStringLiteral(": type a number not above ") + largest.toString().remove(QStringLiteral(".00")) +
+                QLatin1Char('.'),
+            QStringLiteral("Invalid Amount")};
+}
+
 bool EntryGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     m_refused = false;
@@ -160,6 +210,7 @@ bool EntryGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
 void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableView::closeEditor(editor, hint);
+    showValueRefusal();
     if (hint == QAbstractItemDelegate::RevertModelCache)
         emit totalNeeded(); // Esc
 }

@@ -1,6 +1,9 @@
 // EntryGrid: the ground the entry grids stand on (voucher lines, sale lines, receipt allocations,
 // opening invoices): a table view whose cells are typed into with plain line editors.
 //
+// A value the model refuses for an amount cell (cellValueRefusal) is named in a message, never
+// dropped without a word; commitOpenCell() tells a save that the open cell was refused.
+//
 // Keys: Enter stores the cell and moves to the next cell, wrapping to the first cell of the next
 // row; Tab stores the cell and leaves the grid; Esc asks for the totals; Del deletes the rows
 // selected by their headers. An edit the grid refuses is refused before its editor opens, and
@@ -12,6 +15,8 @@
 // cellEditRefusal (may this cell be edited), prepareEditor (alignment, length), editorText (what
 // the editor starts with), entryColumnCount (the columns Enter walks) and leaveGrid (Tab).
 #pragma once
+
+#include "common/db/Money.h"
 
 #include <QTableView>
 
@@ -32,6 +37,9 @@ public:
     bool deleteSelectedRows();
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // Stores what an open cell editor holds. False when the cell refused it: its message has been
+    // shown, and a save that committed it must stop.
+    bool commitOpenCell();
 
 signals:
     void totalNeeded();
@@ -44,6 +52,13 @@ protected:
         QString title;
     };
     virtual CellRefusal cellEditRefusal(const QModelIndex &) const { return {}; }
+    // Why a value typed or pasted into a cell was not taken, once the model refused it; a grid
+    // names the amounts it refuses, so none is dropped without a word. Not refused: silent.
+    virtual CellRefusal cellValueRefusal(const QModelIndex &, const QString &) const { return {}; }
+    // The refusal of a text that is no amount, or one above `largest`, for an amount column
+    // (not refused when it is such an amount); refusedAmount always refuses.
+    static CellRefusal amountRefusal(const QString &typed, const QString &caption, Money largest);
+    static CellRefusal refusedAmount(const QString &typed, const QString &caption, Money largest);
     virtual void prepareEditor(QLineEdit *, const QModelIndex &) const {}
     virtual QString editorText(const QModelIndex &index) const;
     virtual int entryColumnCount() const;
@@ -63,6 +78,10 @@ private:
     friend class EntryCellDelegate;
     bool m_refused = false;
     CellRefusal m_refusal;
+    bool m_valueRefused = false;      // the last value committed from an editor was refused
+    CellRefusal m_valueRefusal;       // its message, shown once the view is done with the editor
+    bool m_showingValueRefusal = false; // the editor leaving for the message commits nothing more
+    void showValueRefusal();
 };
 
 } // namespace kevra::ui

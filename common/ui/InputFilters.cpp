@@ -1,6 +1,7 @@
 #include "common/ui/InputFilters.h"
 
 #include "common/db/AmountText.h"
+#include "common/db/Money.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -141,6 +142,17 @@ QValidator::State unsignedAmountState(const QString &text)
 void AcceptUnsignedAmount(QLineEdit *box)
 {
     box->setValidator(new UnsignedAmountValidator(box));
+}
+
+bool pastedNoAmount(const QString &text)
+{
+    if (Money::parse(text))
+        return false;
+    for (const QChar c : text) {
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace kevra::ui

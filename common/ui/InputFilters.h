@@ -33,6 +33,11 @@ void FilterNumericKey(QLineEdit *box);
 // " (12.00)") is shown as it is; the save checks still judge the value.
 void AcceptUnsignedAmount(QLineEdit *box);
 
+// Whether an amount box (FilterNumericKey) holds text that is no amount and that typing could not
+// have made, the filter letting only digits and a point in: a paste. The screens leave such text
+// for the save to refuse instead of turning it into "0.00" without a word.
+bool pastedNoAmount(const QString &text);
+
 // Whether a typed character is let through into a box holding `text`.
 bool digitKeyPasses(const QString &text, QChar typed, int maxLength);
 bool numericKeyPasses(const QString &text, QChar typed);

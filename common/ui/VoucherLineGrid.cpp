@@ -1,5 +1,6 @@
 #include "common/ui/VoucherLineGrid.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/ui/GridColumns.h"
 
 #include <QLineEdit>
@@ -35,6 +36,17 @@ EntryGrid::CellRefusal VoucherLineGrid::cellEditRefusal(const QModelIndex &index
 {
     const EditRefusal refusal = m_model->editRefusal(index);
     return {refusal.refused, refusal.message, QString::fromLatin1(SelectAccountTitle)};
+}
+
+EntryGrid::CellRefusal VoucherLineGrid::cellValueRefusal(const QModelIndex &index, const QString &typed) const
+{
+    const LineColumn &column = m_model->columns()[index.column()];
+    if (column.kind != LineColumnKind::Amount)
+        return {};
+    // Any number is taken here (the save judges its sign and size), unless it is too long.
+    if (typed.size() > column.maxLength)
+        return refusedAmount(typed, column.caption, kLargestAmount);
+    return amountRefusal(typed, column.caption, kLargestAmount);
 }
 
 void VoucherLineGrid::prepareEditor(QLineEdit *editor, const QModelIndex &index) const

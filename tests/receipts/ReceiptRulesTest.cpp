@@ -22,6 +22,7 @@ const QString kEmployee =
     "Select a correct employee or leave it blank if you do not want to save an employee reference.";
 const QString kNoValue = "Transaction must have some value greater than 0.";
 const QString kLimit = "An amount or total cannot be more than 999,999,999,999.99.";
+const QString kNegativeLine = "An amount on a line cannot be negative.";
 
 class ReceiptRulesTest : public ReceiptsTest {
 protected:
@@ -45,6 +46,7 @@ protected:
 TEST_F(ReceiptRulesTest, ChecksRunInOrderAndTheFirstFailureIsReported)
 {
     // Each case breaks everything from its check on; fixing it reveals the next one.
+    storeInvoice(101, "2026-07-02", kDelta, 1000);
     struct Step {
         QString expected;
         std::function<void(ReceiptInput &)> fix;
@@ -139,15 +141,17 @@ TEST_F(ReceiptRulesTest, YearBoundsAreInclusiveAndAPettyReceiptNeedsATotal)
         std::initializer_list<QString> lines;
         QString expected;
     } cases[] = {
-        {{"10", "-10"}, kNoValue},
-        // A total below 0 would be a negative debit on the bank.
-        {{"-0.01"}, kNoValue},
-        {{"10", "-50"}, kNoValue},
+        {{"10", "0"}, QString()},
+        {{"0", "0"}, kNoValue},
+        // A negative line would post a debit to the account it credits, whatever the total.
+        {{"-0.01"}, kNegativeLine},
+        {{"10", "-10"}, kNegativeLine},
+        {{"100", "-50"}, kNegativeLine},
         {{"0.01"}, QString()},
-        {{"100", "-50"}, QString()}, // a negative line lowers a positive total
         {{"999999999999.99"}, QString()},
         {{"600000000000", "400000000000"}, kLimit},
-        {{"1000000000000", "-1"}, kLimit},
+        {{"1000000000000", "1"}, kLimit},
+        {{"1000000000000", "-1"}, kNegativeLine},
     };
     for (const Case &c : cases) {
         const ReceiptInput petty = pettyReceipt(c.lines);
@@ -155,29 +159,91 @@ TEST_F(ReceiptRulesTest, YearBoundsAreInclusiveAndAPettyReceiptNeedsATotal)
     }
 }
 
-TEST_F(ReceiptRulesTest, CustomerReceiptCreditsNothingBelowZeroNorAboveTheCeiling)
+TEST_F(ReceiptRulesTest, CustomerReceiptTakesNoAmountBelowZeroNorAboveTheCeiling)
 {
-    const QString negative = "The total credited to the customer cannot be negative.";
+    storeInvoice(101, "2026-07-02", kDelta, 10000000000);
+    const QString negative = "The amounts of Sale Invoice No. 101 cannot be negative.";
     struct Case {
         const char *what;
         std::vector<AllocationRow> rows;
         const char *advance;
         QString expected;
+        int row = -1; // the row the grid goes to
     } cases[] = {
         {"nothing credited", {}, "0", QString()},
-        {"negative credited to an invoice", {allocation(101, "2026-07-02", kDelta, "-50")}, "0", negative},
-        {"negative advance above the invoices",
-         {allocation(101, "2026-07-02", kDelta, "50")}, "-60", negative},
-        {"deductions above the credited total: received goes negative, credited does not",
-         {allocation(101, "2026-07-02", kDelta, "50", "0", "0", "80")}, "0", QString()},
+        {"an invoice paid in part with every deduction", {allocation(101, "2026-07-02", kDelta, "50", "1", "2", "3")},
+         "0", QString()},
+        {"negative credited", {allocation(101, "2026-07-02", kDelta, "-50")}, "0", negative, 0},
+        {"negative tax", {allocation(101, "2026-07-02", kDelta, "50", "-1")}, "0", negative, 0},
+        {"negative advance adjusted", {{}, allocation(101, "2026-07-02", kDelta, "50", "0", "-1")}, "0", negative, 1},
+        {"negative discount", {allocation(101, "2026-07-02", kDelta, "50", "0", "0", "-1")}, "0", negative, 0},
+        {"deductions above the credited total: the amount received goes negative",
+         {allocation(101, "2026-07-02", kDelta, "50", "0", "0", "80")}, "0", negative, 0},
+        {"negative advance", {allocation(101, "2026-07-02", kDelta, "50")}, "-0.01",
+         "Prepayment / Advance cannot be negative."},
         {"advance above the ceiling", {}, "1000000000000", kLimit},
         {"advance and invoice above the ceiling together",
          {allocation(101, "2026-07-02", kDelta, "99999999")}, "999999999999", kLimit},
     };
     for (const Case &c : cases) {
         ReceiptInput in = customerReceipt(c.rows, c.advance);
-        EXPECT_EQ(refusal(in), c.expected) << c.what;
+        const std::optional<ReceiptRefusal> r = validateReceipt(session().posting(), BankReceiptKind(), in);
+        EXPECT_EQ(r ? r->text : QString(), c.expected) << c.what;
+        EXPECT_EQ(r ? r->allocationRow : -1, c.row) << c.what;
     }
+}
+
+TEST_F(ReceiptRulesTest, NoInvoiceIsCreditedMoreThanItsBalance)
+{
+    storeInvoice(101, "2026-07-02", kDelta, 100000);
+    storeInvoice(102, "2026-07-05", kDelta, 50000);
+    // An earlier receipt paid 300.00 of invoice 101: 700.00 is left.
+    const qint64 earlier = ReceiptStore(session().posting(), BankReceiptKind())
+                               .post(customerReceipt({allocation(101, "2026-07-02", kDelta, "300")}));
+    const QString over101 = "Sale Invoice No. 101 has a balance of 700.00. The total credited to it cannot be more than "
+                            "its balance; receive the rest as Prepayment / Advance.";
+    struct Case {
+        const char *what;
+        std::vector<AllocationRow> rows;
+        QString expected;
+        int row = -1;
+    } cases[] = {
+        {"the whole balance", {allocation(101, "2026-07-02", kDelta, "700")}, QString()},
+        {"the balance less deductions, the rest as an advance",
+         {allocation(101, "2026-07-02", kDelta, "700", "35", "10", "5")}, QString()},
+        {"one cent over", {allocation(101, "2026-07-02", kDelta, "700.01")}, over101, 0},
+        {"two rows that are over together",
+         {allocation(102, "2026-07-05", kDelta, "100"), allocation(101, "2026-07-02", kDelta, "500"), {},
+          allocation(101, "2026-07-02", kDelta, "300")},
+         over101, 1},
+        {"the other invoice over, named with its own balance",
+         {allocation(101, "2026-07-02", kDelta, "700"), allocation(102, "2026-07-05", kDelta, "1000")},
+         "Sale Invoice No. 102 has a balance of 500.00. The total credited to it cannot be more than its balance; "
+         "receive the rest as Prepayment / Advance.",
+         1},
+    };
+    for (const Case &c : cases) {
+        ReceiptInput in = customerReceipt(c.rows, "250");
+        in.voucher.docNo = "2";
+        const std::optional<ReceiptRefusal> r = validateReceipt(session().posting(), BankReceiptKind(), in);
+        EXPECT_EQ(r ? r->text : QString(), c.expected) << c.what;
+        EXPECT_EQ(r ? r->allocationRow : -1, c.row) << c.what;
+    }
+
+    // The earlier receipt saved again may keep, or raise to the whole invoice, its own 300.00.
+    ReceiptInput again = customerReceipt({allocation(101, "2026-07-02", kDelta, "300")});
+    again.voucher.newRecord = false;
+    again.voucher.tranNo = earlier;
+    again.voucher.storedDocNo = 1;
+    EXPECT_EQ(refusal(again), QString());
+    again.allocations[0] = allocation(101, "2026-07-02", kDelta, "1000");
+    EXPECT_EQ(refusal(again), QString());
+    again.allocations[0] = allocation(101, "2026-07-02", kDelta, "1000.01");
+    EXPECT_EQ(refusal(again), "Sale Invoice No. 101 has a balance of 1000.00. The total credited to it cannot be more "
+                              "than its balance; receive the rest as Prepayment / Advance.");
+    // Saved as cancelled, it settles nothing and is not judged against the balance.
+    again.voucher.cancel = true;
+    EXPECT_EQ(refusal(again), QString());
 }
 
 } // namespace

@@ -364,7 +364,8 @@ TEST_F(ReceiptScreenTest, PettyReceiptBelowZeroOrAboveTheCeilingWritesNothing)
         std::initializer_list<const char *> lines;
         QString refusal;
     } cases[] = {
-        {{"-50"}, "Transaction must have some value greater than 0."},
+        {{"-50"}, "An amount on a line cannot be negative."},
+        {{"0"}, "Transaction must have some value greater than 0."},
         {{"600000000000", "400000000000"}, "An amount or total cannot be more than 999,999,999,999.99."},
     };
     for (const Case &c : cases) {

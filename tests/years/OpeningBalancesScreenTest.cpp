@@ -306,6 +306,64 @@ TEST_F(OpeningBalancesScreenTest, OpeningLineAndOpenInvoicesAgreeAfterEverySaveA
     }
 }
 
+TEST_F(OpeningBalancesScreenTest, TheInvoicesDialogMovesTheCustomersLineOnlyByTheChangeInItsInvoices)
+{
+    // The customer's line is Credit 1000.00: an advance of 1500.00 less an unpaid invoice of
+    // 500.00. Whatever the dialog saves, the advance stays on the line.
+    struct Case {
+        const char *name;
+        std::function<void(OpeningInvoiceModel &)> edit;
+        qint64 line; // the stored line afterwards, debit positive (cents)
+    };
+    const auto set = [](OpeningInvoiceModel &m, int row, int column, const QString &text) {
+        ASSERT_TRUE(m.setData(m.index(row, column), text));
+    };
+    const std::vector<Case> cases = {
+        {"saved unchanged", [](OpeningInvoiceModel &) {}, -100000},
+        {"invoice raised by 300", [&](OpeningInvoiceModel &m) { set(m, 0, 2, "800"); }, -70000},
+        {"invoice lowered to 0", [&](OpeningInvoiceModel &m) { set(m, 0, 2, "0"); }, -150000},
+        {"a second invoice of 2000",
+         [&](OpeningInvoiceModel &m) {
+             set(m, 1, 0, "102");
+             set(m, 1, 1, "02-06-2026");
+             set(m, 1, 2, "2000");
+         },
+         100000},
+        {"the invoice deleted", [](OpeningInvoiceModel &m) { m.removeRows(0, 1); }, -150000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec("DELETE FROM SubTransactions WHERE TranNo = ?", {header(1)});
+        db().exec("DELETE FROM AgingDr WHERE TranNo = ?", {header(1)});
+        addPostings(header(1), {{kCash, 300000, {}}, {kCapital, {}, 200000}, {kCustomer, {}, 100000}});
+        addAging(header(1), TranTypeOpeningBalance, 1, {{101, "2026-05-01", 50000, 0}});
+        auto s = open();
+        ASSERT_EQ(s->Lines->accCode(2), kCustomer);
+        s->Grid->setCurrentIndex(s->Lines->index(2, 0));
+        whenShown<OBInvoices>([&c](OBInvoices &d) {
+            c.edit(*d.Invoices);
+            d.SaveBttn->click();
+        });
+        s->PInvoices_Click();
+        const qint64 stored = count("SELECT IFNULL(SUM(Debit), 0) - IFNULL(SUM(Credit), 0) FROM SubTransactions "
+                                    "WHERE TranNo = ? AND AccCode = ?",
+                                    {header(1), kCustomer});
+        EXPECT_EQ(stored, c.line);
+        const Money shown = s->Lines->amount(2, 3).value_or(Money()) - s->Lines->amount(2, 4).value_or(Money());
+        EXPECT_EQ(shown.cents(), c.line);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ? AND AccCode = ?", {header(1), kCustomer}),
+                  1);
+        if (c.line == -100000) {
+            // Saved without a change, the opening balances still balance, stored and on the screen.
+            EXPECT_EQ(sumOf(header(1), "Debit"), sumOf(header(1), "Credit"));
+            EXPECT_EQ(s->DTot->text(), s->CTot->text());
+            s->SaveBttn_Click();
+            EXPECT_EQ(sumOf(header(1), "Debit"), 300000);
+            EXPECT_EQ(sumOf(header(1), "Credit"), 300000);
+        }
+    }
+}
+
 TEST_F(OpeningBalancesScreenTest, ImportAppendsTheCarriedLinesAndKeepsUnsavedEdits)
 {
     const qint64 y2 = addSecondYear();

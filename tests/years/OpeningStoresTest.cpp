@@ -109,8 +109,9 @@ TEST_F(OpeningStoresTest, OpeningInvoicesAreStoredAsPendingInvoicesOfTheHeader)
     EXPECT_EQ(l.valueAt(0, "Desc").toString(), "Balance Brought Forward");
     EXPECT_EQ(l.valueAt(0, "Debit").toLongLong(), 75000);
     EXPECT_TRUE(l.valueAt(0, "Credit").isNull());
-    // A credit typed on the line gives way to the invoices' debit.
-    db().exec("UPDATE SubTransactions SET Debit = NULL, Credit = 100 WHERE TranNo = ?", {ob});
+    // An advance typed on the line (a credit of 1.00 beside the invoices) is part of the line the
+    // invoices never touch: the line moves only by the change in their total.
+    db().exec("UPDATE SubTransactions SET Debit = 74900, Credit = NULL WHERE TranNo = ?", {ob});
 
     const db::Recordset a = db().query("SELECT * FROM AgingDr WHERE TranNo = ? ORDER BY Serial", {ob});
     ASSERT_EQ(a.recordCount(), 3);
@@ -136,17 +137,19 @@ TEST_F(OpeningStoresTest, OpeningInvoicesAreStoredAsPendingInvoicesOfTheHeader)
     ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(*loaded[1].docNo, 102);
     loaded.pop_back();
-    saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, loaded);
+    EXPECT_EQ(saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, loaded), Money::fromCents(74900));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {ob}), 2);
     l = line(kCustomer);
     ASSERT_EQ(l.recordCount(), 1);
-    EXPECT_EQ(l.valueAt(0, "Debit").toLongLong(), 75000);
+    EXPECT_EQ(l.valueAt(0, "Debit").toLongLong(), 74900);
     EXPECT_TRUE(l.valueAt(0, "Credit").isNull());
     // Another customer's rows of the header are not touched.
     saveOpeningInvoices(db(), ob, 12001001, "Walk-in Customer", 1, {{9, QDate(2026, 1, 1), Money::fromCents(1)}});
-    saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, {});
+    // Without its invoices the line keeps the advance alone, as a credit.
+    EXPECT_EQ(saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, {}), Money::fromCents(-100));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {ob}), 1);
-    EXPECT_EQ(line(kCustomer).valueAt(0, "Debit").toLongLong(), 0);
+    EXPECT_TRUE(line(kCustomer).valueAt(0, "Debit").isNull());
+    EXPECT_EQ(line(kCustomer).valueAt(0, "Credit").toLongLong(), 100);
     EXPECT_EQ(line(12001001).valueAt(0, "Debit").toLongLong(), 1);
     // A customer with neither invoices nor a line gets no line.
     saveOpeningInvoices(db(), ob, kBank, "Bank", 1, {});
