@@ -2,6 +2,15 @@
 // made page by page through SQLite's online back-up on two keyed connections, so it is a
 // consistent encrypted database even while Kevradesk has the source open; a database file is
 // never copied as plain bytes.
+//
+// The copy reads the source a batch of pages at a time and lets go of it between batches, so a
+// Kevradesk save waiting for the file gets in and is never refused because a back-up runs. A
+// save between batches starts the copy again from the first page (it must be one moment's
+// data); each new start takes larger batches, so the copy ends even while saves keep coming.
+//
+// Failures are told in the user's words: a file that is a folder, that is no database (a text
+// file, an unencrypted copy), or that is damaged (cut short, changed on its way back from a
+// disc).
 #pragma once
 
 #include <QString>
@@ -23,5 +32,10 @@ void verifyDatabase(const QString &path, const QString &key, Check check);
 
 // Rebuilds the database file in place, dropping free pages.
 void compactDatabase(const QString &path, const QString &key);
+
+// "The file is damaged and cannot be used."
+QString damagedFileText();
+// "<path> is a folder, not a Kevrabooks database."
+QString folderNotBookText(const QString &path);
 
 } // namespace kevra::vault

@@ -81,7 +81,9 @@ Vault::Vault(const QString &databasePath, const QString &password)
 
 Vault Vault::forInstallation(const InstallSettings &settings)
 {
-    return Vault(settings.databasePath(), settings.databasePassword());
+    Vault vault(settings.databasePath(), settings.databasePassword());
+    vault.m_passwordFailure = settings.passwordFailure();
+    return vault;
 }
 
 QString Vault::safetyCopyFolder() const
@@ -91,6 +93,8 @@ QString Vault::safetyCopyFolder() const
 
 void Vault::requirePassword() const
 {
+    if (!m_passwordFailure.isEmpty())
+        throw VaultError(m_passwordFailure);
     // An empty key would make plain, unencrypted copies.
     if (m_password.isEmpty())
         throw VaultError(InstallSettings::noPasswordText());
@@ -127,7 +131,10 @@ VaultResult Vault::backUpTo(const QString &destination) const
         if (isSameFile(destination, m_databasePath))
             throw VaultError(QStringLiteral("A back-up cannot be saved over your current data."));
         TemporaryDatabaseFile copy(destination, safetyCopyFolder());
-        copyDatabase(m_databasePath, copy.path(), m_password);
+        {
+            const BackUpInProgress running(m_databasePath);
+            copyDatabase(m_databasePath, copy.path(), m_password);
+        }
         verifyDatabase(copy.path(), m_password, Check::Opens);
         copy.replace(destination);
     });

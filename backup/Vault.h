@@ -42,6 +42,7 @@ private:
 
     QString m_databasePath;
     QString m_password;
+    QString m_passwordFailure; // why the installation gave no password (forInstallation)
 };
 
 } // namespace kevra::vault

@@ -3,20 +3,48 @@
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
-#include "common/ui/Platform.h"
+#include "common/session/PostingContext.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleInvoiceStore.h"
 #include "sales/SaleTotals.h"
 
 namespace kevra::orders {
 
-sales::SaleDocumentInput convertedInvoice(Session &session, const sales::SaleDocumentInput &source)
+namespace {
+const QString kInvoiceMarkPrefix = QStringLiteral("Invoice No. ");
+
+QString markColumn(InvoiceMark mark)
+{
+    return mark == InvoiceMark::Quotation ? QStringLiteral("Text11") : QStringLiteral("Text10");
+}
+} // namespace
+
+std::optional<qint64> invoiceMadeFrom(const PostingContext &ctx, qint64 sourceTranNo, InvoiceMark mark)
+{
+    if (sourceTranNo == 0)
+        return std::nullopt;
+    const QString sql = QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = ?").arg(markColumn(mark));
+    const QString text = ctx.conn.scalar(sql, {sourceTranNo}).toString();
+    if (!text.startsWith(kInvoiceMarkPrefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 docNo = text.mid(kInvoiceMarkPrefix.size()).toLongLong(&ok);
+    return ok ? std::optional<qint64>(docNo) : std::nullopt;
+}
+
+QString reconversionQuestion(const QString &source, qint64 invoiceDocNo)
+{
+    return QStringLiteral("This %1 was converted into invoice %2. Make another invoice from it?")
+        .arg(source)
+        .arg(invoiceDocNo);
+}
+
+sales::SaleDocumentInput convertedInvoice(const PostingContext &ctx, const sales::SaleDocumentInput &source)
 {
     sales::SaleDocumentInput in;
     in.newRecord = true;
-    in.docNo = QString::number(sales::SaleDocumentStore(session.posting(), TranTypeSaleInvoice).proposeSerial());
-    in.date = ui::Today();
+    in.docNo = QString::number(sales::SaleDocumentStore(ctx, TranTypeSaleInvoice).proposeSerial());
+    in.date = ctx.now().date();
     in.terms = source.terms;
     in.desc = source.desc;
     in.d1 = source.d1;
@@ -42,21 +70,21 @@ sales::SaleDocumentInput convertedInvoice(Session &session, const sales::SaleDoc
     return in;
 }
 
-std::optional<sales::SaleInvoiceRefusal> invoiceConversionRefusal(Session &session,
+std::optional<sales::SaleInvoiceRefusal> invoiceConversionRefusal(const PostingContext &ctx,
                                                                   const sales::SaleDocumentInput &invoice)
 {
-    if (std::optional<sales::SaleInvoiceRefusal> r = sales::validateSaleInvoice(session.posting(), invoice))
+    if (std::optional<sales::SaleInvoiceRefusal> r = sales::validateSaleInvoice(ctx, invoice))
         return r;
     // The invoice screen takes any account typed as its customer; a converted invoice would
     // leave a receivable on an account that is no customer's, so only customers pass.
-    const QVariant type = session.Kevraconn.scalar(QStringLiteral("SELECT Level1ID FROM AccLevel3 WHERE AccCode = ?"),
-                                                   {invoice.partyCode.trimmed().toLongLong()});
+    const QVariant type = ctx.conn.scalar(QStringLiteral("SELECT Level1ID FROM AccLevel3 WHERE AccCode = ?"),
+                                          {invoice.partyCode.trimmed().toLongLong()});
     if (!type.isValid() || type.toInt() != MainTypeCustomers)
         return sales::SaleInvoiceRefusal{kNotACustomer};
     return std::nullopt;
 }
 
-ConvertedInvoice convertToInvoice(Session &session, const sales::SaleDocumentInput &source,
+ConvertedInvoice convertToInvoice(const PostingContext &ctx, const sales::SaleDocumentInput &source,
                                   const sales::SaleDocumentInput &invoice, const QString &cancelledText,
                                   InvoiceMark mark)
 {
@@ -65,15 +93,14 @@ ConvertedInvoice convertToInvoice(Session &session, const sales::SaleDocumentInp
         done.refusal = sales::SaleInvoiceRefusal{cancelledText};
         return done;
     }
-    db::Transaction tx(session.Kevraconn);
-    done.refusal = invoiceConversionRefusal(session, invoice);
+    db::Transaction tx(ctx.conn);
+    done.refusal = invoiceConversionRefusal(ctx, invoice);
     if (done.refusal)
         return done;
     done.docNo = invoice.docNo.toLongLong();
-    done.tranNo = sales::postSaleInvoice(session.posting(), invoice);
-    const QString column = mark == InvoiceMark::Quotation ? QStringLiteral("Text11") : QStringLiteral("Text10");
-    session.Kevraconn.update(QStringLiteral("Transactions"), {column}, {QStringLiteral("Invoice No. ") + invoice.docNo},
-                             QStringLiteral("TranNo = ?"), {source.tranNo});
+    done.tranNo = sales::postSaleInvoice(ctx, invoice);
+    ctx.conn.update(QStringLiteral("Transactions"), {markColumn(mark)}, {kInvoiceMarkPrefix + invoice.docNo},
+                    QStringLiteral("TranNo = ?"), {source.tranNo});
     tx.commit();
     return done;
 }

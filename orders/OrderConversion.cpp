@@ -1,20 +1,18 @@
 #include "orders/OrderConversion.h"
 
-#include "common/db/Connection.h"
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
+#include "common/session/PostingContext.h"
 #include "sales/SaleDocumentStore.h"
-#include "sales/SaleLineModel.h"
 
 namespace kevra::orders {
 
 namespace {
 
 // The stored order as the document its screen saved.
-sales::SaleDocumentInput storedOrder(Session &session, qint64 orderTranNo)
+sales::SaleDocumentInput storedOrder(const PostingContext &ctx, qint64 orderTranNo)
 {
-    const sales::SaleDocumentStore orders(session.posting(), TranTypeSaleOrder);
+    const sales::SaleDocumentStore orders(ctx, TranTypeSaleOrder);
     const std::optional<db::Recordset> h = orders.loadHeader(orderTranNo);
     if (!h)
         throw db::DbError(0, QStringLiteral("The sale order no longer exists. It may have been deleted."));
@@ -32,26 +30,24 @@ sales::SaleDocumentInput storedOrder(Session &session, qint64 orderTranNo)
     in.jobId = h->integer(QStringLiteral("JobIDFrom"));
     in.empId = h->integer(QStringLiteral("EmpID"));
     in.cancel = h->flag(QStringLiteral("Cancel"));
-    sales::SaleLineModel model;
-    model.load(sales::SaleLinesOf(session.Kevraconn, orderTranNo));
-    in.lines = model.linesToSave();
+    in.lines = orders.loadLines(orderTranNo);
     return in;
 }
 
 } // namespace
 
-sales::SaleDocumentInput invoiceFromOrder(Session &session, const sales::SaleDocumentInput &order)
+sales::SaleDocumentInput invoiceFromOrder(const PostingContext &ctx, const sales::SaleDocumentInput &order)
 {
     // The invoice's order reference is the customer's order reference, dated with the order.
     sales::SaleDocumentInput source = order;
     source.d1Date = order.date.toString(QStringLiteral("dd-MM-yyyy"));
-    return convertedInvoice(session, source);
+    return convertedInvoice(ctx, source);
 }
 
-ConvertedInvoice convertSaleOrderToInvoice(Session &session, qint64 orderTranNo)
+ConvertedInvoice convertSaleOrderToInvoice(const PostingContext &ctx, qint64 orderTranNo)
 {
-    const sales::SaleDocumentInput order = storedOrder(session, orderTranNo);
-    return convertToInvoice(session, order, invoiceFromOrder(session, order), kCancelledOrderRefusal,
+    const sales::SaleDocumentInput order = storedOrder(ctx, orderTranNo);
+    return convertToInvoice(ctx, order, invoiceFromOrder(ctx, order), kCancelledOrderRefusal,
                             InvoiceMark::Order);
 }
 

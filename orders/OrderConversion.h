@@ -8,27 +8,28 @@
 // a failure leaves neither an invoice nor a mark.
 //
 // Usage (the order screen: the check before its save, then the deferred conversion):
-//     if (auto r = invoiceConversionRefusal(session, invoiceFromOrder(session, shown))) ...
-//     const ConvertedInvoice inv = orders::convertSaleOrderToInvoice(session, savedOrderTranNo);
+//     if (auto r = invoiceConversionRefusal(ctx, invoiceFromOrder(ctx, shown))) ...
+//     const ConvertedInvoice inv = orders::convertSaleOrderToInvoice(ctx, savedOrderTranNo);
 //     if (!inv.refusal) session.OpenVoucherByTranType(TranTypeSaleInvoice, inv.tranNo);
 #pragma once
 
 #include "orders/InvoiceConversion.h"
 
 namespace kevra {
-class Session;
+struct PostingContext;
 }
 
 namespace kevra::orders {
 
+inline const QString kSaleOrderName = QStringLiteral("sale order");
 inline const QString kCancelledOrderRefusal =
     QStringLiteral("This sale order is cancelled. A cancelled sale order cannot be converted.");
 
 // The invoice the order (as its screen holds or stored it) becomes.
-sales::SaleDocumentInput invoiceFromOrder(Session &session, const sales::SaleDocumentInput &order);
+sales::SaleDocumentInput invoiceFromOrder(const PostingContext &ctx, const sales::SaleDocumentInput &order);
 // Writes the invoice and the order's mark; refuses a cancelled order and whatever
 // InvoiceConversion refuses. Throws db::DbError when the order is not a stored order of the
 // year or when a write fails (nothing is then stored).
-ConvertedInvoice convertSaleOrderToInvoice(Session &session, qint64 orderTranNo);
+ConvertedInvoice convertSaleOrderToInvoice(const PostingContext &ctx, qint64 orderTranNo);
 
 } // namespace kevra::orders

@@ -1,5 +1,9 @@
 #include "orders/OrderFrameCells.h"
 
+#include "common/db/DbError.h"
+#include "common/ui/MsgBox.h"
+#include "sales/SaleDocumentFrame.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -27,6 +31,20 @@ void setD1DateCaption(QGridLayout *head, const QString &text)
         if (auto *label = qobject_cast<QLabel *>(item->widget()))
             label->setText(text);
     }
+}
+
+bool anotherInvoiceWanted(const PostingContext &ctx, qint64 shownTranNo, InvoiceMark mark, const QString &sourceName,
+                          QWidget *parent)
+{
+    std::optional<qint64> made;
+    try {
+        made = invoiceMadeFrom(ctx, shownTranNo, mark);
+    } catch (const db::DbError &e) {
+        ui::MsgInfo(QStringLiteral("The invoice could not be made. ") + e.message(), sales::kSaleCannotSave, parent);
+        return false;
+    }
+    return !made || ui::MsgYesNo(reconversionQuestion(sourceName, *made), QStringLiteral("Convert Invoice"), parent,
+                                 ui::MsgResult::No) == ui::MsgResult::Yes;
 }
 
 } // namespace kevra::orders

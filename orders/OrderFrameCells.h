@@ -1,10 +1,18 @@
 // OrderFrameCells: the changes the quotation and sale order screens make to the shared sale
 // document frame's layout: hiding the unnamed cells of its grids (the income account, the totals
-// below the gross total) and renaming the caption beside D1Dt.
+// below the gross total) and renaming the caption beside D1Dt; and the question both ask before
+// a document that was already invoiced is invoiced again.
 #pragma once
+
+#include "orders/InvoiceConversion.h"
 
 class QGridLayout;
 class QString;
+class QWidget;
+
+namespace kevra {
+struct PostingContext;
+}
 
 namespace kevra::orders {
 
@@ -15,5 +23,11 @@ void hideCell(QGridLayout *grid, int row, int column);
 void hideTotalsBelowGross(QGridLayout *totals);
 // The caption beside D1Dt in the frame's head grid.
 void setD1DateCaption(QGridLayout *head, const QString &text);
+
+// True when the shown document (its stored key, 0 for a new one) carries no invoice mark, or
+// when the user answers Yes to making another invoice of it (No is Enter's answer). A mark
+// that cannot be read is reported and counts as No.
+bool anotherInvoiceWanted(const PostingContext &ctx, qint64 shownTranNo, InvoiceMark mark, const QString &sourceName,
+                          QWidget *parent);
 
 } // namespace kevra::orders

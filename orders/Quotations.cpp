@@ -187,7 +187,11 @@ qint64 Quotations::saveDocument()
     if (refused(validateQuotation(session().posting(), in)))
         return 0;
     // Convert Invoice: an invoice the invoice screen would refuse stops the quotation's save too.
-    if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromQuotation(session(), in))))
+    const PostingContext ctx = session().posting();
+    if (PrintMode == 2 && refused(invoiceConversionRefusal(ctx, invoiceFromQuotation(ctx, in))))
+        return 0;
+    // Convert Order: likewise an order that could not be stored in the year.
+    if (PrintMode == 5 && refused(orderConversionRefusal(ctx)))
         return 0;
     const qint64 tranNo =
         postReporting(QStringLiteral("The quotation could not be saved. "), [&] { return saveQuotation(session().posting(), in); });
@@ -231,6 +235,9 @@ bool Quotations::saveForConversion(int rightId, int printMode)
         refuse(QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted."));
         return false;
     }
+    if (printMode == 2 && !anotherInvoiceWanted(session().posting(), NewRecord ? 0 : TranNo->text().toLongLong(),
+                                                InvoiceMark::Quotation, kQuotationName, this))
+        return false;
     PrintMode = printMode;
     m_saved = false;
     SaveVoucher();
@@ -255,7 +262,7 @@ void Quotations::ConvertTimerInvoiceSimple_Timer()
 {
     ConvertedInvoice invoice;
     try {
-        invoice = convertQuotationToInvoice(session(), LastSavedTranNo);
+        invoice = convertQuotationToInvoice(session().posting(), LastSavedTranNo);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The invoice could not be made. ") + e.message(), sales::kSaleCannotSave, this);
     }
@@ -270,10 +277,12 @@ void Quotations::ConvertTimerOrder_Timer()
 {
     ConvertedDocument doc;
     try {
-        doc = convertQuotationToOrder(session(), LastSavedTranNo);
+        doc = convertQuotationToOrder(session().posting(), LastSavedTranNo);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The sale order could not be made. ") + e.message(), sales::kSaleCannotSave, this);
     }
+    if (doc.refusal)
+        ui::MsgInfo(doc.refusal->text, sales::kSaleCannotSave, this);
     NewVoucher();
     if (doc.tranNo != 0)
         session().OpenVoucherByTranType(TranTypeSaleOrder, doc.tranNo);

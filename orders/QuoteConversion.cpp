@@ -4,11 +4,10 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
-#include "common/session/Session.h"
-#include "common/ui/Platform.h"
+#include "common/session/PostingContext.h"
+#include "common/session/YearDates.h"
 #include "orders/SaleOrderStore.h"
 #include "sales/SaleDocumentStore.h"
-#include "sales/SaleLineModel.h"
 
 namespace kevra::orders {
 
@@ -18,9 +17,9 @@ const QString kCancelledQuotation =
     QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted.");
 
 // The stored quotation as the document its screen saved.
-sales::SaleDocumentInput storedQuotation(Session &session, qint64 quotationTranNo)
+sales::SaleDocumentInput storedQuotation(const PostingContext &ctx, qint64 quotationTranNo)
 {
-    const sales::SaleDocumentStore quotations(session.posting(), TranTypeQuotation);
+    const sales::SaleDocumentStore quotations(ctx, TranTypeQuotation);
     const std::optional<db::Recordset> h = quotations.loadHeader(quotationTranNo);
     if (!h)
         throw db::DbError(0, QStringLiteral("The quotation to convert no longer exists. It may have been deleted."));
@@ -35,9 +34,7 @@ sales::SaleDocumentInput storedQuotation(Session &session, qint64 quotationTranN
     in.partyTel = h->text(QStringLiteral("Text3"));
     in.empId = h->integer(QStringLiteral("EmpID"));
     in.cancel = h->flag(QStringLiteral("Cancel"));
-    sales::SaleLineModel model;
-    model.load(sales::SaleLinesOf(session.Kevraconn, quotationTranNo));
-    in.lines = model.linesToSave();
+    in.lines = quotations.loadLines(quotationTranNo);
     for (sales::SaleLine &l : in.lines)
         l.productSerials.clear(); // the line details stay with the quotation
     return in;
@@ -45,39 +42,50 @@ sales::SaleDocumentInput storedQuotation(Session &session, qint64 quotationTranN
 
 } // namespace
 
-sales::SaleDocumentInput invoiceFromQuotation(Session &session, const sales::SaleDocumentInput &quotation)
+sales::SaleDocumentInput invoiceFromQuotation(const PostingContext &ctx, const sales::SaleDocumentInput &quotation)
 {
     // A quotation's subject line and valid-till text are no invoice references; it has no job.
     sales::SaleDocumentInput source = quotation;
     source.d1.clear();
     source.d1Date.clear();
     source.jobId = 0;
-    return convertedInvoice(session, source);
+    return convertedInvoice(ctx, source);
 }
 
-ConvertedInvoice convertQuotationToInvoice(Session &session, qint64 quotationTranNo)
+std::optional<SaleOrderRefusal> orderConversionRefusal(const PostingContext &ctx)
 {
-    const sales::SaleDocumentInput quotation = storedQuotation(session, quotationTranNo);
-    return convertToInvoice(session, quotation, invoiceFromQuotation(session, quotation), kCancelledQuotation,
+    // The order is dated today: outside the logged-in year it would be stored in a year that
+    // does not hold its date.
+    if (const std::optional<QString> refusal = yearDateRefusal(ctx.now().date(), ctx.fyStart, ctx.fyEnd))
+        return SaleOrderRefusal{*refusal};
+    return std::nullopt;
+}
+
+ConvertedInvoice convertQuotationToInvoice(const PostingContext &ctx, qint64 quotationTranNo)
+{
+    const sales::SaleDocumentInput quotation = storedQuotation(ctx, quotationTranNo);
+    return convertToInvoice(ctx, quotation, invoiceFromQuotation(ctx, quotation), kCancelledQuotation,
                             InvoiceMark::Quotation);
 }
 
-ConvertedDocument convertQuotationToOrder(Session &session, qint64 quotationTranNo)
+ConvertedDocument convertQuotationToOrder(const PostingContext &ctx, qint64 quotationTranNo)
 {
-    db::Transaction tx(session.Kevraconn);
-    sales::SaleDocumentInput in = storedQuotation(session, quotationTranNo);
+    ConvertedDocument doc;
+    doc.refusal = orderConversionRefusal(ctx);
+    if (doc.refusal)
+        return doc;
+    db::Transaction tx(ctx.conn);
+    sales::SaleDocumentInput in = storedQuotation(ctx, quotationTranNo);
     in.newRecord = true;
     in.tranNo = 0;
     in.cancel = false;
-    in.date = ui::Today();
-    in.docNo = QString::number(proposeSaleOrderSerial(session.posting()));
-    ConvertedDocument doc;
+    in.date = ctx.now().date();
+    in.docNo = QString::number(proposeSaleOrderSerial(ctx));
     doc.docNo = in.docNo.toLongLong();
     // Unlike an order saved on its screen, the converted order owes its whole total.
-    doc.tranNo = postSaleOrder(session.posting(), in, saleOrderTotal(in.lines));
-    session.Kevraconn.update(QStringLiteral("Transactions"), {QStringLiteral("Text9")},
-                             {QStringLiteral("Order No. ") + in.docNo}, QStringLiteral("TranNo = ?"),
-                             {quotationTranNo});
+    doc.tranNo = postSaleOrder(ctx, in, saleOrderTotal(in.lines));
+    ctx.conn.update(QStringLiteral("Transactions"), {QStringLiteral("Text9")}, {QStringLiteral("Order No. ") + in.docNo},
+                    QStringLiteral("TranNo = ?"), {quotationTranNo});
     tx.commit();
     return doc;
 }

@@ -121,7 +121,8 @@ qint64 SaleOrders::saveDocument()
     if (refused(validateSaleOrder(session().posting(), in)))
         return 0;
     // Convert Invoice: an invoice the invoice screen would refuse stops the order's save too.
-    if (PrintMode == 2 && refused(invoiceConversionRefusal(session(), invoiceFromOrder(session(), in))))
+    const PostingContext ctx = session().posting();
+    if (PrintMode == 2 && refused(invoiceConversionRefusal(ctx, invoiceFromOrder(ctx, in))))
         return 0;
     const qint64 tranNo =
         postReporting(QStringLiteral("The order could not be saved. "), [&] { return postSaleOrder(session().posting(), in); });
@@ -167,6 +168,9 @@ void SaleOrders::ConvertBttn4_Click()
         ui::MsgInfo(kCancelledOrderRefusal, sales::kSaleCannotSave, this);
         return;
     }
+    if (!anotherInvoiceWanted(session().posting(), NewRecord ? 0 : TranNo->text().toLongLong(), InvoiceMark::Order,
+                              kSaleOrderName, this))
+        return;
     PrintMode = 2;
     const qint64 saved = saveShown();
     if (saved == 0)
@@ -183,7 +187,7 @@ void SaleOrders::ConvertTimerInvoiceSimple_Timer()
     ConvertedInvoice invoice;
     try {
         // Built from the order as the click saved it, whatever the screen shows meanwhile.
-        invoice = convertSaleOrderToInvoice(session(), order);
+        invoice = convertSaleOrderToInvoice(session().posting(), order);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The sale order was saved but could not be converted into an invoice. ") +
                         e.message(),

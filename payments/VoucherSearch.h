@@ -5,7 +5,7 @@
 // Criterion values are checked before use: numbers are bound as numbers, the date as a date
 // text, and typed text always as a bound LIKE pattern, so no value can change or break the
 // query. Most lists let a "%" or "_" the user types work as a wildcard, as users of these lists
-// expect; the bank payment list matches every typed character literally.
+// expect; the bank payment and receipt lists match every typed character literally.
 #pragma once
 
 #include "common/db/Recordset.h"

@@ -41,14 +41,15 @@ std::vector<FindCriterion> receiptFindCriteria(const ReceiptKind &kind)
 {
     using M = payments::ColumnCriterion::Match;
     const bool bank = kind.voucher.storesCheque;
+    // Typed names and cheque numbers are matched literally: a "%" or "_" stands for itself.
     std::vector<FindCriterion> criteria = {
         {QStringLiteral("Serial No."), SearchCriterion::SerialNo},
         {QStringLiteral("Date"), SearchCriterion::Date},
-        findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."),
-        {bank ? QStringLiteral("Bank") : QStringLiteral("Cash Account"), SearchCriterion::Account},
+        findOnColumn("Customer Name", M::Literal, "Text1", "Give customer name to find."),
+        findOnColumn(bank ? "Bank" : "Cash Account", M::Literal, "Text2", "Give cash or bank name to find."),
     };
     if (bank)
-        criteria.push_back({QStringLiteral("Cheque No."), SearchCriterion::ChequeNo});
+        criteria.push_back(findOnColumn("Cheque No.", M::Literal, "D1", "Give cheque no. to find."));
     criteria.push_back(
         findOnColumn("With-holding Tax", M::Amount, "Carriage", "Give with-holding tax amount to find."));
     criteria.push_back(findOnColumn("Sales Tax", M::Amount, "Tax1", "Give sales tax amount to find."));

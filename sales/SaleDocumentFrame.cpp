@@ -461,7 +461,9 @@ void SaleDocumentFrame::ComputeTotals()
 void SaleDocumentFrame::ShowPartyBalance()
 {
     const std::optional<qint64> code = ui::accountCodeOf(PartyCodeTxt->text());
-    if (!code) {
+    // Where only customers are taken, any other account's balance beside the emptied name
+    // would read as the customer's.
+    if (!code || (m_kind.customersOnly && !isCustomer(*code))) {
         PartyBal->setText(kZero);
         PartyBalanceValue = Money();
         return;
@@ -469,6 +471,12 @@ void SaleDocumentFrame::ShowPartyBalance()
     const PartyBalance b = m_store.partyBalance(*code);
     PartyBal->setText(b.text());
     PartyBalanceValue = b.dif;
+}
+
+bool SaleDocumentFrame::isCustomer(qint64 code) const
+{
+    const AccountList &accounts = m_session.AccListRst;
+    return accounts.contains(code) && accounts.valueOf(code, QStringLiteral("Level1ID")).toInt() == MainTypeCustomers;
 }
 
 void SaleDocumentFrame::LookUpPartyDetails()
@@ -485,9 +493,7 @@ void SaleDocumentFrame::LookUpPartyDetails()
         clearDetails();
         PartyNameTxt->setReadOnly(true);
     } else if (accounts.count() > 0) {
-        const bool accepted =
-            accounts.contains(*code) &&
-            (!m_kind.customersOnly || accounts.valueOf(*code, QStringLiteral("Level1ID")).toInt() == MainTypeCustomers);
+        const bool accepted = accounts.contains(*code) && (!m_kind.customersOnly || isCustomer(*code));
         if (accepted) {
             PartyNameTxt->setText(accounts.nameOf(*code));
             PartyAddress->setText(accounts.valueOf(*code, QStringLiteral("Address")).toString());

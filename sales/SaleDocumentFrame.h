@@ -230,6 +230,8 @@ private:
     void showStored(const db::Recordset &h);
     // Lists the open jobs and current employees with the given ones, and chooses those.
     void showReferences(qint64 jobId, qint64 empId);
+    // The code is a customer's in the shared account list (main type 120).
+    bool isCustomer(qint64 code) const;
 
     Session &m_session;
     SaleDocumentKind m_kind;

@@ -18,6 +18,28 @@ QVariant amountOrNull(const std::optional<Money> &m)
 }
 } // namespace
 
+db::Recordset SaleLinesOf(db::Connection &conn, qint64 tranNo)
+{
+    return conn.query(QStringLiteral("SELECT * FROM stockflow WHERE TranNo = ? ORDER BY Serial"), {tranNo});
+}
+
+std::vector<SaleLine> saleLinesFrom(const db::Recordset &rows)
+{
+    std::vector<SaleLine> lines;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        SaleLine l;
+        l.serial = rows.valueAt(r, QStringLiteral("Serial")).toInt();
+        l.itemName = rows.valueAt(r, QStringLiteral("ItemName")).toString();
+        l.quantity = rows.valueAt(r, QStringLiteral("StockOut")).toDouble();
+        l.unit = rows.valueAt(r, QStringLiteral("Unit")).toString();
+        l.rate = Money::fromDb(rows.valueAt(r, QStringLiteral("Rate")));
+        l.itemValue = Money::fromDb(rows.valueAt(r, QStringLiteral("ItemValue")));
+        l.productSerials = rows.valueAt(r, QStringLiteral("ProductSerials")).toString();
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
 QString PartyBalance::text() const
 {
     if (!hasPostings)
@@ -77,6 +99,18 @@ PartyBalance SaleDocumentStore::partyBalance(qint64 partyCode) const
     b.hasPostings = rs.valueAt(0, 0).toLongLong() > 0;
     b.dif = Money::fromDb(rs.valueAt(0, 1));
     return b;
+}
+
+std::vector<SaleLine> SaleDocumentStore::loadLines(qint64 tranNo) const
+{
+    std::vector<SaleLine> lines;
+    for (SaleLine &l : saleLinesFrom(SaleLinesOf(m_ctx.conn, tranNo))) {
+        if (l.itemName.isEmpty())
+            continue;
+        l.serial = int(lines.size()) + 1;
+        lines.push_back(std::move(l));
+    }
+    return lines;
 }
 
 const QStringList &SaleDocumentStore::headerColumns()

@@ -59,6 +59,9 @@ struct PartyBalance {
     QString text() const;
 };
 
+// The lines of stockflow rows (SaleLinesOf), in the rows' order.
+std::vector<SaleLine> saleLinesFrom(const db::Recordset &rows);
+
 class SaleDocumentStore {
 public:
     SaleDocumentStore(const PostingContext &ctx, int tranType) : m_ctx(ctx), m_tranType(tranType) {}
@@ -76,6 +79,9 @@ public:
     // the type and year has the serial (a stored document keeping its own passes).
     void claimSerial(qint64 docNo, qint64 tranNo) const;
     PartyBalance partyBalance(qint64 partyCode) const;
+    // The stored lines of a document as a save writes them: Serial order, renumbered 1..n,
+    // lines without a description dropped.
+    std::vector<SaleLine> loadLines(qint64 tranNo) const;
 
     // The 44 header columns in insert order.
     static const QStringList &headerColumns();

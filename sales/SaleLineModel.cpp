@@ -5,6 +5,7 @@
 #include "common/db/Recordset.h"
 #include "common/text/Format.h"
 #include "common/ui/VoucherLineModel.h"
+#include "sales/SaleDocumentStore.h"
 
 #include <cmath>
 
@@ -43,11 +44,6 @@ std::optional<Money> rateOf(const QString &text)
     return m;
 }
 } // namespace
-
-db::Recordset SaleLinesOf(db::Connection &conn, qint64 tranNo)
-{
-    return conn.query(QStringLiteral("SELECT * FROM stockflow WHERE TranNo = ? ORDER BY Serial"), {tranNo});
-}
 
 QString plainNumber(double value)
 {
@@ -216,18 +212,7 @@ bool SaleLineModel::removeRows(int row, int count, const QModelIndex &parent)
 void SaleLineModel::load(const db::Recordset &lines)
 {
     beginResetModel();
-    m_rows.clear();
-    for (int r = 0; r < lines.recordCount(); ++r) {
-        SaleLine l;
-        l.serial = lines.valueAt(r, QStringLiteral("Serial")).toInt();
-        l.itemName = lines.valueAt(r, QStringLiteral("ItemName")).toString();
-        l.quantity = lines.valueAt(r, QStringLiteral("StockOut")).toDouble();
-        l.unit = lines.valueAt(r, QStringLiteral("Unit")).toString();
-        l.rate = Money::fromDb(lines.valueAt(r, QStringLiteral("Rate")));
-        l.itemValue = Money::fromDb(lines.valueAt(r, QStringLiteral("ItemValue")));
-        l.productSerials = lines.valueAt(r, QStringLiteral("ProductSerials")).toString();
-        m_rows.push_back(l);
-    }
+    m_rows = saleLinesFrom(lines);
     endResetModel();
 }
 

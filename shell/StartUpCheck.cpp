@@ -62,11 +62,8 @@ QString openFailureText(const QString &path, const db::DbError &e)
 
 QString checkBeforeLogin(const InstallSettings &settings, DatabaseLock &inUse)
 {
-    if (!settings.exists())
-        return QStringLiteral("Kevrabooks cannot find its settings file %1. Please reinstall the program.")
-            .arg(QDir::toNativeSeparators(settings.settingsPath()));
-    if (settings.databasePassword().isEmpty())
-        return InstallSettings::noPasswordText();
+    if (const QString failure = settings.passwordFailure(); !failure.isEmpty())
+        return failure;
     if (!QFileInfo::exists(settings.databasePath()))
         return missingBookText(settings.databasePath());
     const QString folderFailure = folderWriteFailure(settings.uninstallFolder());

@@ -1,5 +1,6 @@
 #include "common/db/Connection.h"
 
+#include "common/db/DatabaseLock.h"
 #include "common/db/Statement.h"
 
 #include <QFileInfo>
@@ -15,10 +16,12 @@ constexpr int kBusyPollMs = 2;
 
 // Another workstation's save holds the write lock for a few milliseconds at a time. Looking
 // again every few milliseconds (SQLite's own wait backs off to 100 ms) keeps a save from
-// missing every gap between a busy neighbour's saves until the time is up.
-int waitForLock(void *, int attempt)
+// missing every gap between a busy neighbour's saves until the time is up. Past that time it
+// waits on only while Kevravault is copying the file for a back-up, however long the copy.
+int waitForLock(void *connection, int attempt)
 {
-    if (attempt * kBusyPollMs >= kBusyTimeoutMs)
+    if (attempt * kBusyPollMs >= kBusyTimeoutMs &&
+        !BackUpInProgress::isRunning(static_cast<const Connection *>(connection)->path()))
         return 0;
     sqlite3_sleep(kBusyPollMs);
     return 1;
@@ -42,6 +45,8 @@ Connection &Connection::operator=(Connection &&other) noexcept
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
         m_prepared = std::exchange(other.m_prepared, 0);
+        if (m_db)
+            sqlite3_busy_handler(m_db, waitForLock, this); // the handler is told its connection
     }
     return *this;
 }
@@ -63,7 +68,7 @@ void Connection::openRaw(const QString &path, const QString &key, int flags)
     m_path = path;
     // Kevravault may be copying the file at the moment of a save; wait for it rather than
     // refuse the save at once.
-    sqlite3_busy_handler(m_db, waitForLock, nullptr);
+    sqlite3_busy_handler(m_db, waitForLock, this);
     const QByteArray k = key.toUtf8();
     if (sqlite3_key(m_db, k.constData(), int(k.size())) != SQLITE_OK) {
         close();

@@ -58,6 +58,48 @@ QString DatabaseLock::failureText() const
     return folderNotWritableText(QFileInfo(m_path).absolutePath(), m_reason);
 }
 
+namespace {
+// Open-file-description locks belong to the descriptor, not the process, so Kevradesk finds
+// the mark even where both programs' parts run in one process (the tests).
+struct flock backUpByte(short type)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 1;
+    fl.l_len = 1;
+    return fl;
+}
+} // namespace
+
+BackUpInProgress::BackUpInProgress(const QString &databasePath)
+{
+    m_fd = ::open(QFile::encodeName(DatabaseLock::lockPathFor(databasePath)).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                  0600);
+    struct flock fl = backUpByte(F_WRLCK);
+    if (m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &fl) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+BackUpInProgress::~BackUpInProgress()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // releases the mark
+}
+
+bool BackUpInProgress::isRunning(const QString &databasePath)
+{
+    const int fd = ::open(QFile::encodeName(DatabaseLock::lockPathFor(databasePath)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock fl = backUpByte(F_RDLCK);
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
 QString folderNotWritableText(const QString &folder, const QString &reason)
 {
     return QStringLiteral("The folder %1, which holds your data, cannot be written (%2). Please make sure "

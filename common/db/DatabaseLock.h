@@ -43,6 +43,25 @@ private:
     QString m_reason;
 };
 
+// Kevravault holds this while it copies the database for a back-up. A copy that saves keep
+// starting again ends with one long read of the whole file, which a save must outwait: a save
+// that finds the file busy waits for as long as this is held, instead of giving up after its
+// usual time (Connection). Kept in the lock file beside the database, on a byte of its own, so
+// it neither meets the in-use lock above nor outlives its process.
+class BackUpInProgress {
+public:
+    // Takes the mark (a mark that cannot be taken only loses the longer wait).
+    explicit BackUpInProgress(const QString &databasePath);
+    ~BackUpInProgress();
+    BackUpInProgress(const BackUpInProgress &) = delete;
+    BackUpInProgress &operator=(const BackUpInProgress &) = delete;
+
+    static bool isRunning(const QString &databasePath);
+
+private:
+    int m_fd = -1;
+};
+
 // The message for a data folder in which the programs may not make or change files.
 QString folderNotWritableText(const QString &folder, const QString &reason);
 

@@ -38,6 +38,21 @@ QString InstallSettings::databasePassword() const
     return value(QStringLiteral("Database/Password"));
 }
 
+QString InstallSettings::missingText() const
+{
+    return QStringLiteral("Kevrabooks cannot find its settings file %1. Please reinstall the program.")
+        .arg(QDir::toNativeSeparators(settingsPath()));
+}
+
+QString InstallSettings::passwordFailure() const
+{
+    if (!exists())
+        return missingText();
+    if (databasePassword().isEmpty())
+        return noPasswordText();
+    return {};
+}
+
 QString InstallSettings::noPasswordText()
 {
     return QStringLiteral("The installation's settings file (%1) holds no database password.").arg(fileName());

@@ -20,6 +20,12 @@ public:
     QString settingsPath() const;
     bool exists() const;
 
+    // The message both programs give when the settings file is not there.
+    QString missingText() const;
+    // Why the database password cannot be had (the file missing, or no password in it), or an
+    // empty text when it can.
+    QString passwordFailure() const;
+
     QString databasePassword() const;
     // The message both programs give when the settings file holds no database password (an empty
     // key would read and write plain, unencrypted files).

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <functional>
 
 using namespace kevra;
 using kevra::test::VaultTest;
@@ -89,7 +90,7 @@ TEST_F(VaultTest, RestoreRefusesFilesThatAreNotThisInstallationsData)
         const char *reason;
     };
     const Case cases[] = {
-        {"text file", outPath("letter.mdb"), "not a Kevrabooks database or its password is wrong"},
+        {"text file", outPath("letter.mdb"), "letter.mdb is not a Kevrabooks database."},
         {"empty file", outPath("empty.mdb"), "not a Kevrabooks database"},
         {"other password", otherKey, "password is wrong"},
         {"other database", foreign, "not a Kevrabooks database"},
@@ -205,4 +206,76 @@ TEST_F(VaultTest, LockFileLeftByAProgramThatEndedIsTakenOver)
     DatabaseLock desk(livePath(), DatabaseLock::Mode::Shared);
     // and Kevradesk waits for the restore or compact to end
     EXPECT_EQ(desk.tryLock(), DatabaseLock::Outcome::Held);
+}
+
+TEST_F(VaultTest, FailuresSayWhatIsWrongWithTheFileInsteadOfTheEnginesWords)
+{
+    // A back-up cut short (at a page and inside one), a plain unencrypted copy and a text file
+    // offered for restore; a folder where the book should be; no settings file at all.
+    const QByteArray live = bytes(livePath());
+    ASSERT_GT(live.size(), 8 * 4096);
+    const QString cutAtPage = outPath("cut at a page.mdb");
+    writeFile(cutAtPage, live.left(live.size() / 4096 / 2 * 4096));
+    const QString cutInPage = outPath("cut inside a page.mdb");
+    writeFile(cutInPage, live.left(live.size() / 2 + 1000));
+    const QString plain = outPath("plain copy.mdb");
+    writeFile(plain, {}); // the book's connection attaches only files that exist
+    {
+        db::Connection c;
+        c.open(livePath(), test::testPassword());
+        c.exec(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain});
+        c.exec(QStringLiteral("SELECT sqlcipher_export('plain')"));
+        c.exec(QStringLiteral("DETACH DATABASE plain"));
+    }
+    ASSERT_TRUE(bytes(plain).startsWith("SQLite format 3"));
+    const QString letter = outPath("letter.mdb");
+    writeFile(letter, "Dear customer, please find attached...\n");
+
+    const auto restore = [this](const QString &file) {
+        return [this, file] {
+            platform.answers << true;
+            platform.files << file;
+            window().Op1[1]->click();
+        };
+    };
+    const auto backUp = [this] {
+        platform.files << outPath("back-up.mdb");
+        window().Op1[0]->click();
+    };
+    const QString damaged = QStringLiteral("The file is damaged and cannot be used.");
+    struct Case {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<void()> run;
+        QString says;
+        const char *notSaid;
+    };
+    const Case cases[] = {
+        {"back-up cut at a page", [] {}, restore(cutAtPage), damaged, "malformed"},
+        {"back-up cut inside a page", [] {}, restore(cutInPage), damaged, "malformed"},
+        {"unencrypted copy", [] {}, restore(plain), QDir::toNativeSeparators(plain) + " is not a Kevrabooks database.",
+         "password"},
+        {"text file", [] {}, restore(letter), QDir::toNativeSeparators(letter) + " is not a Kevrabooks database.",
+         "password"},
+        {"book is a folder",
+         [this] {
+             QFile::remove(livePath());
+             QDir().mkpath(livePath());
+         },
+         backUp, QDir::toNativeSeparators(livePath()) + " is a folder, not a Kevrabooks database.", "unable to open"},
+        {"no settings file", [this] { QFile::remove(QDir(m_program.path()).filePath("Kevra.ini")); }, backUp,
+         "Kevrabooks cannot find its settings file " +
+             QDir::toNativeSeparators(QDir(m_program.path()).filePath("Kevra.ini")) +
+             ". Please reinstall the program.",
+         "holds no database password"},
+    };
+    for (const Case &c : cases) {
+        c.prepare();
+        platform.boxes.clear();
+        c.run();
+        EXPECT_TRUE(platform.lastText().endsWith("\n\n" + c.says)) << c.name << ": " << platform.lastText().toStdString();
+        EXPECT_FALSE(platform.lastText().contains(QLatin1String(c.notSaid))) << c.name;
+        EXPECT_FALSE(platform.lastText().contains(test::testPassword())) << c.name;
+    }
+    EXPECT_EQ(filesIn(m_out.path()).size(), 4) << filesIn(m_out.path()).join(", ").toStdString();
 }

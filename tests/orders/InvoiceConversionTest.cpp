@@ -29,6 +29,7 @@ namespace {
 
 using orders::Quotations;
 using orders::SaleOrders;
+using ui::MsgResult;
 
 const QString kAfter = QStringLiteral("Transaction date cannot be after ending date of financial year.");
 const QString kBefore = QStringLiteral("Transaction date cannot be before starting date of financial year.");
@@ -226,16 +227,16 @@ TEST_F(InvoiceConversionTest, StoredSourceTheInvoiceWouldRefuseMakesNoInvoiceAnd
         std::function<orders::ConvertedInvoice()> run;
         QString text;
     } cases[] = {
-        {"quotation for the sales account", [&] { return orders::convertQuotationToInvoice(session(), nonCustomerQuote); },
+        {"quotation for the sales account", [&] { return orders::convertQuotationToInvoice(session().posting(), nonCustomerQuote); },
          orders::kNotACustomer},
-        {"cancelled quotation", [&] { return orders::convertQuotationToInvoice(session(), cancelledQuote); },
+        {"cancelled quotation", [&] { return orders::convertQuotationToInvoice(session().posting(), cancelledQuote); },
          kCancelledQuote},
-        {"order for cash in hand", [&] { return orders::convertSaleOrderToInvoice(session(), nonCustomerOrder); },
+        {"order for cash in hand", [&] { return orders::convertSaleOrderToInvoice(session().posting(), nonCustomerOrder); },
          orders::kNotACustomer},
-        {"walk-in order", [&] { return orders::convertSaleOrderToInvoice(session(), walkInOrder); }, kWalkIn},
+        {"walk-in order", [&] { return orders::convertSaleOrderToInvoice(session().posting(), walkInOrder); }, kWalkIn},
         {"order converted after the year", [&] {
              setToday(session().FYEnd.addDays(1));
-             return orders::convertSaleOrderToInvoice(session(), goodOrder);
+             return orders::convertSaleOrderToInvoice(session().posting(), goodOrder);
          },
          kAfter},
     };
@@ -280,6 +281,117 @@ TEST_F(InvoiceConversionTest, ConvertedInvoiceIsRowForRowTheInvoiceScreensOwn)
         EXPECT_EQ(std::count(typed.begin(), typed.end(), '\n'), 5) << label << "\n" << typed;
         db().exec("DELETE FROM Transactions");
     }
+}
+
+TEST_F(InvoiceConversionTest, ConvertOrderIsRefusedLikeConvertInvoiceWhileTodayIsOutsideTheYear)
+{
+    const qint64 stored = save(quotation("9", {{"Design", "1", "100"}}));
+    const struct {
+        const char *name;
+        QDate today;
+        QString text;
+    } cases[] = {
+        {"after the year", session().FYEnd.addDays(1), kAfter},
+        {"before the year", session().FYStart.addDays(-1), kBefore},
+    };
+    for (const auto &c : cases) {
+        setToday(c.today);
+        const std::string before = rowCounts();
+        // On the screen both buttons give the same words, and not even the quotation is saved.
+        for (const bool toInvoice : {true, false}) {
+            const std::string label = std::string(c.name) + (toInvoice ? " / Convert Invoice" : " / Convert Order");
+            auto s = showScreen<Quotations>(session());
+            fill(*s, kZeta);
+            boxes.clear();
+            (toInvoice ? s->ConvertBttn4 : s->ConvertBttn)->click();
+            s->ConvertTimerInvoiceSimple.fire();
+            s->ConvertTimerOrder.fire();
+            EXPECT_EQ(boxes.lastText(), c.text) << label;
+            EXPECT_EQ(boxes.lastTitle(), "Cannot Save") << label;
+            EXPECT_EQ(boxes.count(), 1) << label;
+            EXPECT_EQ(rowCounts(), before) << label;
+        }
+        // A stored quotation whose conversion comes due outside the year writes nothing either.
+        const orders::ConvertedDocument doc = orders::convertQuotationToOrder(session().posting(), stored);
+        ASSERT_TRUE(doc.refusal) << c.name;
+        EXPECT_EQ(doc.refusal->text, c.text) << c.name;
+        EXPECT_EQ(doc.tranNo, 0) << c.name;
+        EXPECT_EQ(rowCounts(), before) << c.name;
+        EXPECT_EQ(value("SELECT COALESCE(Text9, '') FROM Transactions WHERE TranNo = ?", {stored}).toString(), "")
+            << c.name;
+    }
+}
+
+TEST_F(InvoiceConversionTest, AnInvoicedSourceMakesAnotherInvoiceOnlyWhenTheUserSaysYes)
+{
+    for (const Source source : {Source::Quotation, Source::Order}) {
+        const bool fromQuote = source == Source::Quotation;
+        const char *label = fromQuote ? "quotation" : "sale order";
+        convert(source, kZeta);
+        ASSERT_NE(invoiceOpened, 0) << label;
+        const qint64 stored =
+            count("SELECT TranNo FROM Transactions WHERE TranType = ?", {fromQuote ? TranTypeQuotation : TranTypeSaleOrder});
+        const QString mark = QStringLiteral("SELECT %1 FROM Transactions WHERE TranNo = ?")
+                                 .arg(fromQuote ? QStringLiteral("Text11") : QStringLiteral("Text10"));
+        const QString question =
+            QStringLiteral("This %1 was converted into invoice 1. Make another invoice from it?").arg(label);
+        const auto onScreen = [&](auto s, MsgResult answer) {
+            s->EditingRecord();
+            s->Desc->setText("Changed after the first invoice");
+            boxes.clear();
+            boxes.answer(answer);
+            s->ConvertBttn4->click();
+            s->ConvertTimerInvoiceSimple.fire();
+        };
+        const auto convertStoredAgain = [&](MsgResult answer) {
+            session().LedgerRef = stored;
+            invoiceOpened = 0;
+            if (fromQuote)
+                onScreen(showScreen<Quotations>(session()), answer);
+            else
+                onScreen(showScreen<SaleOrders>(session()), answer);
+        };
+
+        // No, Enter's answer: the source is neither saved nor converted, and keeps its mark.
+        const std::string before = rowCounts();
+        convertStoredAgain(MsgResult::No);
+        ASSERT_EQ(boxes.count(), 1) << label;
+        const ui::MsgRequest asked = boxes.shown().first();
+        EXPECT_EQ(asked.text, question) << label;
+        EXPECT_EQ(asked.buttons, ui::MsgButtons::YesNo) << label;
+        EXPECT_EQ(asked.defaultButton, MsgResult::No) << label;
+        EXPECT_EQ(rowCounts(), before) << label;
+        EXPECT_EQ(value(mark, {stored}).toString(), "Invoice No. 1") << label;
+        EXPECT_EQ(value("SELECT Desc FROM Transactions WHERE TranNo = ?", {stored}).toString(), "Rush job") << label;
+        EXPECT_EQ(invoiceOpened, 0) << label;
+
+        // Yes: the second invoice is made and the mark names it.
+        convertStoredAgain(MsgResult::Yes);
+        EXPECT_EQ(boxes.texts(), QStringList{question}) << label;
+        EXPECT_NE(invoiceOpened, 0) << label;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 2) << label;
+        EXPECT_EQ(value(mark, {stored}).toString(), "Invoice No. 2") << label;
+        db().exec("DELETE FROM Transactions");
+    }
+}
+
+TEST_F(InvoiceConversionTest, OnlyACustomersBalanceShowsBesideTheCustomer)
+{
+    // Zeta owes 100 and the sales account holds its credit.
+    ASSERT_FALSE(orders::convertQuotationToInvoice(session().posting(), save(quotation("1", {{"Design", "1", "100"}})))
+                     .refusal);
+    const auto balanceFor = [&](auto screen, qint64 code) {
+        typeSaleCustomer(*screen, code);
+        return screen->PartyBal->text();
+    };
+    const auto quotationScreen = [&] { return showScreen<Quotations>(session()); };
+    const auto orderScreen = [&] { return showScreen<SaleOrders>(session()); };
+    EXPECT_EQ(balanceFor(quotationScreen(), kZeta), "100.00 Dr");
+    EXPECT_EQ(balanceFor(orderScreen(), kZeta), "100.00 Dr");
+    EXPECT_EQ(balanceFor(quotationScreen(), AccSales), "0.00");
+    EXPECT_EQ(balanceFor(orderScreen(), AccSales), "0.00");
+    // The invoice screen takes any account, and shows its balance, as it always has.
+    EXPECT_EQ(balanceFor(showScreen<sales::SaleInvoicesSimple>(session()), AccSales), "100.00 Cr");
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
 TEST_F(QuotationConversionTest, InvoicePostsAndOwesItsWholeRoundedTotal)
 {
     const qint64 quote = save(quotation("1", {{"Design", "2", "1500", "hrs", "Two rounds"}, {"Print", "1", "10.40"}}));
-    const orders::ConvertedInvoice doc = convertQuotationToInvoice(session(), quote);
+    const orders::ConvertedInvoice doc = convertQuotationToInvoice(session().posting(), quote);
     ASSERT_FALSE(doc.refusal) << doc.refusal->text.toStdString();
     const QString summary = "(Design - 2hrs @Rs.1500 =Rs.3000) (Print - 1 @Rs.10.4 =Rs.10.4) ";
     EXPECT_EQ(postings(doc.tranNo),
@@ -72,7 +72,7 @@ TEST_F(QuotationConversionTest, InvoiceHeaderAndLinesComeFromTheQuotation)
     q.empText = "Sara Khan";
     q.empId = empId;
     const qint64 quote = save(q);
-    const orders::ConvertedInvoice doc = convertQuotationToInvoice(session(), quote);
+    const orders::ConvertedInvoice doc = convertQuotationToInvoice(session().posting(), quote);
     EXPECT_EQ(doc.docNo, 1);
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {doc.tranNo});
     EXPECT_EQ(h.integer("TranType"), TranTypeSaleInvoice);
@@ -107,11 +107,11 @@ TEST_F(QuotationConversionTest, SerialsFollowTheYearsDocumentsAndMarksNameTheLat
         db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "UserAdded", "UserEdited", "Cancel"},
                     {serial, "2026-08-01", TranTypeSaleInvoice, fyid, 1, 1, cancel});
     const qint64 quote = save(quotation("1", {{"Design", "1", "100"}}));
-    EXPECT_EQ(convertQuotationToInvoice(session(), quote).docNo, 5);
-    EXPECT_EQ(convertQuotationToInvoice(session(), quote).docNo, 6);
+    EXPECT_EQ(convertQuotationToInvoice(session().posting(), quote).docNo, 5);
+    EXPECT_EQ(convertQuotationToInvoice(session().posting(), quote).docNo, 6);
     EXPECT_EQ(value("SELECT Text11 FROM Transactions WHERE TranNo = ?", {quote}).toString(), "Invoice No. 6");
-    EXPECT_EQ(convertQuotationToOrder(session(), quote).docNo, 1);
-    EXPECT_EQ(convertQuotationToOrder(session(), quote).docNo, 2);
+    EXPECT_EQ(convertQuotationToOrder(session().posting(), quote).docNo, 1);
+    EXPECT_EQ(convertQuotationToOrder(session().posting(), quote).docNo, 2);
     // Both marks stay side by side.
     EXPECT_EQ(value("SELECT Text9 FROM Transactions WHERE TranNo = ?", {quote}).toString(), "Order No. 2");
     EXPECT_EQ(value("SELECT Text11 FROM Transactions WHERE TranNo = ?", {quote}).toString(), "Invoice No. 6");
@@ -120,7 +120,7 @@ TEST_F(QuotationConversionTest, SerialsFollowTheYearsDocumentsAndMarksNameTheLat
 TEST_F(QuotationConversionTest, OrderCarriesCustomerAndLinesAndPostsNothing)
 {
     const qint64 quote = save(quotation("1", {{"Design", "2", "1500", "hrs", "details"}, {"Print", "1", "10.40"}}));
-    const orders::ConvertedDocument doc = convertQuotationToOrder(session(), quote);
+    const orders::ConvertedDocument doc = convertQuotationToOrder(session().posting(), quote);
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {doc.tranNo});
     EXPECT_EQ(h.integer("TranType"), TranTypeSaleOrder);
     EXPECT_EQ(h.integer("DocNo"), 1);
@@ -143,10 +143,10 @@ TEST_F(QuotationConversionTest, FailedConversionLeavesNoPartialDocumentAndNoMark
     const qint64 before = count("SELECT COUNT(*) FROM Transactions");
     // The last writes of each conversion fail: the receivable row, and the quotation's mark.
     db().exec("CREATE TRIGGER no_aging BEFORE INSERT ON AgingDr BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    EXPECT_THROW(convertQuotationToInvoice(session(), quote), db::DbError);
+    EXPECT_THROW(convertQuotationToInvoice(session().posting(), quote), db::DbError);
     db().exec("DROP TRIGGER no_aging");
     db().exec("CREATE TRIGGER no_mark BEFORE UPDATE OF Text9 ON Transactions BEGIN SELECT RAISE(ABORT, 'busy'); END");
-    EXPECT_THROW(convertQuotationToOrder(session(), quote), db::DbError);
+    EXPECT_THROW(convertQuotationToOrder(session().posting(), quote), db::DbError);
     db().exec("DROP TRIGGER no_mark");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions"), before);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions"), 0);
@@ -154,7 +154,7 @@ TEST_F(QuotationConversionTest, FailedConversionLeavesNoPartialDocumentAndNoMark
     EXPECT_EQ(value("SELECT Text11 FROM Transactions WHERE TranNo = ?", {quote}).toString(), "");
     // A quotation deleted before the conversion ran makes nothing.
     db().exec("DELETE FROM Transactions WHERE TranNo = ?", {quote});
-    EXPECT_THROW(convertQuotationToInvoice(session(), quote), db::DbError);
+    EXPECT_THROW(convertQuotationToInvoice(session().posting(), quote), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions"), before - 1);
 }
 

@@ -71,7 +71,7 @@ TEST_F(SaleOrderConversionTest, InvoicePostsAndOpensReceivableLikeHandEnteredOne
     const qint64 orderNo = post(in);
     const sales::PartyBalance before = sales::SaleDocumentStore(session().posting(), TranTypeSaleOrder).partyBalance(kAcme);
 
-    const orders::ConvertedInvoice inv = orders::convertSaleOrderToInvoice(session(), orderNo);
+    const orders::ConvertedInvoice inv = orders::convertSaleOrderToInvoice(session().posting(), orderNo);
     EXPECT_EQ(inv.docNo, 1);
 
     const db::Recordset h = db().query("SELECT * FROM Transactions WHERE TranNo = ?", {inv.tranNo});
@@ -137,15 +137,15 @@ TEST_F(SaleOrderConversionTest, InvoiceSerialFollowsTheYearsInvoicesCancelledInc
                     {TranTypeSaleInvoice, i, "2026-08-01", session().FYID, i == 7 ? 1 : 0});
     db().insert("Transactions", {"TranType", "DocNo", "TranDate", "FYID"}, {TranTypeSaleInvoice, 40, "2025-08-01", 9});
     const qint64 orderNo = post(order("1", {{"Design", "1", "100"}}));
-    EXPECT_EQ(orders::convertSaleOrderToInvoice(session(), orderNo).docNo, 8);
+    EXPECT_EQ(orders::convertSaleOrderToInvoice(session().posting(), orderNo).docNo, 8);
 }
 
 TEST_F(SaleOrderConversionTest, ConvertingTwiceMakesTwoPendingInvoicesAndMarksTheLast)
 {
     SaleDocumentInput in = order("1", {{"Design", "1", "100"}});
     const qint64 orderNo = post(in);
-    orders::convertSaleOrderToInvoice(session(), orderNo);
-    orders::convertSaleOrderToInvoice(session(), orderNo);
+    orders::convertSaleOrderToInvoice(session().posting(), orderNo);
+    orders::convertSaleOrderToInvoice(session().posting(), orderNo);
     EXPECT_EQ(value("SELECT Text10 FROM Transactions WHERE TranNo = ?", {orderNo}).toString(), "Invoice No. 2");
     EXPECT_EQ(sales::pendingInvoices(db(), session().FYID, kAcme).size(), 2u);
 
@@ -163,10 +163,10 @@ TEST_F(SaleOrderConversionTest, CancelledOrMissingOrderMakesNoInvoice)
     SaleDocumentInput in = order("1", {{"Design", "1", "100"}});
     in.cancel = true;
     const qint64 cancelled = post(in);
-    const orders::ConvertedInvoice refused = orders::convertSaleOrderToInvoice(session(), cancelled);
+    const orders::ConvertedInvoice refused = orders::convertSaleOrderToInvoice(session().posting(), cancelled);
     ASSERT_TRUE(refused.refusal);
     EXPECT_EQ(refused.refusal->text, orders::kCancelledOrderRefusal);
-    EXPECT_THROW(orders::convertSaleOrderToInvoice(session(), cancelled + 100), db::DbError);
+    EXPECT_THROW(orders::convertSaleOrderToInvoice(session().posting(), cancelled + 100), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 0);
     EXPECT_EQ(value("SELECT COALESCE(Text10, '') FROM Transactions WHERE TranNo = ?", {cancelled}).toString(), "");
 }
@@ -175,7 +175,7 @@ TEST_F(SaleOrderConversionTest, FailedWriteLeavesNeitherInvoiceNorMark)
 {
     const qint64 orderNo = post(order("1", {{"Design", "1", "100"}}));
     db().exec("CREATE TEMP TRIGGER refuse_aging BEFORE INSERT ON AgingDr BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    EXPECT_THROW(orders::convertSaleOrderToInvoice(session(), orderNo), db::DbError);
+    EXPECT_THROW(orders::convertSaleOrderToInvoice(session().posting(), orderNo), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions"), 0);
     EXPECT_EQ(value("SELECT COALESCE(Text10, '') FROM Transactions WHERE TranNo = ?", {orderNo}).toString(), "");

@@ -107,12 +107,6 @@ TEST_F(ReceiptFindTest, CriteriaRefuseUnusableValuesAndMatchAnywhere)
     }
     find(d, "Customer Name", "TRAD");
     EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName}));
-    find(d, "Customer Name", "%");
-    EXPECT_EQ(d.TranGrid->rowCount(), 2); // a typed wildcard works as one
-    find(d, "Customer Name", "T_AD");
-    EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName}));
-    find(d, "Customer Name", "'");
-    EXPECT_EQ(d.TranGrid->rowCount(), 0);
     find(d, "Discount", "12");
     EXPECT_EQ(column(d.TranGrid, 0), QStringList({"1"}));
     find(d, "Sales Tax", "0");
@@ -121,6 +115,42 @@ TEST_F(ReceiptFindTest, CriteriaRefuseUnusableValuesAndMatchAnywhere)
     EXPECT_EQ(column(d.TranGrid, 0), QStringList({"2"}));
     d.RefBttn->click();
     EXPECT_EQ(d.TranGrid->rowCount(), 2);
+}
+
+TEST_F(ReceiptFindTest, TypedTextIsMatchedCharacterForCharacter)
+{
+    // A cheque number holding the characters a LIKE pattern would take as wildcards.
+    db().exec("UPDATE Transactions SET D1 = '7%_B' WHERE TranNo = ?", {bankSecond});
+    BankReceipts bank(session());
+    FindBankReceipts bankList(session(), &bank);
+    CashReceipts cash(session());
+    FindCashReceipts cashList(session(), &cash);
+    struct Case {
+        payments::FindVoucherDialog *list;
+        const char *entry, *value;
+        QStringList serials;
+    };
+    const Case cases[] = {
+        {&bankList, "Customer Name", "TRAD", {"1"}},
+        {&bankList, "Customer Name", "%", {}},
+        {&bankList, "Customer Name", "T_AD", {}},
+        {&bankList, "Customer Name", "'", {}},
+        {&bankList, "Bank", "city", {"1", "2"}},
+        {&bankList, "Bank", "C_ty", {}},
+        {&bankList, "Bank", "%", {}},
+        {&bankList, "Cheque No.", "Q-7", {"1"}},
+        {&bankList, "Cheque No.", "CHQ_77", {}},
+        {&bankList, "Cheque No.", "%_", {"2"}},
+        {&bankList, "Cheque No.", "_", {"2"}},
+        {&cashList, "Customer Name", "D_lta", {}},
+        {&cashList, "Customer Name", "delta", {"1"}},
+        {&cashList, "Cash Account", "%", {}},
+        {&cashList, "Cash Account", "City", {"1"}},
+    };
+    for (const Case &c : cases) {
+        find(*c.list, c.entry, c.value);
+        EXPECT_EQ(column(c.list->TranGrid, 0), c.serials) << c.entry << " " << c.value;
+    }
 }
 
 TEST_F(ReceiptFindTest, ChosenReceiptOpensOnTheScreenUnderTheBrowseRight)
