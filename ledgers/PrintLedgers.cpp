@@ -141,6 +141,11 @@ void PrintLedgers::Timer1_Timer()
     WaitLbl->hide();
     WaitLbl2->hide();
     LFrame->show();
+    // The pick list opens under the code box of the range's end too: the window is tall enough
+    // to show it whole there.
+    layout()->activate();
+    const int listBottom = CodeTo->mapTo(this, QPoint(0, CodeTo->height())).y() + Picker->AccCodeList()->height();
+    setMinimumHeight(std::max(minimumHeight(), listBottom + layout()->contentsMargins().bottom()));
 }
 
 void PrintLedgers::LedgerOpt_Click(int index)
