@@ -21,12 +21,8 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
     InvGrid = new QTableView(this);
     InvGrid->setObjectName(QStringLiteral("InvGrid"));
     InvGrid->setModel(m_model);
-    InvGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    InvGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    InvGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui::ChooseWholeRows(InvGrid);
     InvGrid->verticalHeader()->hide();
-    // Whole rows are chosen here, so Tab leaves the list instead of stepping through its cells.
-    InvGrid->setTabKeyNavigation(false);
     for (int c : {AccountSearchModel::AccCodeCol, AccountSearchModel::TypeIDCol, AccountSearchModel::Level2IDCol})
         InvGrid->setColumnHidden(c, true);
     // Widths in twips of the three visible columns, at 15 twips per pixel.

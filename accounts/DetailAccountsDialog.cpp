@@ -8,7 +8,9 @@
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
 #include "common/ui/FocusChain.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LockedBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +24,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kevra::accounts {
 
@@ -38,7 +43,7 @@ QLineEdit *makeBox(const QString &name, QWidget *parent)
 QLineEdit *makeCodeBox(const QString &name, QWidget *parent)
 {
     QLineEdit *box = makeBox(name, parent);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
@@ -213,10 +218,27 @@ void DetailAccountsDialog::bindSources()
 
     connect(m_sub, &ui::BoundForm::currentChanged, m_acc, qOverload<>(&ui::BoundForm::requery));
     connect(m_acc, &ui::BoundForm::currentChanged, this, [this] {
+        keepRoomForNames();
         showMemos();
         accountShown();
         enableFrames();
     });
+}
+
+void DetailAccountsDialog::keepRoomForNames()
+{
+    // The accounts are what the screen is for: their list keeps room for the names it holds,
+    // beside a scroll bar, however many boxes the fields beside it hold; at least as much as a
+    // name as long as real ones run, and at most twice that (a longer name is cut).
+    const QFontMetrics fm = L3List->fontMetrics();
+    const int typical = fm.horizontalAdvance(ui::TypicalName);
+    int widest = typical;
+    for (int i = 0; i < L3List->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(L3List->item(i)->text()));
+    L3List->setMinimumWidth(std::min(widest, 2 * typical) +
+                            2 * (L3List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, L3List) + 1) +
+                            2 * L3List->frameWidth() +
+                            L3List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, L3List));
 }
 
 QLineEdit *DetailAccountsDialog::line(int index) const

@@ -92,6 +92,8 @@ protected:
     QFormLayout *fields() const { return m_fields; }
     QLineEdit *line(int index) const;
     QPlainTextEdit *memo(int index) const;
+    // Widens the list of accounts for the names it now holds.
+    void keepRoomForNames();
     // Shows a detail box under its label, with a length limit (0: none).
     void addBox(const QString &label, int index, int maxLength);
 

@@ -7,7 +7,9 @@
 #include "common/ui/BoundForm.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/FocusChain.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/Platform.h"
 
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kevra::accounts {
 
 namespace {
@@ -34,17 +38,21 @@ struct ListColumn {
     const char *column;
     const char *format;
     bool right;
+    // The width the column starts from: a typical value's (text columns: a share of the room).
+    int pixels;
+    QString typical;
+    bool text;
 };
 
 const ListColumn kListColumns[] = {
-    {"  Job No.", "JobNo", "", true},
-    {" Job Date", "JobDate", "dd-MM-yyyy", false},
-    {"Description", "JobDesc", "", false},
-    {"Customer", "CustomerName", "", false},
-    {"   Value of Job", "ValueofWork", "#,##0.00;(#,##0.00)", true},
-    {"Completion Date", "CompletionDate", "dd-MM-yyyy", false},
-    {"     Status", "Status", "", false},
-    {"Remarks", "Remarks", "", false},
+    {"  Job No.", "JobNo", "", true, 60, QStringLiteral("99999999"), false},
+    {" Job Date", "JobDate", "dd-MM-yyyy", false, 80, ui::TypicalDate, false},
+    {"Description", "JobDesc", "", false, 200, QString(), true},
+    {"Customer", "CustomerName", "", false, 0, ui::TypicalName, true},
+    {"   Value of Job", "ValueofWork", "#,##0.00;(#,##0.00)", true, 0, ui::TypicalAmount, false},
+    {"Completion Date", "CompletionDate", "dd-MM-yyyy", false, 80, ui::TypicalDate, false},
+    {"     Status", "Status", "", false, 0, QStringLiteral("Completed"), false},
+    {"Remarks", "Remarks", "", false, 150, QString(), true},
 };
 constexpr int kStatusColumn = 6;
 constexpr int kTextLimit = 250;
@@ -139,14 +147,20 @@ Jobs::Jobs(Session &session, QWidget *parent)
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setModel(JobRst);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::ChooseWholeRows(Grid);
     Grid->verticalHeader()->hide();
     Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->setWordWrap(false);
     Grid->setMinimumHeight(160);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    // Numbers, dates, the value and the status whole; the description, the customer and the
+    // remarks share what is left.
+    std::vector<int> textColumns;
+    for (int c = 0; c < int(std::size(kListColumns)); ++c) {
+        ui::sizeColumn(Grid, c, kListColumns[c].pixels, kListColumns[c].typical);
+        if (kListColumns[c].text)
+            textColumns.push_back(c);
+    }
+    ui::shareRoomLeft(Grid, textColumns);
 
     DocNo = makeBox(QStringLiteral("DocNo"), 8, this);
     TrDate = new ui::DateBox(this);
@@ -179,7 +193,7 @@ Jobs::Jobs(Session &session, QWidget *parent)
     PartyCodeTxt->setObjectName(QStringLiteral("PartyCodeTxt"));
     PartyCodeTxt->setMaxLength(8);
     PartyNameTxt = makeBox(QStringLiteral("PartyNameTxt"), kTextLimit, customer);
-    PartyNameTxt->setReadOnly(true);
+    ui::LockBox(PartyNameTxt);
     PartyAddress = makeMultiLine(QStringLiteral("PartyAddress"), kTextLimit, customer);
     PartyTel = makeBox(QStringLiteral("PartyTel"), 100, customer);
     PartyContact = makeBox(QStringLiteral("PartyContact"), 100, customer);
@@ -217,7 +231,9 @@ Jobs::Jobs(Session &session, QWidget *parent)
     v->addLayout(top);
     v->addWidget(Grid, 1);
     v->addLayout(below);
-    resize(900, 680);
+    // The list's texts share what its figures leave: as wide as the smallest desktop allows, and
+    // never narrower than every column at its least.
+    resize(std::max(ui::widthToShowColumns(Grid) + 24, 1300), 680);
 
     Picker = new ui::AccountPicker(session, this);
     Picker->attachCodeBox(PartyCodeTxt, PartyNameTxt, ui::AccountScope::Customers);

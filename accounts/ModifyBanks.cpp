@@ -1,6 +1,7 @@
 #include "accounts/ModifyBanks.h"
 
 #include "accounts/BankRules.h"
+#include "common/ui/LockedBox.h"
 
 #include <QLineEdit>
 
@@ -16,7 +17,7 @@ ModifyBanks::ModifyBanks(Session &session, QWidget *parent)
                            parent)
 {
     // The name is composed, never typed.
-    AccCodeTxt->setReadOnly(true);
+    ui::LockBox(AccCodeTxt);
     AccCodeTxt->setFocusPolicy(Qt::ClickFocus);
     addBox(QStringLiteral("Bank Name"), 13, 255);
     addBox(QStringLiteral("Branch"), 2, 0);

@@ -3,6 +3,7 @@
 #include "common/report/Report.h"
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/DateBox.h"
 
@@ -45,7 +46,7 @@ QPushButton *ReportButton(const QString &caption, const QString &toolTip, QWidge
 QLineEdit *TotalBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setAlignment(Qt::AlignRight);
     return box;
 }

@@ -2,6 +2,7 @@
 
 #include "common/session/Session.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "ledgers/AccBalParts.h"
 #include "ledgers/AccBalRpt.h"
@@ -102,7 +103,7 @@ void AccBalances::buildControls()
         e->setEnabled(false);
     }
     for (QLineEdit *e : {AccFrom, AccTo}) {
-        e->setReadOnly(true);
+        ui::LockBox(e);
         e->setEnabled(false);
     }
     sel->addWidget(AllOpt, 1, 0);

@@ -2,6 +2,7 @@
 
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/DateBox.h"
 
@@ -27,7 +28,7 @@ QLineEdit *ReadOnlyBox(QWidget *parent, const char *name)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
+    ui::LockBox(box);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "common/db/Money.h"
 #include "common/text/Format.h"
 #include "common/ui/GridColumns.h"
+#include "common/ui/FocusChain.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -100,9 +101,7 @@ QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientatio
 DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new RecordsetTableModel(this))
 {
     setModel(m_model);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    ui::ChooseWholeRows(this);
     verticalHeader()->setDefaultSectionSize(18);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now) { onCurrentChanged(now); });

@@ -2,6 +2,7 @@
 
 #include "common/report/Preview.h"
 #include "common/session/Session.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "ledgers/AccLedgersControls.h"
 #include "ledgers/DrillDown.h"
@@ -66,7 +67,7 @@ void JobLedgers::buildControls()
     top->addWidget(JobList, 0, 1, 1, 3);
     for (int i = 0; i < 4; ++i) {
         JobTxt[i] = new QLineEdit(this);
-        JobTxt[i]->setReadOnly(true);
+        ui::LockBox(JobTxt[i]);
         JobTxt[i]->setObjectName(QStringLiteral("JobTxt%1").arg(i));
         top->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), 1 + i / 2, (i % 2) * 2);
         top->addWidget(JobTxt[i], 1 + i / 2, (i % 2) * 2 + 1);

@@ -5,6 +5,7 @@
 #include "common/session/DeferredStepTimer.h"
 #include "common/session/Session.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "ledgers/AccLedgerMulti.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kevra::ledgers {
 
@@ -59,8 +62,8 @@ void PrintLedgers::buildControls()
     AccTo = new QLineEdit(LFrame);
     for (QLineEdit *code : {CodeFrom, CodeTo})
         code->setMaxLength(8);
-    AccFrom->setReadOnly(true);
-    AccTo->setReadOnly(true);
+    ui::LockBox(AccFrom);
+    ui::LockBox(AccTo);
     PeriodOpt = new QCheckBox(QStringLiteral("For Period From"), LFrame);
     NewPageOpt = new QCheckBox(QStringLiteral("Start Printing of Every Ledger on New Page"), LFrame);
 
@@ -88,6 +91,15 @@ void PrintLedgers::buildControls()
     Picker = new ui::AccountPicker(session, this);
     Picker->attachCodeBox(CodeFrom, AccFrom, ui::AccountScope::All);
     Picker->attachCodeBox(CodeTo, AccTo, ui::AccountScope::All);
+    // The range row: a code box as wide as eight digits, the name the rest of the row, and the
+    // two together as wide as the pick list that opens under the code box, so the window never
+    // cuts the list.
+    for (QLineEdit *code : {CodeFrom, CodeTo})
+        code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 16);
+    for (QLineEdit *name : {AccFrom, AccTo})
+        name->setMinimumWidth(Picker->AccCodeList()->width() - CodeFrom->width() - std::max(0, grid->horizontalSpacing()));
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
 
     Timer1 = new DeferredStepTimer(200, [this] { Timer1_Timer(); }, this);
     connect(SubTypeOpt, &QCheckBox::clicked, this, &PrintLedgers::SubTypeOpt_Click);
@@ -129,6 +141,11 @@ void PrintLedgers::Timer1_Timer()
     WaitLbl->hide();
     WaitLbl2->hide();
     LFrame->show();
+    // The pick list opens under the code box of the range's end too: the window is tall enough
+    // to show it whole there.
+    layout()->activate();
+    const int listBottom = CodeTo->mapTo(this, QPoint(0, CodeTo->height())).y() + Picker->AccCodeList()->height();
+    setMinimumHeight(std::max(minimumHeight(), listBottom + layout()->contentsMargins().bottom()));
 }
 
 void PrintLedgers::LedgerOpt_Click(int index)

@@ -17,7 +17,7 @@ FindQuotations::FindQuotations(Session &session, sales::SaleDocumentFrame *scree
                         {
                             {QStringLiteral("Serial No."), QStringLiteral("DocNo"), 885, Qt::AlignHCenter, F::Text},
                             {QStringLiteral("        Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
-                            {QStringLiteral("    Valid Till"), QStringLiteral("D1Date"), 1500, Qt::AlignLeft, F::Text},
+                            {QStringLiteral("    Valid Till"), QStringLiteral("D1Date"), 1500, Qt::AlignLeft, F::TypedDate},
                             {QStringLiteral("Customer"), QStringLiteral("Text1"), 3000, Qt::AlignLeft, F::Text},
                             {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1800, Qt::AlignLeft, F::Text},
                             {QStringLiteral("Employee"), QStringLiteral("EmpName"), 1800, Qt::AlignLeft, F::Text},

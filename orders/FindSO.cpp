@@ -18,7 +18,7 @@ FindSO::FindSO(Session &session, sales::SaleDocumentFrame *screen)
               {QStringLiteral("Serial No."), QStringLiteral("DocNo"), 885, Qt::AlignHCenter, F::Text},
               {QStringLiteral("        Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
               {QStringLiteral("Customer Order Ref. No."), QStringLiteral("D1"), 1800, Qt::AlignLeft, F::Text},
-              {QStringLiteral("Date To Be Delivered"), QStringLiteral("D1Date"), 1500, Qt::AlignLeft, F::Text},
+              {QStringLiteral("Date To Be Delivered"), QStringLiteral("D1Date"), 1500, Qt::AlignLeft, F::TypedDate},
               {QStringLiteral("Customer"), QStringLiteral("Text1"), 3000, Qt::AlignLeft, F::Text},
               {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1800, Qt::AlignLeft, F::Text},
               {QStringLiteral("        Amount"), QStringLiteral("TrAmount"), 1500, Qt::AlignRight, F::Amount},

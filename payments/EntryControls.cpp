@@ -2,6 +2,7 @@
 
 #include "common/ui/DateBox.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LockedBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +23,7 @@ QLineEdit *textBox(QWidget *parent, int maxLength)
 QLineEdit *lockedBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
 }

@@ -13,7 +13,7 @@ std::vector<FoundColumn> bankPaymentColumns()
         {QStringLiteral("      Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
         {QStringLiteral("Bank Account"), QStringLiteral("Text2"), 3000, Qt::AlignLeft, F::Text},
         {QStringLiteral("          Cheque No."), QStringLiteral("D1"), 1995, Qt::AlignHCenter, F::Text},
-        {QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), 1035, Qt::AlignHCenter, F::Text},
+        {QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), 1035, Qt::AlignHCenter, F::TypedDate},
         {QStringLiteral("Remarks"), QStringLiteral("Desc"), 3405, Qt::AlignLeft, F::Text},
         {QStringLiteral("         Amount Paid"), QStringLiteral("Received"), 1995, Qt::AlignRight, F::Amount},
         {QStringLiteral("   Status"), QStringLiteral("Cancel"), 900, Qt::AlignHCenter, F::Cancelled},

@@ -4,11 +4,13 @@
 
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineModel.h"
 #include "payments/VoucherFrame.h"
 #include "common/ui/DateBox.h"
+#include "common/ui/FocusChain.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -79,9 +81,7 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     RefBttn = new QPushButton(QStringLiteral("Refresh"), this);
 
     TranGrid = new QTableWidget(this);
-    TranGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TranGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TranGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui::ChooseWholeRows(TranGrid);
     TranGrid->verticalHeader()->hide();
     TranGrid->setColumnCount(int(m_columns.size()));
     // Dates and the cancelled mark are never cut; the widest text column (the description or
@@ -92,7 +92,8 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
         TranGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(column.caption));
         QString typical;
         switch (column.format) {
-        case FoundColumn::Format::Date: typical = ui::TypicalDate; break;
+        case FoundColumn::Format::Date:
+        case FoundColumn::Format::TypedDate: typical = ui::TypicalDate; break;
         case FoundColumn::Format::Amount: typical = ui::TypicalAmount; break;
         case FoundColumn::Format::Cancelled: typical = QStringLiteral("Cancelled"); break;
         case FoundColumn::Format::Text:
@@ -107,7 +108,7 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
 
     const auto readOnly = [this] {
         auto *box = new QLineEdit(this);
-        box->setReadOnly(true);
+        ui::LockBox(box);
         return box;
     };
     AddedBy = readOnly();
@@ -225,7 +226,8 @@ void FindVoucherDialog::fillGrid()
             const QVariant v = m_rows.valueAt(r, col.field);
             QString shown;
             switch (col.format) {
-            case FoundColumn::Format::Text: shown = v.toString(); break;
+            case FoundColumn::Format::Text:
+            case FoundColumn::Format::TypedDate: shown = v.toString(); break;
             case FoundColumn::Format::Date:
                 shown = QDate::fromString(v.toString(), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd-MM-yyyy"));
                 break;

@@ -34,7 +34,9 @@ struct FoundColumn {
     QString field;
     int widthTwips = 1000;
     Qt::Alignment alignment = Qt::AlignLeft;
-    enum class Format { Text, Date, Amount, Cancelled } format = Format::Text;
+    // TypedDate: a date the user typed as text (a cheque's, an order's), shown as typed and
+    // given a date's room.
+    enum class Format { Text, Date, Amount, Cancelled, TypedDate } format = Format::Text;
 };
 
 struct FindCriterion {

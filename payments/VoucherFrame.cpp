@@ -4,6 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/session/Session.h"
 #include "common/text/NumberToWords.h"
+#include "common/ui/AmountBox.h"
 #include "common/ui/AccountPicker.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
@@ -58,6 +59,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     Grid->setLineModel(Lines);
     TAmt = lockedBox(this);
     TAmt->setAlignment(Qt::AlignRight);
+    ui::keepWideEnoughForAmounts(TAmt);
     AmtWords = new QLabel(this);
     AmtWords->setWordWrap(true);
 
@@ -93,6 +95,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
         BankAcc = lockedBox(this);
         BalLbl = new QLabel(QStringLiteral("Balance "), this);
         CBBalance = lockedBox(this);
+        ui::keepWideEnoughForAmounts(CBBalance);
         const QString accountLabel = kind.accountMainType == MainTypeCash ? QStringLiteral("Cash Account")
                                                                           : QStringLiteral("Bank Account");
         head->addWidget(new QLabel(accountLabel, this), row, 0);
@@ -140,6 +143,7 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
         DTot = TAmt;
         CTot = lockedBox(this);
         CTot->setAlignment(Qt::AlignRight);
+        ui::keepWideEnoughForAmounts(CTot);
         totals->addWidget(CTot);
         DiffLbl = new QLabel(this);
         QPalette p = DiffLbl->palette();

@@ -22,7 +22,7 @@ std::vector<FoundColumn> receiptFindColumns(const ReceiptKind &kind)
     };
     if (bank) {
         columns.push_back({QStringLiteral("     Cheque No."), QStringLiteral("D1"), 1410, Qt::AlignHCenter, F::Text});
-        columns.push_back({QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), 1035, Qt::AlignHCenter, F::Text});
+        columns.push_back({QStringLiteral(" Cheque Dt."), QStringLiteral("D1Date"), 1035, Qt::AlignHCenter, F::TypedDate});
     }
     const auto amount = [bank](const char *bankCaption, const char *cashCaption, const char *field, int bankWidth,
                                int cashWidth) {

@@ -6,6 +6,7 @@
 #include "common/ui/AccountPicker.h"
 #include "common/ui/AmountBox.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "payments/CashBankBalance.h"
@@ -37,7 +38,7 @@ QList<ui::LineColumn> pettyLineColumns()
 QLineEdit *lockedBox(QWidget *parent, bool redBold = false)
 {
     auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setFocusPolicy(Qt::NoFocus);
     if (redBold)
         box->setStyleSheet(QStringLiteral("QLineEdit { color: red; font-weight: bold; }"));
@@ -51,6 +52,7 @@ QLineEdit *totalBox(QWidget *parent)
     QFont f = box->font();
     f.setBold(true);
     box->setFont(f);
+    ui::keepWideEnoughForAmounts(box);
     return box;
 }
 } // namespace
@@ -118,7 +120,7 @@ void ReceiptFrame::buildLayout()
     QFont boldBalance = PartyBal->font();
     boldBalance.setBold(true);
     PartyBal->setFont(boldBalance);
-    ui::keepWideEnoughFor(PartyBal, ui::LargestAmountText + QStringLiteral(" Dr"));
+    ui::keepWideEnoughForAmounts(PartyBal);
     party->addWidget(new QLabel(QStringLiteral("Received From "), PartyFrame), 0, 0);
     party->addWidget(PartyCode, 0, 1);
     party->addWidget(PartyAcc, 0, 2, 1, 3);
@@ -146,6 +148,7 @@ void ReceiptFrame::buildLayout()
     AdvTxt->setMaxLength(14);
     AdvTxt->setAlignment(Qt::AlignRight);
     AdvTxt->setFont(bold);
+    ui::keepWideEnoughForAmounts(AdvTxt);
     ui::SelectAllOnFocus(AdvTxt);
     ui::FilterNumericKey(AdvTxt);
     AdvTtl = totalBox(Frame2);

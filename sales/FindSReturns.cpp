@@ -16,7 +16,7 @@ std::vector<payments::FoundColumn> creditNoteColumns()
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), 885, Qt::AlignHCenter, F::Text},
         {QStringLiteral("      Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
         {QStringLiteral("Invoice No."), QStringLiteral("D1"), 1200, Qt::AlignLeft, F::Text},
-        {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::Text},
+        {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::TypedDate},
         {QStringLiteral("Customer"), QStringLiteral("Text1"), 3000, Qt::AlignLeft, F::Text},
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1800, Qt::AlignLeft, F::Text},
         {QStringLiteral("         Amount"), QStringLiteral("TrAmount"), 1500, Qt::AlignRight, F::Amount},

@@ -50,9 +50,9 @@ FindSalesSimple::FindSalesSimple(Session &session, SaleDocumentFrame *screen)
           session, saleFindTarget(screen), QStringLiteral("Find Sales"), QStringLiteral("Sale Invoices"),
           saleFoundColumns({
               {QStringLiteral("P. O. No."), QStringLiteral("D1"), 1200, Qt::AlignLeft, F::Text},
-              {QStringLiteral("P. O. Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::Text},
+              {QStringLiteral("P. O. Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::TypedDate},
               {QStringLiteral("D. C. No."), QStringLiteral("D2"), 1200, Qt::AlignLeft, F::Text},
-              {QStringLiteral("D. C. Date"), QStringLiteral("D2Date"), 1095, Qt::AlignLeft, F::Text},
+              {QStringLiteral("D. C. Date"), QStringLiteral("D2Date"), 1095, Qt::AlignLeft, F::TypedDate},
           }),
           saleFindCriteria({
               findOnColumn("Purchase Order No.", M::Like, "D1", "Give purchase order no. to find."),

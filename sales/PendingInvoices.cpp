@@ -1,12 +1,15 @@
 #include "sales/PendingInvoices.h"
 
+#include "common/ui/AmountBox.h"
 #include "common/ui/GridColumns.h"
 
 #include "common/session/Session.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineModel.h"
 #include "payments/VoucherRules.h"
 #include "sales/SaleTotals.h"
+#include "common/ui/FocusChain.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -37,8 +40,9 @@ constexpr ListColumn kColumns[] = {
 QLineEdit *totalBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setAlignment(Qt::AlignRight);
+    ui::keepWideEnoughForAmounts(box);
     return box;
 }
 
@@ -58,9 +62,7 @@ PendingInvoices::PendingInvoices(Session &session, PendingInvoicesTarget &receip
     PartyNameLbl = new QLabel(this);
 
     InvoicesGrid = new QTableWidget(this);
-    InvoicesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    InvoicesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    InvoicesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui::ChooseWholeRows(InvoicesGrid);
     InvoicesGrid->verticalHeader()->hide();
     InvoicesGrid->setColumnCount(int(std::size(kColumns)));
     for (int c = 0; c < int(std::size(kColumns)); ++c) {

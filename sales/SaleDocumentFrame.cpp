@@ -5,8 +5,10 @@
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/ui/AmountBox.h"
 #include "common/ui/AccountPicker.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineModel.h"
@@ -57,7 +59,7 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
     PartyFrame = new QGroupBox(QStringLiteral("Customer"), this);
     PartyCodeTxt = textBox(PartyFrame, 8);
     PartyNameTxt = textBox(PartyFrame, 0);
-    PartyNameTxt->setReadOnly(true);
+    ui::LockBox(PartyNameTxt);
     PartyAddress = textBox(PartyFrame, 250);
     PartyTel = textBox(PartyFrame, 100);
     PartyBal = lockedBox(PartyFrame);
@@ -105,6 +107,8 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
     Balance = lockedBox(this);
     for (QLineEdit *box : {TExc, Discount, NetTotal, Received, Balance})
         box->setAlignment(Qt::AlignRight);
+    for (QLineEdit *box : {PartyBal, TExc, Discount, NetTotal, Received, Balance})
+        ui::keepWideEnoughForAmounts(box);
     AmtWords = new QLabel(this);
     AmtWords->setWordWrap(true);
 
@@ -608,11 +612,11 @@ void SaleDocumentFrame::SaveVoucher()
         return;
     PrintTranNo = saved;
     switch (PrintMode) {
-    case 0: NewVoucher(); break;
+    case 0: nextDocument(); break;
     case 1:
         m_session.DocType = m_kind.tranType;
         printReporting([this] { printDocument(); });
-        NewVoucher();
+        nextDocument();
         break;
     case 2: PrintTimer.setEnabled(true); break;
     default: break;
@@ -625,7 +629,19 @@ void SaleDocumentFrame::PrintTimer_Timer()
         m_session.DocType = m_kind.tranType;
         printReporting([this] { payments::print::ShowAccountingVoucher(m_session, PrintTranNo, this); });
     }
+    nextDocument();
+}
+
+void SaleDocumentFrame::nextDocument()
+{
     NewVoucher();
+    // The next document is typed from its first box, not from where the save was asked.
+    for (const ui::FocusStop &stop : focusChain()) {
+        if (stop.widget) {
+            stop.widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 void SaleDocumentFrame::printReporting(const std::function<void()> &print)

@@ -159,6 +159,8 @@ protected:
     // the discount and amount received, the remarks, the cancel tick (so a Space typed on the way
     // from the header to the grid never ticks it), then the buttons left to right.
     virtual QList<ui::FocusStop> focusChain() const;
+    // After a save: a new document, with the focus on the first control of focusChain.
+    void nextDocument();
     virtual qint64 saveDocument() = 0;
     virtual void printDocument() = 0;
     virtual void openFindDialog() = 0;

@@ -4,6 +4,7 @@
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/DateBox.h"
@@ -59,7 +60,7 @@ CustomerBox MakeCustomerBox(Session &session, QWidget *parent)
     box.code->setEnabled(false);
     box.name = new QLineEdit(parent);
     box.name->setObjectName(QStringLiteral("Acc"));
-    box.name->setReadOnly(true);
+    ui::LockBox(box.name);
     box.name->setMinimumWidth(320);
     box.name->setEnabled(false);
     box.picker = new ui::AccountPicker(session, parent);

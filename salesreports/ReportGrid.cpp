@@ -3,6 +3,8 @@
 #include "common/text/Format.h"
 #include "common/ui/AmountBox.h"
 #include "common/ui/GridColumns.h"
+#include "common/ui/FocusChain.h"
+#include "common/ui/LockedBox.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -66,9 +68,7 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
 {
     auto *grid = new QTableView(parent);
     grid->setModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui::ChooseWholeRows(grid);
     grid->verticalHeader()->setDefaultSectionSize(18);
     std::vector<ui::ColumnPlan> plans;
     for (const GridColumn &c : model->columns()) {
@@ -100,7 +100,7 @@ QLineEdit *TotalsStrip::addBox(const QString &name, int column)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setAlignment(Qt::AlignRight);
     // The largest total in the widest form the screens show it: separators and a negative's
     // blank and parentheses.

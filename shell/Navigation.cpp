@@ -2,6 +2,7 @@
 
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "shell/DailySummary.h"
@@ -85,7 +86,7 @@ Navigation::Navigation(Session &session, QWidget *parent)
     banner->setFont(bf);
     CoTxt = new QLineEdit(this);
     CoTxt->setObjectName(QStringLiteral("CoTxt"));
-    CoTxt->setReadOnly(true);
+    ui::LockBox(CoTxt);
     CoTxt->setFrame(false);
     DtLbl = new QLabel(this);
     DtLbl->setObjectName(QStringLiteral("DtLbl"));

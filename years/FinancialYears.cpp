@@ -3,6 +3,7 @@
 #include "common/db/DbError.h"
 #include "common/session/Session.h"
 #include "common/ui/AdministratorOnly.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/DateBox.h"
@@ -36,7 +37,7 @@ FinancialYears::FinancialYears(Session &session, QWidget *parent) : QDialog(pare
         FYDate[size_t(i)]->setDateRange(QDate(2000, 7, 1), QDate(2030, 6, 30));
     }
     FYAbbreviation = new QLineEdit(this);
-    FYAbbreviation->setReadOnly(true);
+    ui::LockBox(FYAbbreviation);
     FID = new QLineEdit(this);
     FID->hide();
     AddBttn = new QPushButton(QStringLiteral("Add"), this);

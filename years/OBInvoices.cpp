@@ -3,6 +3,9 @@
 #include "common/db/DbError.h"
 #include "common/session/Session.h"
 #include "common/text/Format.h"
+#include "common/ui/AmountBox.h"
+#include "common/ui/LockedBox.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/MsgBox.h"
 #include "years/InvoiceEntryGrid.h"
 #include "years/OpeningInvoiceModel.h"
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kevra::years {
 
 OBInvoices::OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode, const QString &partyName,
@@ -23,15 +28,16 @@ OBInvoices::OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode,
     setWindowTitle(QStringLiteral("Detail of Sale Invoices"));
     Label1 = new QLabel(QStringLiteral("Pending Sale Invoices:"), this);
     PartyTxt = new QLineEdit(partyName, this);
-    PartyTxt->setReadOnly(true);
+    ui::LockBox(PartyTxt);
     PartyTxt->setFocusPolicy(Qt::NoFocus);
     InvoicesGrid = new InvoiceEntryGrid(this);
     Invoices = new OpeningInvoiceModel(this);
     InvoicesGrid->setInvoiceModel(Invoices);
     Tot = new QLineEdit(this);
-    Tot->setReadOnly(true);
+    ui::LockBox(Tot);
     Tot->setFocusPolicy(Qt::NoFocus);
     Tot->setAlignment(Qt::AlignRight);
+    ui::keepWideEnoughForAmounts(Tot);
     SaveBttn = new QPushButton(QStringLiteral("Save"), this);
     CancelBttn = new QPushButton(QStringLiteral("Cancel"), this);
 
@@ -48,7 +54,10 @@ OBInvoices::OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode,
     page->addLayout(party);
     page->addWidget(InvoicesGrid, 1);
     page->addLayout(bottom);
-    resize(420, 480);
+    // As wide as the invoice columns need, captions and the largest amounts whole.
+    resize(std::max(420, ui::widthToShowColumns(InvoicesGrid) + page->contentsMargins().left() +
+                             page->contentsMargins().right()),
+           480);
 
     connect(Invoices, &OpeningInvoiceModel::valueTaken, this, &OBInvoices::TotalValue);
     connect(InvoicesGrid, &InvoiceEntryGrid::totalNeeded, this, &OBInvoices::TotalValue);

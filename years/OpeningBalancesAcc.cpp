@@ -6,7 +6,10 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/text/Format.h"
+#include "common/ui/AmountBox.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/GridColumns.h"
+#include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "common/ui/VoucherLineModel.h"
@@ -38,9 +41,10 @@ const int kNameColumn = 1, kDebitColumn = 3, kCreditColumn = 4;
 QLineEdit *totalBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
-    box->setReadOnly(true);
+    ui::LockBox(box);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAlignment(Qt::AlignRight);
+    ui::keepWideEnoughForAmounts(box);
     return box;
 }
 } // namespace
@@ -58,6 +62,13 @@ OpeningBalancesAcc::OpeningBalancesAcc(Session &session, QWidget *parent)
     Grid = new ui::VoucherLineGrid(this);
     Lines = new ui::VoucherLineModel(session.AccListRst, OpeningBalanceColumns(), this);
     Grid->setLineModel(Lines);
+    // The child window takes its width from the grid: every column in view, debit and credit
+    // included, with the description room for a line of text as long as a long name.
+    int columns = ui::cellTextWidth(Grid, ui::TypicalName);
+    for (int c = 0; c < Lines->columnCount(); ++c)
+        if (Lines->columns()[c].field != QLatin1String("Desc"))
+            columns += Grid->columnWidth(c);
+    Grid->setMinimumWidth(ui::widthToShowColumns(Grid, columns));
     TranNo = new QLineEdit(this);
     TranNo->hide();
 

@@ -12,5 +12,9 @@ inline const QString LargestAmountText = QStringLiteral("999,999,999,999.99");
 
 // Keeps a box at least as wide as a text shown in it needs.
 void keepWideEnoughFor(QLineEdit *box, const QString &text);
+// Keeps a box of a document screen that shows an amount (a total, a balance, a typed discount)
+// wide enough for the largest one in each form such a box shows it: negative in brackets or
+// with a minus, or with its side ("Dr" or "Cr") after it.
+void keepWideEnoughForAmounts(QLineEdit *box);
 
 } // namespace kevra::ui

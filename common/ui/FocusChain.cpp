@@ -1,5 +1,6 @@
 #include "common/ui/FocusChain.h"
 
+#include <QAbstractItemView>
 #include <QSet>
 #include <QWidget>
 
@@ -60,6 +61,14 @@ void SetFocusChain(const QList<FocusStop> &stops)
         w->setFocusPolicy(Qt::NoFocus);
 
     chain.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void ChooseWholeRows(QAbstractItemView *list)
+{
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setTabKeyNavigation(false);
 }
 
 } // namespace kevra::ui

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace kevra::ui {
@@ -33,5 +34,10 @@ struct FocusStop {
 };
 
 void SetFocusChain(const QList<FocusStop> &stops);
+
+// A list the user chooses a whole row from (a search list, a report's rows): read only, one row at
+// a time, and Tab leaves it for the next control instead of stepping through its cells, which on
+// a long list would keep the keyboard in it for good.
+void ChooseWholeRows(QAbstractItemView *list);
 
 } // namespace kevra::ui

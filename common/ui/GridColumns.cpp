@@ -4,6 +4,7 @@
 #include "common/text/Format.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
@@ -81,17 +82,20 @@ QString typicalValue(bool money, const QString &format)
 }
 
 namespace {
-// Keeps one column as wide as the room the other columns leave in the grid, and never narrower
-// than its floor. (The header's own Stretch mode squeezes the column to nothing, cutting every
-// value, when the others fill the grid.)
+// Keeps some columns as wide as the room the other columns leave in the grid, shared in
+// proportion to their floors, and never narrower than their floors. (The header's own Stretch
+// mode squeezes a column to nothing, cutting every value, when the others fill the grid.)
 class ColumnStretcher : public QObject {
 public:
-    ColumnStretcher(QTableView *grid, int column, int floor)
-        : QObject(grid), m_grid(grid), m_column(column), m_floor(floor)
+    struct Share {
+        int column;
+        int floor;
+    };
+    ColumnStretcher(QTableView *grid, std::vector<Share> shares) : QObject(grid), m_grid(grid), m_shares(std::move(shares))
     {
         grid->viewport()->installEventFilter(this);
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical) {
-            if (logical != m_column)
+            if (!m_fitting && !isShared(logical))
                 fit();
         });
         fit();
@@ -106,23 +110,42 @@ protected:
     }
 
 private:
+    bool isShared(int column) const
+    {
+        return std::any_of(m_shares.begin(), m_shares.end(), [column](const Share &s) { return s.column == column; });
+    }
     void fit()
     {
         QHeaderView *header = m_grid->horizontalHeader();
-        if (m_fitting || m_column >= header->count())
+        if (m_fitting)
             return;
         m_fitting = true;
-        int others = 0;
+        int others = 0, floors = 0;
         for (int c = 0; c < header->count(); ++c)
-            if (c != m_column && !header->isSectionHidden(c))
+            if (!isShared(c) && !header->isSectionHidden(c))
                 others += header->sectionSize(c);
-        header->resizeSection(m_column, std::max(m_floor, m_grid->viewport()->width() - others));
+        for (const Share &s : m_shares)
+            floors += s.floor;
+        const int room = std::max(0, m_grid->viewport()->width() - others);
+        // What is left beyond the floors goes to the columns by their floors; the last takes the
+        // pixels rounding leaves, so together they fill the grid exactly.
+        const int spare = std::max(0, room - floors);
+        int given = 0;
+        for (size_t i = 0; i < m_shares.size(); ++i) {
+            const Share &s = m_shares[i];
+            if (s.column >= header->count())
+                continue;
+            int width = s.floor + (floors > 0 ? int(qint64(spare) * s.floor / floors) : 0);
+            if (i + 1 == m_shares.size())
+                width = std::max(s.floor, s.floor + spare - given);
+            given += width - s.floor;
+            header->resizeSection(s.column, width);
+        }
         m_fitting = false;
     }
 
     QTableView *m_grid;
-    int m_column;
-    int m_floor;
+    std::vector<Share> m_shares;
     bool m_fitting = false;
 };
 } // namespace
@@ -132,7 +155,17 @@ void stretchColumn(QTableView *grid, int column, int floorPixels)
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount())
         return;
     const int floor = std::max(floorPixels < 0 ? grid->columnWidth(column) : floorPixels, captionWidth(grid, column));
-    new ColumnStretcher(grid, column, floor);
+    new ColumnStretcher(grid, {{column, floor}});
+}
+
+void shareRoomLeft(QTableView *grid, const std::vector<int> &columns)
+{
+    std::vector<ColumnStretcher::Share> shares;
+    for (int c : columns)
+        if (grid->model() && c >= 0 && c < grid->model()->columnCount())
+            shares.push_back({c, std::max(grid->columnWidth(c), captionWidth(grid, c))});
+    if (!shares.empty())
+        new ColumnStretcher(grid, std::move(shares));
 }
 
 } // namespace kevra::ui

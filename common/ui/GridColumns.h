@@ -39,6 +39,10 @@ void sizeColumn(QTableView *grid, int column, int designedPixels, const QString 
 // floorPixels (by default its present width); when the others leave less, the grid scrolls
 // sideways instead.
 void stretchColumn(QTableView *grid, int column, int floorPixels = -1);
+// Lets several text columns share the width the others leave, in proportion to their present
+// widths (their floors, never less than their captions); when the others leave less, the grid
+// scrolls sideways instead.
+void shareRoomLeft(QTableView *grid, const std::vector<int> &columns);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
 // The width a grid needs to show its columns side by side: columnsWidth (by default the visible

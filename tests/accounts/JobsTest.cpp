@@ -11,6 +11,7 @@
 #include "accounts/DetailScreenFixture.h"
 #include "support/Fixtures.h"
 #include "support/LayoutChecks.h"
+#include "support/ReadableWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -563,6 +564,34 @@ TEST_F(JobsScreen, CustomerPickerOffersCustomersAndEnterMovesToTheName)
     EXPECT_EQ(screen->PartyCodeTxt->text(), "12001002");
     EXPECT_EQ(screen->PartyContact->text(), "Mr Zed");
     EXPECT_EQ(QApplication::focusWidget(), screen->PartyNameTxt);
+}
+
+// A job with the largest value and a 40-character customer: the list shows every caption, the
+// value, the dates, the status and the texts whole, its text columns share the room the others
+// leave, and the locked name box shows the start of the name.
+TEST_F(JobsTest, ListReadsWholeOnTheSmallestDesktopAndTheNameFromItsStart)
+{
+    JobInput in = validJob("12345678");
+    in.description = QStringLiteral("Complete electrical rewiring");
+    in.customerName = QStringLiteral("Northern Textile Mills (Private) Limited");
+    in.valueOfWork = QStringLiteral("987654321098.76");
+    in.completed = true;
+    saveJob(db(), in);
+    Jobs dialog(session());
+    dialog.show();
+
+    EXPECT_LE(dialog.frameGeometry().width(), test::kSmallestDesktop.width());
+    EXPECT_EQ(dialog.JobRst->index(0, 4).data().toString(), "987,654,321,098.76");
+    const QStringList faults = test::readabilityFaults(&dialog);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    int columns = 0;
+    for (int c = 0; c < dialog.JobRst->columnCount(); ++c)
+        columns += dialog.Grid->columnWidth(c);
+    EXPECT_EQ(columns, dialog.Grid->viewport()->width());
+    EXPECT_GT(dialog.Grid->columnWidth(7), dialog.Grid->horizontalHeader()->sectionSizeHint(7)) << "the remarks have room";
+
+    EXPECT_EQ(dialog.PartyNameTxt->text(), in.customerName);
+    EXPECT_EQ(dialog.PartyNameTxt->cursorPosition(), 0);
 }
 
 TEST_F(JobsTest, JobCardGrowsLongTextsInItsBoxesAndFitsTheLargestCosts)

@@ -1,16 +1,21 @@
 #include "accounts/AccountsTestData.h"
 #include "accounts/EmployeeRules.h"
 #include "accounts/Employees.h"
+#include "accounts/ModifyBanks.h"
+#include "accounts/ModifyCustomers.h"
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
 #include "common/ui/Platform.h"
 #include "support/Fixtures.h"
+#include "support/ReadableWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -364,4 +369,42 @@ TEST_F(MasterData, EmployeeDeleteGuards)
     EXPECT_EQ(boxes.lastTitle(), "Delete Confirmation");
     EXPECT_EQ(count("SELECT count(*) FROM Employees"), 3);
     EXPECT_EQ(dlg.EmpTxt[0]->text(), "Docs");
+}
+
+// The customer and bank screens list their accounts beside the list of types: on the smallest
+// desktop a 40-character name reads whole in the list, and the bank's locked name box shows the
+// start of the shown account's name.
+TEST_F(MasterData, AccountListsGiveLongNamesTheirRoom)
+{
+    const QString customer = QStringLiteral("Northern Textile Mills (Private) Limited");
+    const QString bank = QStringLiteral("Northern Bank Limited - Mall Road Branch");
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, ?, 120, 12001)", {customer});
+    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Current Accounts', 110)");
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (11001001, ?, 110, 11001)", {bank});
+    struct Case {
+        const char *screen;
+        std::function<std::unique_ptr<DetailAccountsDialog>()> make;
+        QString name;
+    };
+    const std::vector<Case> cases{
+        {"customers", [this] { return std::make_unique<ModifyCustomers>(session()); }, customer},
+        {"banks", [this] { return std::make_unique<ModifyBanks>(session()); }, bank},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto dialog = c.make();
+        dialog->show();
+        EXPECT_LE(dialog->frameGeometry().width(), kevra::test::kSmallestDesktop.width());
+        QListWidget *list = dialog->L3List;
+        const QList<QListWidgetItem *> found = list->findItems(c.name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(c.name) + margins, list->viewport()->width());
+        list->setCurrentItem(found.front());
+        EXPECT_EQ(dialog->AccCodeTxt->text(), c.name);
+        // The bank account's name is composed, never typed: its locked box shows where it starts.
+        if (dialog->AccCodeTxt->isReadOnly()) {
+            EXPECT_EQ(dialog->AccCodeTxt->cursorPosition(), 0);
+        }
+    }
 }

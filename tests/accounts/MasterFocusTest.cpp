@@ -48,8 +48,12 @@ void expectWalk(Session &session, const Make &makeDialog, const QStringList &exp
 
 TEST_F(SessionTest, TabWalksEachMasterDataDialogInTheOrderItsFormShows)
 {
+    // Every list has rows: the walk must leave a filled list, not an empty one.
     db().insert("bizsectors", {"SectorName"}, {"Printing"});
     db().insert("Employees", {"EmpName", "Status"}, {"Sara Khan", 0});
+    for (int jobNo : {7, 8})
+        db().insert("Jobs", {"JobNo", "JobDate", "JobDesc", "CustomerName", "ValueofWork"},
+                    {jobNo, "2026-08-14", "Repaint the shop front", "Zed Traders", "15000.50"});
     struct Case {
         const char *dialog;
         Make make;
@@ -64,7 +68,7 @@ TEST_F(SessionTest, TabWalksEachMasterDataDialogInTheOrderItsFormShows)
         {"jobs", make<Jobs>(),
          {"Grid", "DocNo", "TrDate", "Desc", "OrderNo", "DelDate", "EstCost", "JobValue", "EmpList", "CompDate",
           "CompleteOpt", "DelRef", "PartyCodeTxt", "PartyNameTxt", "PartyAddress", "PartyTel", "PartyContact",
-          "Remarks", "AddBttn", "SaveBttn", "CancelBttn"}}, // no job yet: the Job Card button is disabled
+          "Remarks", "AddBttn", "SaveBttn", "CancelBttn", "JobCard"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog);

@@ -5,6 +5,7 @@
 #include "common/db/DbError.h"
 #include "common/session/Codes.h"
 #include "common/session/DeferredStepTimer.h"
+#include "common/ui/AccountPicker.h"
 #include "ledgers/PrintLedgers.h"
 #include "ledgers/PrintLedgersQuery.h"
 
@@ -13,8 +14,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace kevra;
 using namespace kevra::ledgers;
@@ -168,6 +171,24 @@ TEST_F(MultiLedger, DialogRewritesOnOpeningThenChecksAndPrints)
     ASSERT_EQ(layouts.size(), 2u);
     EXPECT_TRUE(layouts[1].texts().contains("Balance Brought Forward ..."));
     EXPECT_LT(layouts[1].pages.size(), 7u);
+}
+
+// The range row: the name box has the row's width, and the pick list that opens under the code
+// box as the user types is whole inside the window.
+TEST_F(MultiLedger, RangeRowGivesTheNameTheRoomAndThePickListFitsTheWindow)
+{
+    PrintLedgers dialog(session());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Timer1->fire();
+    dialog.LedgerOpt[2]->click();
+    dialog.CodeFrom->setFocus();
+    QTest::keyClicks(dialog.CodeFrom, "1");
+    QWidget *list = dialog.Picker->AccCodeList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(list->geometry())) << list->geometry().right() << " in " << dialog.width();
+    EXPECT_GT(dialog.AccFrom->width(), 2 * dialog.CodeFrom->width());
 }
 
 TEST_F(MultiLedger, FailedRewriteChangesNoStoredBalanceAndRefusesToPrint)

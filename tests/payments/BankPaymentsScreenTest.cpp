@@ -5,6 +5,8 @@
 #include "common/ui/VoucherLineGrid.h"
 #include "payments/BankPayments.h"
 #include "payments/FindBankPayments.h"
+#include "payments/GeneralJournal.h"
+#include "support/ReadableWindow.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -51,6 +53,32 @@ protected:
     }
     qint64 voucherCount() { return count("SELECT COUNT(*) FROM Transactions WHERE TranType = 28"); }
 };
+
+// A bank account with a long name and a balance near the largest the book allows: the locked name
+// box shows the start of the name, the balance reads whole, and every box of the voucher screens
+// that shows an amount holds the largest amount in each form a box shows one.
+TEST_F(BankPaymentsScreenTest, AmountBoxesHoldTheLargestAmountAndTheBankNameReadsFromItsStart)
+{
+    const QString longName =
+        QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch (Acc No. 0123456789)");
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {longName, kBank});
+    session().AccListRst.load(db());
+    const qint64 opening = db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "Cancel"},
+                                       {1, "2026-07-01", 21, 1, 0});
+    db().insert("SubTransactions", {"TranNo", "AccCode", "Debit"}, {opening, kBank, Q_INT64_C(98765448358022)});
+
+    auto s = open();
+    s->BankCode->setText(QString::number(kBank));
+    EXPECT_EQ(s->BankAcc->text(), longName);
+    EXPECT_EQ(s->BankAcc->cursorPosition(), 0);
+    EXPECT_EQ(s->CBBalance->text(), "987654483580.22 Dr");
+    EXPECT_EQ(boxCutsText(s->CBBalance, s->CBBalance->text()).toStdString(), "");
+    GeneralJournal journal(session());
+    journal.show();
+    for (QLineEdit *box : {s->TAmt, s->CBBalance, journal.DTot, journal.CTot})
+        for (const QString &amount : kLargestAmountForms)
+            EXPECT_EQ(boxCutsText(box, amount).toStdString(), "");
+}
 
 TEST_F(BankPaymentsScreenTest, EmptyYearProposesOneAndBrowsingDoesNothing)
 {

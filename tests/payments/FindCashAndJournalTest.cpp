@@ -7,6 +7,7 @@
 #include "payments/FindGJV.h"
 #include "payments/GeneralJournal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace kevra;
 using namespace kevra::payments;
@@ -223,6 +225,30 @@ TEST_F(FindCashAndJournalTest, EachSearchOpensUnderItsOwnBrowseRight)
     refused.OpenFoundVoucher();
     EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
     EXPECT_NE(refused.result(), QDialog::Accepted);
+}
+
+// Every search list is this dialog: a user who tabs into its list leaves it by the next Tab
+// (Shift+Tab back), on the row chosen, however many rows and columns the list has.
+TEST_F(FindCashAndJournalTest, TabLeavesTheListOfFoundVouchersOnTheRowChosen)
+{
+    for (int serial = 1; serial <= 3; ++serial)
+        journal(serial, "Office Rent accrual", "1500");
+    auto screen = std::make_unique<GeneralJournal>(session());
+    FindGJV dialog(session(), screen.get());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_EQ(dialog.TranGrid->rowCount(), 3);
+    dialog.TranGrid->setCurrentCell(1, 2);
+    dialog.TranGrid->setFocus();
+
+    QTest::keyClick(dialog.TranGrid, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, dialog.TranGrid);
+    EXPECT_FALSE(dialog.TranGrid->isAncestorOf(next));
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.TranGrid);
+    EXPECT_EQ(dialog.TranGrid->currentRow(), 1);
 }
 
 } // namespace

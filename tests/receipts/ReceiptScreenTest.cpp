@@ -8,6 +8,7 @@
 #include "receipts/BankReceipts.h"
 #include "receipts/CashReceipts.h"
 #include "sales/PendingInvoices.h"
+#include "support/ReadableWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,6 +142,34 @@ TEST_F(ReceiptScreenTest, OpensWithEveryAllocationColumnInViewAndRoomForALongNam
             EXPECT_LE(QFontMetrics(shown).horizontalAdvance(box->text()), box->contentsRect().width() - 4)
                 << box->text().toStdString();
         }
+    }
+}
+
+// At the size the main window opens them, every box of the receipt screens that shows an amount
+// holds the largest amount in each form a box shows one, and the locked names of a long bank
+// account and a long customer show their start.
+TEST_F(ReceiptScreenTest, AmountBoxesHoldTheLargestAmountAndLockedNamesReadFromTheirStart)
+{
+    const QString bank = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch");
+    const QString customer = QStringLiteral("Northern Textile Mills (Private) Limited of Faisalabad and Lahore");
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {bank, kBank});
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {customer, kDelta});
+    session().RequestAccountListReload();
+    session().AccTimer.fire();
+    for (ReceiptFrame *s : std::initializer_list<ReceiptFrame *>{open<BankReceipts>().release(), open<CashReceipts>().release()}) {
+        std::unique_ptr<ReceiptFrame> screen(s);
+        SCOPED_TRACE(screen->windowTitle().toStdString());
+        screen->resize(screen->sizeHint());
+        QCoreApplication::processEvents();
+        enterHeader(*screen);
+        EXPECT_EQ(screen->PartyAcc->text(), customer);
+        EXPECT_EQ(screen->PartyAcc->cursorPosition(), 0);
+        if (screen->BankAcc->text() == bank)
+            EXPECT_EQ(screen->BankAcc->cursorPosition(), 0);
+        for (QLineEdit *box : {screen->PartyBal, screen->AdvTxt, screen->AdvTtl, screen->Amt, screen->WHTax,
+                               screen->AdvAdj, screen->Disc, screen->Amt2Party, screen->TAmt, screen->CBBalance})
+            for (const QString &amount : kLargestAmountForms)
+                EXPECT_EQ(boxCutsText(box, amount).toStdString(), "");
     }
 }
 

@@ -2,6 +2,7 @@
 // Print, Voucher), the refusals and the credit-limit question, browsing, Cancel, Delete, and
 // the search screen.
 #include "InvoiceFixture.h"
+#include "support/ReadableWindow.h"
 #include "support/SaleScreenTyping.h"
 
 #include "common/report/Preview.h"
@@ -88,6 +89,8 @@ TEST_F(InvoiceScreenTest, TypedInvoiceIsSavedWithCtrlSAndReopenedAsStored)
     QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
     ASSERT_EQ(invoices(), 1);
+    // The next invoice is typed from its first box, wherever the save was asked from.
+    EXPECT_EQ(QApplication::focusWidget(), s->DocNo);
     const qint64 tranNo = count("SELECT TranNo FROM Transactions WHERE TranType = 32");
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE TranNo = ?", {tranNo}), 2);
     EXPECT_EQ(count("SELECT Serial FROM stockflow WHERE TranNo = ? AND ItemName = 'Printing'", {tranNo}), 2);
@@ -124,6 +127,29 @@ TEST_F(InvoiceScreenTest, TypedInvoiceIsSavedWithCtrlSAndReopenedAsStored)
     EXPECT_TRUE(s->NewRecord);
     s->AddBttn_Click();
     EXPECT_EQ(boxes.lastTitle(), "Cannot Add");
+}
+
+// A customer whose balance is near the largest the book allows: the balance box shows it whole,
+// the locked name box shows the start of a long name, and every box of the screen that shows an
+// amount holds the largest amount in each form a box shows one.
+TEST_F(InvoiceScreenTest, AmountBoxesHoldTheLargestAmountAndTheNameReadsFromItsStart)
+{
+    const QString longName = QStringLiteral("Northern Bank of Commerce and Textile Mills (Private) Limited, Head Office");
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {longName, kDelta});
+    session().AccListRst.load(db());
+    const qint64 opening = db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "Cancel"},
+                                       {1, "2026-07-01", 21, 1, 0});
+    db().insert("SubTransactions", {"TranNo", "AccCode", "Debit"}, {opening, kDelta, Q_INT64_C(98765448358022)});
+
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    EXPECT_EQ(s->PartyBal->text(), "987654483580.22 Dr");
+    EXPECT_EQ(boxCutsText(s->PartyBal, s->PartyBal->text()).toStdString(), "");
+    EXPECT_EQ(s->PartyNameTxt->text(), longName);
+    EXPECT_EQ(s->PartyNameTxt->cursorPosition(), 0);
+    for (QLineEdit *box : {s->PartyBal, s->TExc, s->Discount, s->NetTotal, s->Received, s->Balance})
+        for (const QString &amount : kLargestAmountForms)
+            EXPECT_EQ(boxCutsText(box, amount).toStdString(), "");
 }
 
 TEST_F(InvoiceScreenTest, RefusalsKeepTheInputAndWriteNothing)
@@ -420,6 +446,20 @@ TEST_F(InvoiceScreenTest, VoucherThatCannotBeReadIsReportedAndTheInvoiceStaysSav
     EXPECT_EQ(invoices(), 1);
     EXPECT_TRUE(s->SaveBttn->isEnabled());
     EXPECT_EQ(s->DocNo->text(), "2");
+}
+
+// The order and delivery dates are typed as text; the search list gives them a date's room.
+TEST_F(InvoiceScreenTest, FindListShowsTypedDatesWhole)
+{
+    sales::SaleDocumentInput in = invoice("1", {{"Design", "1", "100"}});
+    in.d1Date = in.d2Date = QStringLiteral("30-11-2026");
+    post(in);
+    auto s = open();
+    sales::FindSalesSimple find(session(), s.get());
+    find.show();
+    ASSERT_EQ(find.TranGrid->rowCount(), 1);
+    const QStringList faults = readabilityFaults(&find);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)

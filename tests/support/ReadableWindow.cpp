@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QToolButton>
 
@@ -151,6 +153,27 @@ QStringList readabilityFaults(QWidget *window)
         if (label->isVisibleTo(window) && label->pixmap().isNull())
             checkLabel(label, faults);
     return faults;
+}
+
+int textRoomOf(const QLineEdit *box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+    const QMargins margins = box->textMargins();
+    // QLineEdit keeps 2 pixels clear on either side of its text.
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+QString boxCutsText(const QLineEdit *box, const QString &text)
+{
+    const int needed = box->fontMetrics().horizontalAdvance(text);
+    const int room = textRoomOf(box);
+    if (needed <= room)
+        return QString();
+    return QStringLiteral("%1: \"%2\" needs %3 px, the box has %4").arg(nameOf(box), text).arg(needed).arg(room);
 }
 
 } // namespace kevra::test

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace kevra::test {
@@ -16,5 +17,15 @@ inline constexpr QSize kSmallestDesktop{1366, 768};
 // One readable line per fault found among the visible widgets of a window: which widget,
 // which text, how wide it is against the room it has. Empty when the window reads well.
 QStringList readabilityFaults(QWidget *window);
+
+// The largest amount the book allows, in every form a box shows an amount: negative in brackets
+// or with a minus, and as a balance with its side.
+inline const QStringList kLargestAmountForms{"(999,999,999,999.99)", "-999,999,999,999.99", "999,999,999,999.99 Dr",
+                                             "999,999,999,999.99 Cr"};
+
+// The width a text box gives its text: inside its frame and its own side margins.
+int textRoomOf(const QLineEdit *box);
+// Why a text box would not show a text whole from its start (too wide for the box), or empty.
+QString boxCutsText(const QLineEdit *box, const QString &text);
 
 } // namespace kevra::test

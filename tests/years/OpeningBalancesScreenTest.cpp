@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -199,6 +200,30 @@ TEST_F(OpeningBalancesScreenTest, PendingInvoicesAreOnlyForCustomers)
     s->Grid->setCurrentIndex(s->Lines->index(1, 0));
     s->PInvoices_Click();
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// At the size the main window opens it, the screen shows every column of its grid, debit and
+// credit included, gives a description its room, and its totals hold the largest amount; the
+// customer's pending invoices dialog opens with all its columns in view.
+TEST_F(OpeningBalancesScreenTest, OpensWithEveryColumnInViewAndItsInvoicesDialogToo)
+{
+    auto s = open();
+    s->resize(s->sizeHint());
+    QCoreApplication::processEvents();
+    EXPECT_LE(s->width(), kSmallestDesktop.width());
+    EXPECT_LE(s->Grid->horizontalHeader()->length(), s->Grid->viewport()->width());
+    const QString description = QStringLiteral("Opening balance as per the audited accounts");
+    EXPECT_GE(s->Grid->columnWidth(2), s->Grid->fontMetrics().horizontalAdvance(description));
+    for (QLineEdit *box : {s->DTot, s->CTot})
+        for (const QString &amount : kLargestAmountForms)
+            EXPECT_EQ(boxCutsText(box, amount).toStdString(), "");
+
+    OBInvoices invoices(session(), header(1), kCustomer, QStringLiteral("Zafar Traders"));
+    invoices.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(invoices.InvoicesGrid->horizontalHeader()->length(), invoices.InvoicesGrid->viewport()->width());
+    for (const QString &amount : kLargestAmountForms)
+        EXPECT_EQ(boxCutsText(invoices.Tot, amount).toStdString(), "");
 }
 
 TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
