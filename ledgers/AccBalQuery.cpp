@@ -89,6 +89,36 @@ QString groupFigures()
            sideOf(QStringLiteral("TDebits - TCredits")) + QStringLiteral(" AS TStatus");
 }
 
+// The year's uncancelled postings up to ?4 of the accounts `a` the selection keeps (with the
+// customers' managers `e`), each posting with its document `t`. A selection of some accounts
+// reads only their postings, from the account index over the year's range of keys; all
+// accounts read the year's documents by date and group their postings after.
+bool filterFirst(const AccBalSelection &sel)
+{
+    return sel.scope != AccBalSelection::Scope::All;
+}
+
+QString selectedPostings(const AccBalSelection &sel, const QString &cond)
+{
+    return QStringLiteral(" FROM AccLevel3 a") + employeeJoin(sel) +
+           QStringLiteral(" CROSS JOIN SubTransactions st ON st.AccCode = a.AccCode AND st.TranNo BETWEEN"
+                          " (SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?1)"
+                          " AND (SELECT MAX(TranNo) FROM Transactions WHERE FYID = ?1)"
+                          " CROSS JOIN Transactions t ON t.TranNo = st.TranNo"
+                          " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4 AND ") +
+           cond + QStringLiteral(" GROUP BY a.AccCode");
+}
+
+// The account's own columns, as named in the rows.
+QString accountColumns(const AccBalSelection &sel)
+{
+    return QStringLiteral("a.AccCode AS AccCode, a.AccName AS AccName, a.Level1ID AS Level1ID, a.Level2ID AS Level2ID") +
+           (sel.scope == AccBalSelection::Scope::Customers
+                ? QStringLiteral(", a.EmpID AS EmpID, e.Department AS Department, a.SectorID AS SectorID,"
+                                 " a.Region1ID AS Region1ID, a.Region2ID AS Region2ID")
+                : QString());
+}
+
 } // namespace
 
 db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
@@ -96,21 +126,37 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
     QVariantList params = periodParams(period);
     const QString cond = selectionCondition(sel, params);
     const bool customers = sel.scope == AccBalSelection::Scope::Customers;
+    // Each listed account with its four sums: s.
+    const QString sums =
+        filterFirst(sel)
+            ? QStringLiteral("(SELECT ") + accountColumns(sel) +
+                  QStringLiteral(
+                      ", SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS ODebits,"
+                      " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS OCredits,"
+                      " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS CDebits,"
+                      " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS CCredits") +
+                  selectedPostings(sel, cond) + QStringLiteral(")")
+            : QStringLiteral("(SELECT ") + accountColumns(sel) +
+                  QStringLiteral(", x.ODebits AS ODebits, x.OCredits AS OCredits, x.CDebits AS CDebits,"
+                                 " x.CCredits AS CCredits FROM ") +
+                  kAccountSums + QStringLiteral(" x JOIN AccLevel3 a ON a.AccCode = x.AccCode") + employeeJoin(sel) +
+                  QStringLiteral(" WHERE ") + cond + QStringLiteral(")");
     const QString o = QStringLiteral("(s.ODebits - s.OCredits)");
     const QString c = QStringLiteral("(s.CDebits - s.CCredits)");
     const QString sql =
-        QStringLiteral("SELECT a.AccCode, a.AccName, ") + o + QStringLiteral(" AS ODiff, ABS(") + o +
+        QStringLiteral("SELECT s.AccCode AS AccCode, s.AccName AS AccName, ") + o + QStringLiteral(" AS ODiff, ABS(") + o +
         QStringLiteral(") AS OBalance, ") + sideOf(o) +
         QStringLiteral(" AS OStatus, s.CDebits - s.ODebits AS Debits, s.CCredits - s.OCredits AS Credits, ") + c +
         QStringLiteral(" AS CDiff, ABS(") + c + QStringLiteral(") AS CBalance, ") + sideOf(c) +
-        QStringLiteral(" AS CStatus, a.Level1ID, a.Level2ID") +
-        (customers ? QStringLiteral(", a.EmpID, e.Department, a.SectorID, a.Region1ID, a.Region2ID") : QString()) +
-        QStringLiteral(" FROM AccLevel3 a JOIN ") + kAccountSums + QStringLiteral(" s ON s.AccCode = a.AccCode") +
-        employeeJoin(sel) + QStringLiteral(" WHERE ") + cond +
+        QStringLiteral(" AS CStatus, s.Level1ID AS Level1ID, s.Level2ID AS Level2ID") +
+        (customers ? QStringLiteral(", s.EmpID AS EmpID, s.Department AS Department, s.SectorID AS SectorID,"
+                                    " s.Region1ID AS Region1ID, s.Region2ID AS Region2ID")
+                   : QString()) +
+        QStringLiteral(" FROM ") + sums +
         // An account is listed when any of its four figures is not zero, so that one cleared within
         // the period still shows its opening and its movements and the totals add up to the ledgers.
-        QStringLiteral(" AND (s.ODebits <> s.OCredits OR s.CDebits <> s.ODebits OR s.CCredits <> s.OCredits"
-                       " OR s.CDebits <> s.CCredits) ORDER BY a.AccCode");
+        QStringLiteral(" s WHERE (s.ODebits <> s.OCredits OR s.CDebits <> s.ODebits OR s.CCredits <> s.OCredits"
+                       " OR s.CDebits <> s.CCredits) ORDER BY s.AccCode");
     return conn.query(sql, params);
 }
 
@@ -120,21 +166,30 @@ db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period
     QVariantList params = periodParams(period);
     params[3] = params[2];
     const QString cond = selectionCondition(sel, params);
+    // Each account whose debits differ from its credits, with both sums. All accounts are
+    // grouped by code first and named after, so an account is looked up once, not per posting.
+    const QString sums =
+        filterFirst(sel)
+            ? QStringLiteral("SELECT ") + accountColumns(sel) +
+                  QStringLiteral(", SUM(IFNULL(st.Debit, 0)) AS Debit1, SUM(IFNULL(st.Credit, 0)) AS Credit1") +
+                  selectedPostings(sel, cond) + QStringLiteral(" HAVING Debit1 <> Credit1")
+            : QStringLiteral("SELECT ") + accountColumns(sel) +
+                  QStringLiteral(", x.Debit1 AS Debit1, x.Credit1 AS Credit1 FROM"
+                                 " (SELECT st.AccCode AS AccCode, SUM(IFNULL(st.Debit, 0)) AS Debit1,"
+                                 " SUM(IFNULL(st.Credit, 0)) AS Credit1"
+                                 " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+                                 " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4"
+                                 " GROUP BY st.AccCode HAVING Debit1 <> Credit1) x"
+                                 " JOIN AccLevel3 a ON a.AccCode = x.AccCode") +
+                  employeeJoin(sel) + QStringLiteral(" WHERE ") + cond;
     const QString sql =
         QStringLiteral(
             "SELECT AccCode, AccName, Level1ID, Level2ID, Debit1, Credit1, Debit1 - Credit1 AS Diff,"
             " CASE WHEN Debit1 >= Credit1 THEN Debit1 - Credit1 END AS Debits,"
             " CASE WHEN Debit1 < Credit1 THEN Credit1 - Debit1 END AS Credits,"
             " CASE WHEN Debit1 >= Credit1 THEN Debit1 - Credit1 ELSE 0 END AS Debits2,"
-            " CASE WHEN Debit1 < Credit1 THEN Credit1 - Debit1 ELSE 0 END AS Credits2 FROM"
-            " (SELECT a.AccCode AS AccCode, a.AccName AS AccName, a.Level1ID AS Level1ID, a.Level2ID AS Level2ID,"
-            " SUM(IFNULL(st.Debit, 0)) AS Debit1, SUM(IFNULL(st.Credit, 0)) AS Credit1"
-            " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
-            " JOIN AccLevel3 a ON a.AccCode = st.AccCode") +
-        employeeJoin(sel) +
-        QStringLiteral(" WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4 AND ") + cond +
-        QStringLiteral(" GROUP BY a.AccCode HAVING SUM(IFNULL(st.Debit, 0)) <> SUM(IFNULL(st.Credit, 0)))"
-                       " ORDER BY AccCode");
+            " CASE WHEN Debit1 < Credit1 THEN Credit1 - Debit1 ELSE 0 END AS Credits2 FROM (") +
+        sums + QStringLiteral(") ORDER BY AccCode");
     return conn.query(sql, params);
 }
 

@@ -39,19 +39,23 @@ Money periodProfit(db::Connection &conn, int fyid, std::optional<QDate> onDate)
 
 report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDate> onDate)
 {
-    const Money profit = periodProfit(conn, fyid, onDate);
+    // One pass over the year's postings gives every main type's credits less debits: the
+    // balance sheet's types are shown, the income statement's make the profit.
     const QString sql =
-        QStringLiteral("SELECT l1.TypeID, l1.NatureID, l1.Type,"
-                       " CASE WHEN n.FSID = ") + sqlCodes({StatementAssets}) + QStringLiteral(" THEN -IFNULL(b.Dif, 0) ELSE IFNULL(b.Dif, 0) END AS BalValue"
+        QStringLiteral("SELECT l1.TypeID, l1.NatureID, l1.Type, n.FSID, IFNULL(b.Dif, 0) AS Dif"
                        " FROM FSNature n JOIN AccLevel1 l1 ON l1.NatureID = n.NatureID LEFT JOIN"
                        " (SELECT a.Level1ID AS Level1ID, SUM(IFNULL(st.Credit, 0)) - SUM(IFNULL(st.Debit, 0)) AS Dif"
                        " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
                        " JOIN AccLevel3 a ON a.AccCode = st.AccCode"
                        " WHERE t.Cancel = 0 AND t.FYID = ?1") +
         dateBound(onDate) +
-        QStringLiteral(" GROUP BY a.Level1ID) b ON b.Level1ID = l1.TypeID"
-                       " WHERE n.FSID IN (") + BalanceSheetGroups + QStringLiteral(") ORDER BY l1.TypeID");
+        QStringLiteral(" GROUP BY a.Level1ID) b ON b.Level1ID = l1.TypeID ORDER BY l1.TypeID");
     db::Recordset types = conn.query(sql, params(fyid, onDate));
+    const int group = types.columnIndex(QStringLiteral("FSID")), dif = types.columnIndex(QStringLiteral("Dif"));
+    Money profit;
+    for (types.moveFirst(); !types.eof(); types.moveNext())
+        if (types.value(group).toInt() >= StatementIncome)
+            profit += Money::fromDb(types.value(dif));
 
     const QStringList columns{QStringLiteral("TypeID"), QStringLiteral("NatureID"), QStringLiteral("Type"),
                               QStringLiteral("Balance")};
@@ -59,10 +63,15 @@ report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDat
     conn.exec(QStringLiteral("DELETE FROM TempBS"));
     conn.insert(QStringLiteral("TempBS"), columns,
                 {ProfitRowTypeId, ProfitRowNatureId, ProfitRowCaption, profit.toDb()});
-    for (types.moveFirst(); !types.eof(); types.moveNext())
+    for (types.moveFirst(); !types.eof(); types.moveNext()) {
+        const int statement = types.value(group).toInt();
+        if (statement != StatementAssets && statement != StatementCapitalLiabilities)
+            continue;
+        const Money balance = Money::fromDb(types.value(dif));
         conn.insert(QStringLiteral("TempBS"), columns,
                     {types.value(QStringLiteral("TypeID")), types.value(QStringLiteral("NatureID")),
-                     types.value(QStringLiteral("Type")), Money::fromDb(types.value(QStringLiteral("BalValue"))).toDb()});
+                     types.value(QStringLiteral("Type")), (statement == StatementAssets ? -balance : balance).toDb()});
+    }
     report::ReportData rows = balanceSheetRows(conn);
     tx.commit();
     return rows;

@@ -85,11 +85,11 @@ bool DailyJournal::LoadJournal()
 {
     GJGrid->unbind();
     GJQry.close();
-    m_rows.reset();
-    std::shared_ptr<DayBookRows> rows;
+    std::shared_ptr<DayBookRows> rows = std::move(m_rows);
+    if (!rows || rows.use_count() > 1)
+        rows = std::make_shared<DayBookRows>();
     if (!GuardedRead(this, [&] {
-            rows = std::make_shared<DayBookRows>(
-                DayBookRows::load(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date()));
+            rows->reload(session.Kevraconn, session.FYID, LedgerDt[0]->date(), LedgerDt[1]->date());
         }))
         return false;
     m_rows = rows;

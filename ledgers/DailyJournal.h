@@ -48,8 +48,9 @@ private:
     bool LoadJournal();
     void showCurrentReference();
     Session &session;
-    // The rows on the screen; the grid reads only the lines it shows.
-    std::shared_ptr<const DayBookRows> m_rows;
+    // The rows on the screen; the grid reads only the lines it shows. The next View reloads
+    // them in place once the grid has let go of them.
+    std::shared_ptr<DayBookRows> m_rows;
 };
 
 } // namespace kevra::ledgers

@@ -43,7 +43,21 @@ unsigned __int128 textOrderKey(qint64 serial)
 DayBookRows DayBookRows::load(db::Connection &conn, int fyid, const QDate &from, const QDate &to)
 {
     DayBookRows rows;
+    rows.reload(conn, fyid, from, to);
+    return rows;
+}
+
+void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, const QDate &to)
+{
+    DayBookRows &rows = *this;
     rows.m_fyid = fyid;
+    rows.m_types.clear();
+    rows.m_dates.clear();
+    rows.m_typesByRank = true;
+    rows.m_lines.clear();
+    rows.m_order.clear();
+    rows.m_text.resize(0); // clear() would give the buffer back
+    rows.m_totals = {};
 
     // The types, and the text order of their short names followed by the blank of the reference.
     QHash<qint64, quint32> typeIndex;
@@ -141,7 +155,6 @@ DayBookRows DayBookRows::load(db::Connection &conn, int fyid, const QDate &from,
     std::stable_sort(rows.m_order.begin(), rows.m_order.end(), [&rows](int a, int b) {
         return rows.lessThan(rows.m_lines[size_t(a)], rows.m_lines[size_t(b)]);
     });
-    return rows;
 }
 
 bool DayBookRows::lessThan(const Line &a, const Line &b) const

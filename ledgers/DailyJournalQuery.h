@@ -12,7 +12,9 @@
 // A year holds some 100,000 lines, so DayBookRows keeps them compactly (numbers, and the texts
 // in one buffer) and makes a value only when it is shown or printed. The order is computed text
 // that no index serves: the lines are read in index order and sorted here, on keys made once
-// per line, instead of by the database's sorter over whole rows.
+// per line, instead of by the database's sorter over whole rows. A screen that shows the day
+// book again reloads its rows in place, so the lines, order and texts reuse the memory of the
+// last View instead of taking fresh pages for some 100,000 lines each time.
 #pragma once
 
 #include "common/db/Money.h"
@@ -34,6 +36,8 @@ struct DayBookTotals {
 class DayBookRows : public GridRowSource {
 public:
     static DayBookRows load(db::Connection &conn, int fyid, const QDate &from, const QDate &to);
+    // Replaces the rows with those of another range, keeping the buffers.
+    void reload(db::Connection &conn, int fyid, const QDate &from, const QDate &to);
 
     int rowCount() const override { return int(m_order.size()); }
     int fieldIndex(const QString &name) const override;

@@ -41,9 +41,12 @@ QString Bucket(const char *column, const char *condition)
 
 db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filters, const QDate &today)
 {
-    SqlConditions c;
-    if (filters.oneCustomer)
+    // One customer narrows the balances before they are grouped.
+    SqlConditions balances, c;
+    if (filters.oneCustomer) {
+        balances.add(QStringLiteral("x.PartyCode = ?"), {filters.customerCode});
         c.add(QStringLiteral("g.PartyCode = ?"), {filters.customerCode});
+    }
     if (filters.byEmployee) // the customer's account manager, not the invoice's employee
         c.add(QStringLiteral("a.EmpID = ?"), {filters.employeeId});
     const char *conditions[8] = {
@@ -52,12 +55,23 @@ db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filt
     QString buckets;
     for (int i = 0; i < 8; ++i)
         buckets += Bucket(AgingBucketColumns[size_t(i)], conditions[i]);
+    // The balances are grouped in the order of the receivables index and only the open ones
+    // look up their invoice rows, through the same index.
     const QString sql = QStringLiteral("SELECT *") + buckets + QStringLiteral(
         " FROM (SELECT g.TranNo, g.DocNo, g.TranDate, g.PartyCode, a.AccName, a.EmpID, t.Cancel,"
         " s.TrAmounts, s.Payments, s.BalAmt,"
-        " CAST(julianday(?) - julianday(g.TranDate) AS INTEGER) AS DaysPast")
-        + InvoiceRows + c.sql() + QStringLiteral(" AND s.BalAmt > 0) ORDER BY TranDate, DocNo, TranNo");
-    return conn.query(sql, QVariantList{DbDate(today), fyid, fyid} + c.params());
+        " CAST(julianday(?) - julianday(g.TranDate) AS INTEGER) AS DaysPast"
+        " FROM (SELECT x.PartyCode AS PartyCode, x.DocNo AS DocNo, x.TranDate AS TranDate,"
+        " SUM(x.TrAmount) AS TrAmounts, SUM(x.Payment) AS Payments, SUM(x.TrAmount) - SUM(x.TotPayment) AS BalAmt"
+        " FROM AgingDr x JOIN Transactions xt ON xt.TranNo = x.TranNo WHERE x.FYID = ? AND xt.Cancel = 0")
+        + balances.sql() + QStringLiteral(
+        " GROUP BY x.PartyCode, x.DocNo, x.TranDate HAVING BalAmt > 0) s"
+        " CROSS JOIN AgingDr g ON g.FYID = ? AND g.PartyCode = s.PartyCode AND g.DocNo = s.DocNo"
+        " AND g.TranDate = s.TranDate"
+        " JOIN Transactions t ON t.TranNo = g.TranNo JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
+        " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice})
+        + QStringLiteral(") AND t.Cancel = 0") + c.sql() + QStringLiteral(") ORDER BY TranDate, DocNo, TranNo");
+    return conn.query(sql, QVariantList{DbDate(today), fyid} + balances.params() + QVariantList{fyid} + c.params());
 }
 
 AgingTotals SumAging(const db::Recordset &rows)

@@ -40,6 +40,33 @@ TEST_F(BalancesTest, DayBookOpensEmptyOnTodayAndListsCancelledLinesMarked)
     EXPECT_EQ(screen.TranType->text(), "Journal Voucher No. 1");
 }
 
+TEST_F(BalancesTest, AnotherViewOnTheSameScreenShowsExactlyWhatAFreshScreenShows)
+{
+    // A View reloads the rows in the last View's memory: nothing of the last range may stay.
+    const auto shown = [](DailyJournal &screen) {
+        QStringList cells{screen.TotalDr->text(), screen.TotalCr->text(), screen.TranType->text()};
+        const RecordsetTableModel *m = screen.GJGrid->gridModel();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                cells << m->cellText(r, c);
+        return cells;
+    };
+    const std::pair<const char *, const char *> ranges[] = {
+        {"2026-06-30", "2027-06-30"}, {"2026-07-31", "2026-08-03"}, {"2026-08-04", "2026-08-04"},
+        {"2026-06-30", "2026-07-10"}, {"2026-06-30", "2027-06-30"}};
+    DailyJournal reused(session());
+    for (const auto &[from, to] : ranges) {
+        DailyJournal fresh(session());
+        for (DailyJournal *screen : {&reused, &fresh}) {
+            screen->LedgerDt[0]->setDate(d(from));
+            screen->LedgerDt[1]->setDate(d(to));
+            screen->ViewBttn->click();
+        }
+        EXPECT_EQ(shown(reused), shown(fresh)) << from << " to " << to;
+    }
+    EXPECT_GT(reused.GJGrid->gridModel()->rowCount(), 4);
+}
+
 TEST_F(BalancesTest, DayBookDoubleClickOpensTheLinesDocument)
 {
     DailyJournal screen(session());

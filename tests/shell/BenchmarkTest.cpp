@@ -97,11 +97,21 @@ TEST(BenchmarkTest, BenchmarkTimesEveryOperationAndLeavesTheBookAsItWas)
         names << l.name;
         EXPECT_EQ(l.ms.size(), l.name.startsWith("voucher") ? 3u : 1u) << l.name.toStdString();
         EXPECT_EQ(l.bareMs.size(), l.ms.size()) << l.name.toStdString();
+        if (!l.report)
+            continue;
+        // Every floor returns the screen's rows, and the grid shows them all.
+        EXPECT_GT(l.program.rows, 0) << l.name.toStdString();
+        EXPECT_EQ(l.program, l.floor) << l.name.toStdString();
+        if (l.gridRows >= 0)
+            EXPECT_EQ(l.gridRows, l.program.rows) << l.name.toStdString();
+        EXPECT_EQ(l.floorMs.size(), l.ms.size()) << l.name.toStdString();
+        EXPECT_EQ(l.faults.size(), l.ms.size()) << l.name.toStdString();
+        EXPECT_GT(l.coldMs, 0) << l.name.toStdString();
     }
-    EXPECT_EQ(names, (QStringList{"trial balance, two columns", "trial balance, six columns",
-                                  "account ledger, busiest account", "day book, whole year", "balance sheet",
-                                  "customer balances", "receivables aging", "daily summary",
-                                  "login to the main window", "voucher save (bank payment)"}));
+    EXPECT_EQ(names, (QStringList{"trial balance, as it opens", "account ledger, busiest account",
+                                  "day book, whole year", "balance sheet (figures)", "customer balances, whole year",
+                                  "receivables aging", "daily summary (figures)", "login to the main window",
+                                  "voucher save (bank payment)"}));
     EXPECT_FALSE(text.contains("message box")) << text.toStdString();
     const QStringList lines = text.trimmed().split('\n');
     EXPECT_EQ(lines.last(), QStringLiteral("worst ratio %1").arg(result.worstRatio, 0, 'f', 2));

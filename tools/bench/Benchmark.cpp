@@ -2,16 +2,22 @@
 
 #include "common/db/Connection.h"
 #include "common/db/InstallSettings.h"
+#include "common/session/Clock.h"
+#include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/MsgBox.h"
-#include "ledgers/AccBalQuery.h"
+#include "ledgers/AccBalParts.h"
+#include "ledgers/AccBalances.h"
+#include "ledgers/AccLedgers.h"
 #include "ledgers/BalanceSheetFigures.h"
+#include "ledgers/CustomerBalances.h"
 #include "ledgers/DailyJournal.h"
-#include "ledgers/LedgerQuery.h"
+#include "ledgers/DailyJournalQuery.h"
+#include "ledgers/DrillDownGrid.h"
 #include "payments/VoucherKind.h"
 #include "payments/VoucherRules.h"
 #include "payments/VoucherStore.h"
-#include "salesreports/Receivables.h"
+#include "salesreports/AgingDebtors.h"
 #include "shell/DailySummary.h"
 #include "shell/LoginForm.h"
 #include "shell/Parent.h"
@@ -21,10 +27,13 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace kevra::bench {
 
@@ -37,6 +46,17 @@ double medianOf(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Run by run against the yardstick run beside it: on a machine whose speed drifts, a pair
+// shares the moment and the median of the pairs keeps one slow moment from moving it.
+double pairedRatio(const std::vector<double> &ms, const std::vector<double> &yardstick)
+{
+    std::vector<double> pairs;
+    for (size_t i = 0; i < ms.size() && i < yardstick.size(); ++i)
+        if (yardstick[i] > 0)
+            pairs.push_back(ms[i] / yardstick[i]);
+    return medianOf(pairs);
 }
 
 template <typename F> double timed(F &&f)
@@ -58,19 +78,281 @@ qint64 residentKb(const char *field)
     return 0;
 }
 
-void printLine(QTextStream &out, const BenchLine &l)
+// Sets the resident peak back to the resident size, so the next reading of VmHWM is the peak
+// of what follows.
+void resetResidentPeak()
 {
-    const auto stat = [&](double v) { return QStringLiteral("%1").arg(v, 9, 'f', 2); };
-    const auto [lo, hi] = std::minmax_element(l.ms.begin(), l.ms.end());
-    out << QStringLiteral("%1").arg(l.name, -34) << " min" << stat(*lo) << "  median" << stat(l.median()) << "  max"
-        << stat(*hi) << " ms   bare median" << stat(l.bareMedian()) << " ms   ratio "
-        << QStringLiteral("%1").arg(l.ratio(), 0, 'f', 2) << (l.report ? "" : "  (not a report)") << Qt::endl;
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }
 
-struct Operation {
+qint64 minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+QString ms(double v)
+{
+    return QStringLiteral("%1").arg(v, 8, 'f', 2);
+}
+
+QString ratio(double v)
+{
+    return QStringLiteral("%1").arg(v, 0, 'f', 2);
+}
+
+void printLine(QTextStream &out, const BenchLine &l)
+{
+    out << QStringLiteral("%1").arg(l.name, -32) << " median" << ms(l.median());
+    if (!l.report) {
+        const auto [lo, hi] = std::minmax_element(l.ms.begin(), l.ms.end());
+        out << "  min" << ms(*lo) << "  max" << ms(*hi) << "  bare" << ms(l.bareMedian()) << "  ratio "
+            << ratio(l.bareRatio()) << "  (not a report)" << Qt::endl;
+        return;
+    }
+    std::vector<double> faults(l.faults.begin(), l.faults.end());
+    out << "  cold" << ms(l.coldMs) << "  floor" << ms(medianOf(l.floorMs)) << "  ratio " << ratio(l.floorRatio())
+        << "  own SQL" << ms(l.bareMedian()) << "  ratio " << ratio(l.bareRatio()) << "  faults "
+        << QStringLiteral("%1").arg(l.firstFaults, 6) << " first, " << QStringLiteral("%1").arg(qint64(medianOf(faults)), 5)
+        << " again  peak +"
+        << QStringLiteral("%1").arg(double(l.peakRiseKb) / 1024, 0, 'f', 1) << " MB" << Qt::endl;
+}
+
+void openSession(Session &s, const InstallSettings &settings)
+{
+    s.Kevraconn.open(settings.databasePath(), settings.databasePassword());
+    const int fyid = s.Kevraconn.scalar(QStringLiteral("SELECT FYID FROM businessinfo")).toInt();
+    s.fillLoginRecord(1, fyid);
+    s.AccListRst.load(s.Kevraconn); // as after the login: the code boxes name their accounts
+}
+
+// A report's screen, made for one session.
+class ReportScreen {
+public:
+    virtual ~ReportScreen() = default;
+    // Untimed, before each click.
+    virtual void prepare() {}
+    // The timed part: from the click to the rows in the grid, painted.
+    virtual void click() = 0;
+    // The rows the screen holds, for the floor to match.
+    virtual Fingerprint rows() = 0;
+    // Rows in the grid; -1 for a report without one.
+    virtual int gridRows() const { return -1; }
+};
+
+void paint()
+{
+    QCoreApplication::processEvents();
+}
+
+int modelRows(const QTableView *grid)
+{
+    return grid->model() ? grid->model()->rowCount() : 0;
+}
+
+// The six columns as both balances screens hold them.
+void addSixColumnRows(Fingerprint &f, const db::Recordset &rows)
+{
+    db::Recordset r = rows.clone();
+    for (r.moveFirst(); !r.eof(); r.moveNext())
+        f.add({6, r.integer(QStringLiteral("AccCode")), Fingerprint::text(r.text(QStringLiteral("AccName"))),
+               r.integer(QStringLiteral("ODiff")), r.integer(QStringLiteral("Debits")),
+               r.integer(QStringLiteral("Credits")), r.integer(QStringLiteral("CDiff"))});
+}
+
+// The trial balance as it opens: the window computes both forms.
+class TrialBalanceScreen : public ReportScreen {
+public:
+    explicit TrialBalanceScreen(Session &s) : m_s(s) {}
+    void prepare() override { m_window.reset(); }
+    void click() override
+    {
+        m_window = std::make_unique<ledgers::AccBalances>(m_s);
+        m_window->show();
+        paint();
+    }
+    Fingerprint rows() override
+    {
+        Fingerprint f;
+        addSixColumnRows(f, m_window->BalancesQry);
+        db::Recordset two = m_window->BalancesQry2.clone();
+        for (two.moveFirst(); !two.eof(); two.moveNext())
+            f.add({2, two.integer(QStringLiteral("AccCode")), Fingerprint::text(two.text(QStringLiteral("AccName"))),
+                   two.integer(QStringLiteral("Diff"))});
+        return f;
+    }
+    int gridRows() const override { return modelRows(m_window->DetailGrid) + modelRows(m_window->DetailGrid2); }
+
+private:
+    Session &m_s;
+    std::unique_ptr<ledgers::AccBalances> m_window;
+};
+
+class LedgerScreen : public ReportScreen {
+public:
+    LedgerScreen(Session &s, qint64 account) : m_window(s)
+    {
+        m_window.show();
+        m_window.DateOpt->setChecked(false);
+        m_window.DateOpt_Click();
+        m_window.ACodeTxt->setText(QString::number(account));
+    }
+    void click() override
+    {
+        m_window.ViewBttn_Click();
+        paint();
+    }
+    Fingerprint rows() override
+    {
+        Fingerprint f;
+        db::Recordset r = m_window.LedgerQry.clone();
+        for (r.moveFirst(); !r.eof(); r.moveNext()) {
+            const qint64 balance = r.integer(QStringLiteral("Balance"));
+            f.add({r.integer(QStringLiteral("TranNo")), r.integer(QStringLiteral("TranType")),
+                   Fingerprint::text(r.text(QStringLiteral("TranDate"))), Fingerprint::text(r.text(QStringLiteral("Desc"))),
+                   r.integer(QStringLiteral("Debit")), r.integer(QStringLiteral("Credit")),
+                   r.text(QStringLiteral("Status")) == QLatin1String("Credit") ? -balance : balance});
+        }
+        return f;
+    }
+    int gridRows() const override { return modelRows(m_window.LedgerGrid); }
+
+private:
+    ledgers::AccLedgers m_window;
+};
+
+class DayBookScreen : public ReportScreen {
+public:
+    DayBookScreen(Session &s, QDate from, QDate to) : m_s(s), m_window(s), m_from(from), m_to(to)
+    {
+        m_window.resize(1000, 700);
+        m_window.show();
+        m_window.LedgerDt[0]->setDate(from);
+        m_window.LedgerDt[1]->setDate(to);
+    }
+    void click() override
+    {
+        m_window.ViewBttn_Click();
+        paint();
+    }
+    // The rows the screen binds come from this load; the grid keeps them to itself.
+    Fingerprint rows() override
+    {
+        const ledgers::DayBookRows rows = ledgers::DayBookRows::load(m_s.Kevraconn, m_s.FYID, m_from, m_to);
+        Fingerprint f;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            const auto v = [&](const char *field) { return rows.value(i, QLatin1String(field)); };
+            f.add({v("TranNo").toLongLong(), v("AccCode").toLongLong(), Fingerprint::text(v("AccName").toString()),
+                   Fingerprint::text(v("Desc").toString()), v("Debit").toLongLong(), v("Credit").toLongLong(),
+                   v("Cancel").toLongLong()});
+        }
+        return f;
+    }
+    int gridRows() const override { return modelRows(m_window.GJGrid); }
+
+private:
+    Session &m_s;
+    ledgers::DailyJournal m_window;
+    QDate m_from, m_to;
+};
+
+// The balance sheet shows its figures in a preview, not a grid: timed to its figures.
+class BalanceSheetFigures : public ReportScreen {
+public:
+    explicit BalanceSheetFigures(Session &s) : m_s(s) {}
+    void click() override { ledgers::fillTempBS(m_s.Kevraconn, m_s.FYID, std::nullopt); }
+    Fingerprint rows() override
+    {
+        Fingerprint f;
+        const db::Recordset r = m_s.Kevraconn.query(QStringLiteral("SELECT TypeID, Balance FROM TempBS"));
+        for (int i = 0; i < r.recordCount(); ++i)
+            f.add({r.valueAt(i, 0).toLongLong(), r.valueAt(i, 1).toLongLong()});
+        return f;
+    }
+
+private:
+    Session &m_s;
+};
+
+class CustomerBalancesScreen : public ReportScreen {
+public:
+    CustomerBalancesScreen(Session &s, QDate from, QDate to) : m_window(s)
+    {
+        m_window.show();
+        m_window.BalDt[0]->setDate(from);
+        m_window.BalDt[1]->setDate(to);
+    }
+    void click() override
+    {
+        m_window.ViewBttn_Click();
+        paint();
+    }
+    Fingerprint rows() override
+    {
+        Fingerprint f;
+        addSixColumnRows(f, m_window.CusBalances());
+        return f;
+    }
+    int gridRows() const override { return modelRows(m_window.DetailGrid); }
+
+private:
+    ledgers::CustomerBalances m_window;
+};
+
+class AgingScreen : public ReportScreen {
+public:
+    explicit AgingScreen(Session &s) : m_window(s) { m_window.show(); }
+    void click() override
+    {
+        m_window.ViewBttn_Click();
+        paint();
+    }
+    Fingerprint rows() override
+    {
+        Fingerprint f;
+        db::Recordset r = m_window.Aging.clone();
+        for (r.moveFirst(); !r.eof(); r.moveNext())
+            f.add({r.integer(QStringLiteral("TranNo")), r.integer(QStringLiteral("DocNo")),
+                   r.integer(QStringLiteral("PartyCode")), Fingerprint::text(r.text(QStringLiteral("AccName"))),
+                   r.integer(QStringLiteral("TrAmounts")), r.integer(QStringLiteral("Payments")),
+                   r.integer(QStringLiteral("BalAmt")), r.integer(QStringLiteral("DaysPast"))});
+        return f;
+    }
+    int gridRows() const override { return modelRows(m_window.Grid); }
+
+private:
+    salesreports::AgingDebtors m_window;
+};
+
+// The start screen's figures of a day.
+class DailySummaryFigures : public ReportScreen {
+public:
+    DailySummaryFigures(Session &s, QDate day) : m_s(s), m_day(day) {}
+    void click() override { computeDailySummary(m_s, m_day); }
+    Fingerprint rows() override
+    {
+        const auto cents = [](const std::optional<Money> &m) { return m ? m->cents() : 0; };
+        const DayPosition cash = dayPosition(m_s.Kevraconn, m_s.FYID, m_day, {MainTypeCash, MainTypeBank});
+        const DayPosition due = dayPosition(m_s.Kevraconn, m_s.FYID, m_day, {MainTypeCustomers});
+        Fingerprint f;
+        f.add({cents(daySales(m_s.Kevraconn, m_s.FYID, m_day)), cents(cash.opening), cents(cash.debits),
+               cents(cash.credits), cents(cash.closing), cents(due.opening), cents(due.debits), cents(due.credits),
+               cents(due.closing)});
+        return f;
+    }
+
+private:
+    Session &m_s;
+    QDate m_day;
+};
+
+struct Report {
     QString name;
-    bool report;
-    std::function<void()> run;
+    std::function<std::unique_ptr<ReportScreen>(Session &)> open;
+    std::function<Fingerprint(sqlite3 *)> floor;
 };
 
 class Bench {
@@ -78,21 +360,17 @@ public:
     Bench(const QString &folder, const BenchOptions &options, QTextStream &out)
         : m_settings(folder), m_options(options), m_out(out)
     {
-        m_session.Kevraconn.open(m_settings.databasePath(), m_settings.databasePassword());
-        const int fyid = m_session.Kevraconn.scalar(QStringLiteral("SELECT FYID FROM businessinfo")).toInt();
-        m_session.fillLoginRecord(1, fyid);
+        openSession(m_session, m_settings);
     }
 
     BenchResult run();
 
 private:
     bool wanted(const QString &name) const { return m_options.only.isEmpty() || name.contains(m_options.only); }
-    // Runs the operation once to warm the cache and record its SQL, then its runs and its bare
-    // runs in turn.
-    void measure(const Operation &op);
+    void measure(const Report &report);
     void measureLogin();
     void measureVoucherSaves();
-    std::vector<Operation> reports();
+    std::vector<Report> reports();
     void add(BenchLine line)
     {
         printLine(m_out, line);
@@ -104,63 +382,95 @@ private:
     QTextStream &m_out;
     Session m_session;
     BenchResult m_result;
-    std::unique_ptr<ledgers::DailyJournal> m_dayBook;
+    qint64 m_peakKb = 0; // the resident peak before each time it was set back
 };
 
-void Bench::measure(const Operation &op)
+void Bench::measure(const Report &report)
 {
-    if (!wanted(op.name))
+    if (!wanted(report.name))
         return;
+    BenchLine line;
+    line.name = report.name;
+    {
+        // The first time after login: a freshly keyed connection and a new screen.
+        Session fresh;
+        openSession(fresh, m_settings);
+        std::unique_ptr<ReportScreen> screen = report.open(fresh);
+        screen->prepare();
+        line.coldMs = timed([&] { screen->click(); });
+    }
     db::Connection &conn = m_session.Kevraconn;
+    sqlite3 *db = conn.handle();
+    std::unique_ptr<ReportScreen> screen = report.open(m_session);
     std::vector<QByteArray> sql;
+    screen->prepare();
     {
         StatementLog log(conn);
-        op.run();
+        const qint64 faults = minorFaults();
+        screen->click();
+        line.firstFaults = minorFaults() - faults;
         sql = log.take();
     }
-    runBare(conn.handle(), sql);
-    BenchLine line{op.name, op.report, {}, {}};
+    line.program = screen->rows();
+    line.floor = report.floor(db);
+    line.gridRows = screen->gridRows();
+    if (line.program != line.floor)
+        throw db::DbError(0, QStringLiteral("%1: the program's rows (%2) differ from the floor's (%3).")
+                                 .arg(report.name, line.program.toString(), line.floor.toString()));
+    if (line.gridRows >= 0 && line.gridRows != line.program.rows)
+        throw db::DbError(0, QStringLiteral("%1: the grid shows %2 of %3 rows.")
+                                 .arg(report.name).arg(line.gridRows).arg(line.program.rows));
+    runBare(db, sql);
     for (int r = 0; r < m_options.runs; ++r) {
-        line.ms.push_back(timed(op.run));
-        line.bareMs.push_back(timed([&] { runBare(conn.handle(), sql); }));
+        screen->prepare();
+        const qint64 resident = residentKb("VmRSS:");
+        m_peakKb = std::max(m_peakKb, residentKb("VmHWM:"));
+        resetResidentPeak();
+        const qint64 faults = minorFaults();
+        line.ms.push_back(timed([&] { screen->click(); }));
+        line.faults.push_back(minorFaults() - faults);
+        line.peakRiseKb = std::max(line.peakRiseKb, residentKb("VmHWM:") - resident);
+        line.floorMs.push_back(timed([&] { report.floor(db); }));
+        line.bareMs.push_back(timed([&] { runBare(db, sql); }));
     }
+    if (report.name.startsWith(QLatin1String("day book")))
+        m_result.dayBookResidentKb = residentKb("VmRSS:");
     add(std::move(line));
 }
 
-std::vector<Operation> Bench::reports()
+std::vector<Report> Bench::reports()
 {
     Session &s = m_session;
-    db::Connection &conn = s.Kevraconn;
-    const ledgers::AccBalPeriod year{s.FYID, s.FYStart, s.FYEnd};
+    const int fyid = s.FYID;
+    const QDate start = s.FYStart, end = s.FYEnd, today = ledgers::DefaultToDate(s);
     // The account with the most postings in the year: the longest ledger.
-    const qint64 busiest = conn.scalar(QStringLiteral(
+    const qint64 busiest = s.Kevraconn.scalar(QStringLiteral(
         "SELECT s.AccCode FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo WHERE t.FYID = ?"
-        " GROUP BY s.AccCode ORDER BY COUNT(*) DESC LIMIT 1"), {s.FYID}).toLongLong();
-    const QDate midYear = s.FYStart.addDays(180);
-    auto *dayBook = new ledgers::DailyJournal(s);
-    m_dayBook.reset(dayBook);
-    dayBook->resize(1000, 700);
-    dayBook->show();
-    dayBook->LedgerDt[0]->setDate(s.FYStart);
-    dayBook->LedgerDt[1]->setDate(s.FYEnd);
+        " GROUP BY s.AccCode ORDER BY COUNT(*) DESC LIMIT 1"), {fyid}).toLongLong();
+    const QDate midYear = start.addDays(180);
+    const QDate agingDay = Today(); // the aging counts ages to the program's today
     return {
-        {QStringLiteral("trial balance, two columns"), true,
-         [&conn, year] { ledgers::sumTwoColumns(ledgers::twoColumnBalances(conn, year, ledgers::AccBalSelection::all())); }},
-        {QStringLiteral("trial balance, six columns"), true,
-         [&conn, year] { ledgers::sumSixColumns(ledgers::sixColumnBalances(conn, year, ledgers::AccBalSelection::all())); }},
-        {QStringLiteral("account ledger, busiest account"), true,
-         [&conn, busiest, &s] { ledgers::LoadAccountLedger(conn, {busiest, s.FYID, false, {}, {}}); }},
-        {QStringLiteral("day book, whole year"), true,
-         [dayBook] {
-             dayBook->ViewBttn_Click();
-             QCoreApplication::processEvents(); // the first screenful painted
-         }},
-        {QStringLiteral("balance sheet"), true, [&conn, &s] { ledgers::fillTempBS(conn, s.FYID, std::nullopt); }},
-        {QStringLiteral("customer balances"), true,
-         [&conn, year] { ledgers::sumSixColumns(ledgers::sixColumnBalances(conn, year, ledgers::AccBalSelection::customers())); }},
-        {QStringLiteral("receivables aging"), true,
-         [&conn, &s] { salesreports::SumAging(salesreports::AgingRows(conn, s.FYID, {}, s.FYEnd)); }},
-        {QStringLiteral("daily summary"), true, [&s, midYear] { computeDailySummary(s, midYear); }},
+        {QStringLiteral("trial balance, as it opens"),
+         [](Session &x) { return std::make_unique<TrialBalanceScreen>(x); },
+         [=](sqlite3 *db) { return trialBalanceFloor(db, fyid, start, today); }},
+        {QStringLiteral("account ledger, busiest account"),
+         [=](Session &x) { return std::make_unique<LedgerScreen>(x, busiest); },
+         [=](sqlite3 *db) { return ledgerFloor(db, fyid, busiest); }},
+        {QStringLiteral("day book, whole year"),
+         [=](Session &x) { return std::make_unique<DayBookScreen>(x, start, end); },
+         [=](sqlite3 *db) { return dayBookFloor(db, fyid, start, end); }},
+        {QStringLiteral("balance sheet (figures)"),
+         [](Session &x) { return std::make_unique<BalanceSheetFigures>(x); },
+         [=](sqlite3 *db) { return balanceSheetFloor(db, fyid); }},
+        {QStringLiteral("customer balances, whole year"),
+         [=](Session &x) { return std::make_unique<CustomerBalancesScreen>(x, start, end); },
+         [=](sqlite3 *db) { return customerBalancesFloor(db, fyid, start, end); }},
+        {QStringLiteral("receivables aging"),
+         [](Session &x) { return std::make_unique<AgingScreen>(x); },
+         [=](sqlite3 *db) { return agingFloor(db, fyid, agingDay); }},
+        {QStringLiteral("daily summary (figures)"),
+         [=](Session &x) { return std::make_unique<DailySummaryFigures>(x, midYear); },
+         [=](sqlite3 *db) { return dailySummaryFloor(db, fyid, midYear); }},
     };
 }
 
@@ -199,7 +509,9 @@ void Bench::measureLogin()
         c.open(path, key);
     };
     login();
-    BenchLine line{name, false, {}, {}};
+    BenchLine line;
+    line.name = name;
+    line.report = false;
     for (int r = 0; r < m_options.runs; ++r) {
         line.ms.push_back(timed(login));
         line.bareMs.push_back(timed(open));
@@ -221,7 +533,9 @@ void Bench::measureVoucherSaves()
     const payments::VoucherStore store(s.posting(), payments::BankPaymentKind());
     qint64 serial = store.proposeSerial();
 
-    BenchLine line{name, false, {}, {}};
+    BenchLine line;
+    line.name = name;
+    line.report = false;
     std::vector<std::vector<QByteArray>> saves;
     {
         StatementLog log(conn);
@@ -271,25 +585,21 @@ BenchResult Bench::run()
           << m_session.Kevraconn.scalar(QStringLiteral("SELECT COUNT(*) FROM SubTransactions")).toLongLong()
           << " postings in "
           << m_session.Kevraconn.scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")).toLongLong()
-          << " documents" << Qt::endl;
-    for (const Operation &op : reports()) {
-        measure(op);
-        if (op.name.startsWith(QLatin1String("day book")) && wanted(op.name))
-            m_result.dayBookResidentKb = residentKb("VmRSS:");
-    }
-    m_dayBook.reset();
+          << " documents; times in ms" << Qt::endl;
+    for (const Report &r : reports())
+        measure(r);
     measureLogin();
     measureVoucherSaves();
     ui::setMsgBoxHandler({});
 
     for (const BenchLine &l : m_result.lines)
         if (l.report)
-            m_result.worstRatio = std::max(m_result.worstRatio, l.ratio());
-    m_result.peakResidentKb = residentKb("VmHWM:");
+            m_result.worstRatio = std::max(m_result.worstRatio, l.floorRatio());
+    m_result.peakResidentKb = std::max(m_peakKb, residentKb("VmHWM:"));
     if (m_result.dayBookResidentKb)
         m_out << "resident with the day book open: " << m_result.dayBookResidentKb / 1024 << " MB" << Qt::endl;
     m_out << "peak resident: " << m_result.peakResidentKb / 1024 << " MB" << Qt::endl;
-    m_out << "worst ratio " << QStringLiteral("%1").arg(m_result.worstRatio, 0, 'f', 2) << Qt::endl;
+    m_out << "worst ratio " << ratio(m_result.worstRatio) << Qt::endl;
     return m_result;
 }
 
@@ -297,16 +607,8 @@ BenchResult Bench::run()
 
 double BenchLine::median() const { return medianOf(ms); }
 double BenchLine::bareMedian() const { return medianOf(bareMs); }
-double BenchLine::ratio() const
-{
-    // Run by run against the bare run beside it: on a machine whose speed drifts, a pair
-    // shares the moment and the median of the pairs keeps one slow moment from moving it.
-    std::vector<double> pairs;
-    for (size_t i = 0; i < ms.size() && i < bareMs.size(); ++i)
-        if (bareMs[i] > 0)
-            pairs.push_back(ms[i] / bareMs[i]);
-    return medianOf(pairs);
-}
+double BenchLine::floorRatio() const { return pairedRatio(ms, floorMs); }
+double BenchLine::bareRatio() const { return pairedRatio(ms, bareMs); }
 
 BenchResult runBenchmark(const QString &programFolder, const BenchOptions &options, QTextStream &out)
 {

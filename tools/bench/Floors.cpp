@@ -1,0 +1,255 @@
+#include "tools/bench/Floors.h"
+
+#include "common/db/DbError.h"
+#include "common/session/Codes.h"
+#include "ledgers/BalanceSheetFigures.h"
+
+#include <QByteArray>
+#include <map>
+#include <sqlcipher/sqlite3.h>
+#include <vector>
+
+namespace kevra::bench {
+
+namespace {
+
+quint64 mix(quint64 x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// One statement on the raw connection: bound by position, read by typed columns.
+class Bare {
+public:
+    Bare(sqlite3 *db, const char *sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Bare() { sqlite3_finalize(m_st); }
+    Bare(const Bare &) = delete;
+    Bare &operator=(const Bare &) = delete;
+
+    Bare &bind(int i, qint64 v)
+    {
+        sqlite3_bind_int64(m_st, i, v);
+        return *this;
+    }
+    Bare &bind(int i, QDate d)
+    {
+        const QByteArray iso = d.toString(Qt::ISODate).toLatin1();
+        sqlite3_bind_text(m_st, i, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    bool step()
+    {
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail();
+        return false;
+    }
+    qint64 num(int i) const { return sqlite3_column_int64(m_st, i); } // Null reads 0
+    qint64 text(int i) const
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, i));
+        return Fingerprint::text(QByteArrayView(p, sqlite3_column_bytes(m_st, i)));
+    }
+
+private:
+    [[noreturn]] void fail() const { throw db::DbError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db))); }
+    sqlite3 *m_db;
+    sqlite3_stmt *m_st = nullptr;
+};
+
+// The lowest and highest key of a year's documents: keys rise with the book, so the account
+// index can be read over that range only.
+std::pair<qint64, qint64> yearKeys(sqlite3 *db, int fyid)
+{
+    Bare q(db, "SELECT MIN(TranNo), MAX(TranNo) FROM Transactions WHERE FYID = ?");
+    q.bind(1, fyid).step();
+    return {q.num(0), q.num(1)};
+}
+
+} // namespace
+
+void Fingerprint::add(std::initializer_list<qint64> values)
+{
+    quint64 h = 0x9e3779b97f4a7c15ULL;
+    for (qint64 v : values)
+        h = mix(h ^ quint64(v));
+    checksum += h;
+    ++rows;
+}
+
+qint64 Fingerprint::text(QByteArrayView utf8)
+{
+    quint64 h = 0xcbf29ce484222325ULL; // FNV-1a
+    for (char c : utf8) {
+        h ^= quint8(c);
+        h *= 0x100000001b3ULL;
+    }
+    return qint64(h);
+}
+
+qint64 Fingerprint::text(const QString &s)
+{
+    return text(QByteArrayView(s.toUtf8()));
+}
+
+QString Fingerprint::toString() const
+{
+    return QStringLiteral("%1 rows, checksum %2").arg(rows).arg(checksum, 16, 16, QLatin1Char('0'));
+}
+
+Fingerprint trialBalanceFloor(sqlite3 *db, int fyid, QDate from, QDate to)
+{
+    Fingerprint f;
+    Bare six(db, "SELECT a.AccCode, a.AccName, s.O, s.D, s.C FROM"
+                 " (SELECT st.AccCode AS AccCode,"
+                 " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) - IFNULL(st.Credit, 0) ELSE 0 END) AS O,"
+                 " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS D,"
+                 " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS C"
+                 " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+                 " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?3 GROUP BY st.AccCode"
+                 " HAVING O <> 0 OR D <> 0 OR C <> 0) s JOIN AccLevel3 a ON a.AccCode = s.AccCode");
+    six.bind(1, fyid).bind(2, from).bind(3, to);
+    while (six.step())
+        f.add({6, six.num(0), six.text(1), six.num(2), six.num(3), six.num(4), six.num(2) + six.num(3) - six.num(4)});
+    Bare two(db, "SELECT a.AccCode, a.AccName, s.B FROM"
+                 " (SELECT st.AccCode AS AccCode, SUM(IFNULL(st.Debit, 0)) - SUM(IFNULL(st.Credit, 0)) AS B"
+                 " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+                 " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?2 GROUP BY st.AccCode HAVING B <> 0) s"
+                 " JOIN AccLevel3 a ON a.AccCode = s.AccCode");
+    two.bind(1, fyid).bind(2, to);
+    while (two.step())
+        f.add({2, two.num(0), two.text(1), two.num(2)});
+    return f;
+}
+
+Fingerprint customerBalancesFloor(sqlite3 *db, int fyid, QDate from, QDate to)
+{
+    // From the customer accounts through the account index: only their postings are read.
+    const auto [low, high] = yearKeys(db, fyid);
+    Fingerprint f;
+    Bare q(db, "SELECT a.AccCode, a.AccName,"
+               " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) - IFNULL(st.Credit, 0) ELSE 0 END) AS O,"
+               " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS D,"
+               " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS C"
+               " FROM AccLevel3 a JOIN SubTransactions st ON st.AccCode = a.AccCode AND st.TranNo BETWEEN ?5 AND ?6"
+               " JOIN Transactions t ON t.TranNo = st.TranNo"
+               " WHERE a.Level1ID = ?4 AND t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?3"
+               " GROUP BY a.AccCode HAVING O <> 0 OR D <> 0 OR C <> 0");
+    q.bind(1, fyid).bind(2, from).bind(3, to).bind(4, MainTypeCustomers).bind(5, low).bind(6, high);
+    while (q.step())
+        f.add({6, q.num(0), q.text(1), q.num(2), q.num(3), q.num(4), q.num(2) + q.num(3) - q.num(4)});
+    return f;
+}
+
+Fingerprint ledgerFloor(sqlite3 *db, int fyid, qint64 accCode)
+{
+    const auto [low, high] = yearKeys(db, fyid);
+    Fingerprint f;
+    Bare q(db, "SELECT s.TranNo, t.TranType, t.TranDate, s.\"Desc\", s.Debit, s.Credit"
+               " FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo"
+               " WHERE s.AccCode = ?1 AND s.TranNo BETWEEN ?2 AND ?3 AND t.FYID = ?4 AND t.Cancel = 0"
+               " AND (s.Debit <> 0 OR s.Credit <> 0) ORDER BY t.TranDate, t.TranNo, s.Serial");
+    q.bind(1, accCode).bind(2, low).bind(3, high).bind(4, fyid);
+    qint64 running = 0;
+    while (q.step()) {
+        running += q.num(4) - q.num(5);
+        f.add({q.num(0), q.num(1), q.text(2), q.text(3), q.num(4), q.num(5), running});
+    }
+    return f;
+}
+
+Fingerprint dayBookFloor(sqlite3 *db, int fyid, QDate from, QDate to)
+{
+    Fingerprint f;
+    Bare q(db, "SELECT t.TranNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit, st.Credit, t.Cancel"
+               " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+               " WHERE t.FYID = ?1 AND t.TranDate BETWEEN ?2 AND ?3 AND (st.Debit <> 0 OR st.Credit <> 0)");
+    q.bind(1, fyid).bind(2, from).bind(3, to);
+    while (q.step())
+        f.add({q.num(0), q.num(1), q.text(2), q.text(3), q.num(4), q.num(5), q.num(6)});
+    return f;
+}
+
+Fingerprint balanceSheetFloor(sqlite3 *db, int fyid)
+{
+    // One pass over the year: every main type's credits less debits; the balance sheet types
+    // are shown (assets as debits less credits), the income statement types make the profit.
+    Fingerprint f;
+    Bare q(db, "SELECT l1.TypeID, n.FSID, IFNULL(b.Dif, 0) FROM FSNature n JOIN AccLevel1 l1 ON l1.NatureID = n.NatureID"
+               " LEFT JOIN (SELECT a.Level1ID AS TypeID, SUM(IFNULL(st.Credit, 0)) - SUM(IFNULL(st.Debit, 0)) AS Dif"
+               " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+               " JOIN AccLevel3 a ON a.AccCode = st.AccCode WHERE t.FYID = ?1 AND t.Cancel = 0 GROUP BY a.Level1ID) b"
+               " ON b.TypeID = l1.TypeID");
+    q.bind(1, fyid);
+    qint64 profit = 0;
+    while (q.step()) {
+        const qint64 group = q.num(1), dif = q.num(2);
+        if (group == StatementAssets)
+            f.add({q.num(0), -dif});
+        else if (group == StatementCapitalLiabilities)
+            f.add({q.num(0), dif});
+        else if (group >= StatementIncome)
+            profit += dif;
+    }
+    f.add({ledgers::ProfitRowTypeId, profit});
+    return f;
+}
+
+Fingerprint agingFloor(sqlite3 *db, int fyid, QDate today)
+{
+    // The open balances first, grouped in the order of the receivables index, then each one's
+    // invoice rows found through that index.
+    Fingerprint f;
+    Bare q(db, "SELECT g.TranNo, g.DocNo, g.PartyCode, a.AccName, s.Amt, s.Paid, s.Bal,"
+               " CAST(julianday(?3) - julianday(g.TranDate) AS INTEGER)"
+               " FROM (SELECT x.PartyCode AS PartyCode, x.DocNo AS DocNo, x.TranDate AS TranDate,"
+               " SUM(x.TrAmount) AS Amt, SUM(x.Payment) AS Paid, SUM(x.TrAmount) - SUM(x.TotPayment) AS Bal"
+               " FROM AgingDr x JOIN Transactions xt ON xt.TranNo = x.TranNo WHERE x.FYID = ?1 AND xt.Cancel = 0"
+               " GROUP BY x.PartyCode, x.DocNo, x.TranDate HAVING Bal > 0) s"
+               " CROSS JOIN AgingDr g ON g.FYID = ?1 AND g.PartyCode = s.PartyCode AND g.DocNo = s.DocNo"
+               " AND g.TranDate = s.TranDate"
+               " JOIN Transactions t ON t.TranNo = g.TranNo JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
+               " WHERE g.TranType IN (?2, ?4, ?5) AND t.Cancel = 0");
+    q.bind(1, fyid).bind(2, TranTypeOpeningBalance).bind(3, today).bind(4, TranTypeSalesTaxInvoice)
+        .bind(5, TranTypeSaleInvoice);
+    while (q.step())
+        f.add({q.num(0), q.num(1), q.num(2), q.text(3), q.num(4), q.num(5), q.num(6), q.num(7)});
+    return f;
+}
+
+Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day)
+{
+    Bare sales(db, "SELECT SUM(CASE WHEN TranType = ?1 THEN -TrAmount ELSE TrAmount END) FROM Transactions"
+                   " WHERE FYID = ?2 AND Cancel = 0 AND TranDate = ?3 AND TranType IN (?1, ?4, ?5)");
+    sales.bind(1, TranTypeSaleReturn).bind(2, fyid).bind(3, day).bind(4, TranTypeSalesTaxInvoice).bind(5, TranTypeSaleInvoice);
+    sales.step();
+    // Both positions in one pass: cash and bank (0) and customers (1).
+    Bare pos(db, "SELECT a.Level1ID = ?3,"
+                 " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(s.Debit, 0) - IFNULL(s.Credit, 0) ELSE 0 END),"
+                 " SUM(CASE WHEN t.TranDate = ?2 THEN IFNULL(s.Debit, 0) ELSE 0 END),"
+                 " SUM(CASE WHEN t.TranDate = ?2 THEN IFNULL(s.Credit, 0) ELSE 0 END),"
+                 " SUM(IFNULL(s.Debit, 0) - IFNULL(s.Credit, 0))"
+                 " FROM Transactions t JOIN SubTransactions s ON s.TranNo = t.TranNo"
+                 " JOIN AccLevel3 a ON a.AccCode = s.AccCode"
+                 " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?2 AND a.Level1ID IN (?3, ?4, ?5) GROUP BY 1");
+    pos.bind(1, fyid).bind(2, day).bind(3, MainTypeCustomers).bind(4, MainTypeCash).bind(5, MainTypeBank);
+    qint64 v[2][4] = {};
+    while (pos.step())
+        for (int i = 0; i < 4; ++i)
+            v[pos.num(0) ? 1 : 0][i] = pos.num(i + 1);
+    Fingerprint f;
+    f.add({sales.num(0), v[0][0], v[0][1], v[0][2], v[0][3], v[1][0], v[1][1], v[1][2], v[1][3]});
+    return f;
+}
+
+} // namespace kevra::bench

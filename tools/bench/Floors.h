@@ -1,0 +1,54 @@
+// Floors: the yardstick of the benchmark's reports. For each report a bare query, written from
+// the schema for the rows and sums the screen shows (not a copy of the program's statements),
+// stepped on the raw connection with typed column reads and no other work. Each returns a
+// fingerprint of its rows, which the program's rows must match before any time is compared.
+//
+// A fingerprint is the number of rows and a checksum of them: every row's values are mixed into
+// one hash and the hashes are added, so the checksum is the same whatever order the rows come
+// in, and a row with one value off changes it. Null amounts count as 0; texts by their UTF-8
+// bytes.
+#pragma once
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+#include <initializer_list>
+
+struct sqlite3;
+
+namespace kevra::bench {
+
+struct Fingerprint {
+    qint64 rows = 0;
+    quint64 checksum = 0;
+
+    void add(std::initializer_list<qint64> values);
+    // A text as one value of a row.
+    static qint64 text(QByteArrayView utf8);
+    static qint64 text(const QString &s);
+    bool operator==(const Fingerprint &) const = default;
+    QString toString() const;
+};
+
+// The trial balance as its screen opens on one period: the six-column rows (tagged 6: AccCode,
+// AccName, opening, period debits, period credits, closing) and the two-column rows (tagged 2:
+// AccCode, AccName, net balance up to To).
+Fingerprint trialBalanceFloor(sqlite3 *db, int fyid, QDate from, QDate to);
+// The customers' six-column rows over a period, as the trial balance's six columns.
+Fingerprint customerBalancesFloor(sqlite3 *db, int fyid, QDate from, QDate to);
+// One account's ledger over the whole year: TranNo, TranType, TranDate, Desc, debit, credit and
+// the signed running balance, in the ledger's order.
+Fingerprint ledgerFloor(sqlite3 *db, int fyid, qint64 accCode);
+// The day book's lines of a period: TranNo, AccCode, AccName, Desc, debit, credit, Cancel.
+Fingerprint dayBookFloor(sqlite3 *db, int fyid, QDate from, QDate to);
+// The balance sheet's figures of the whole year: one row per main type of the two balance
+// sheet groups (TypeID, balance) and the profit row.
+Fingerprint balanceSheetFloor(sqlite3 *db, int fyid);
+// The aging's pending invoices on a day: TranNo, DocNo, PartyCode, AccName, amount, payments,
+// balance and age in days.
+Fingerprint agingFloor(sqlite3 *db, int fyid, QDate today);
+// The start screen's daily figures: one row of the day's sales, and the cash and bank, then the
+// customers' opening, debits, credits and closing.
+Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day);
+
+} // namespace kevra::bench
