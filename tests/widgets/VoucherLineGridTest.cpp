@@ -183,8 +183,13 @@ TEST_F(WidgetTest, TypedCellsAreCheckedSilentlyAndEnterWalksToTheNextRow)
     typeIntoCell(Grid, Lines->index(0, 2), QString(251, 'x'));
     EXPECT_EQ(Lines->text(0, 2), "paid");
     typeIntoCell(Grid, Lines->index(0, 3), "12.50");
+    EXPECT_EQ(boxes.count(), 0);
+    // An amount the cell cannot take is not dropped without a word.
     typeIntoCell(Grid, Lines->index(0, 3), "123456789012345");
     EXPECT_EQ(Lines->text(0, 3), "12.50");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastTitle(), "Invalid Amount");
+    boxes.clear();
     typeIntoCell(Grid, Lines->index(0, 0), "bank");
     EXPECT_EQ(Lines->accCode(0), 10001001);
     EXPECT_EQ(boxes.count(), 0);
