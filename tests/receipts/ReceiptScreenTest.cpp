@@ -164,8 +164,9 @@ TEST_F(ReceiptScreenTest, AmountBoxesHoldTheLargestAmountAndLockedNamesReadFromT
         enterHeader(*screen);
         EXPECT_EQ(screen->PartyAcc->text(), customer);
         EXPECT_EQ(screen->PartyAcc->cursorPosition(), 0);
-        if (screen->BankAcc->text() == bank)
+        if (screen->BankAcc->text() == bank) {
             EXPECT_EQ(screen->BankAcc->cursorPosition(), 0);
+        }
         for (QLineEdit *box : {screen->PartyBal, screen->AdvTxt, screen->AdvTtl, screen->Amt, screen->WHTax,
                                screen->AdvAdj, screen->Disc, screen->Amt2Party, screen->TAmt, screen->CBBalance})
             for (const QString &amount : kLargestAmountForms)
