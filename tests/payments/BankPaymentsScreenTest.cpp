@@ -1,5 +1,6 @@
 #include "PaymentsFixture.h"
 
+#include "common/session/Codes.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/VoucherLineGrid.h"
@@ -64,7 +65,7 @@ TEST_F(BankPaymentsScreenTest, AmountBoxesHoldTheLargestAmountAndTheBankNameRead
     db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {longName, kBank});
     session().AccListRst.load(db());
     const qint64 opening = db().insert("Transactions", {"DocNo", "TranDate", "TranType", "FYID", "Cancel"},
-                                       {1, "2026-07-01", 21, 1, 0});
+                                       {1, "2026-07-01", TranTypeGeneralJournal, 1, 0});
     db().insert("SubTransactions", {"TranNo", "AccCode", "Debit"}, {opening, kBank, Q_INT64_C(98765448358022)});
 
     auto s = open();

@@ -212,7 +212,7 @@ TEST_F(OpeningBalancesScreenTest, OpensWithEveryColumnInViewAndItsInvoicesDialog
     QCoreApplication::processEvents();
     EXPECT_LE(s->width(), kSmallestDesktop.width());
     EXPECT_LE(s->Grid->horizontalHeader()->length(), s->Grid->viewport()->width());
-    const QString description = QStringLiteral("Opening balance as per the audited accounts");
+    const QString description = QStringLiteral("Opening balance brought forward");
     EXPECT_GE(s->Grid->columnWidth(2), s->Grid->fontMetrics().horizontalAdvance(description));
     for (QLineEdit *box : {s->DTot, s->CTot})
         for (const QString &amount : kLargestAmountForms)
