@@ -324,8 +324,7 @@ private:
 
     // Growing controls take the height their lines need. A control that starts at or below a
     // grown control's designed bottom moves down by that control's own move plus its growth
-    // (the most of these when several apply); one that starts inside a grown control's height,
-    // under it, moves to its grown foot; lines and boxes that span such a bottom stretch.
+    // (the most of these when several apply); lines and boxes that span such a bottom stretch.
     static void grow(Band &b, const std::vector<const Item *> &sources)
     {
         const size_t n = b.items.size();
@@ -336,24 +335,20 @@ private:
             const QRect &a = b.items[l].rect, &c = b.items[r].rect;
             return a.top() != c.top() ? a.top() < c.top() : a.height() < c.height();
         });
-        struct Grown { int top, bottom, left, right, push; };
-        std::vector<Grown> grown; // designed place, and how far below it everything moves
+        struct Grown { int bottom; int push; };
+        std::vector<Grown> grown; // designed bottom, and how far below it everything moves
         std::vector<int> shift(n, 0);
         for (size_t i : order) {
             PlacedItem &p = b.items[i];
             const int top = p.rect.top(), bottom = top + p.rect.height();
-            const bool flows = isText(p) || p.kind == Item::Kind::Image;
-            for (const Grown &g : grown) {
+            for (const Grown &g : grown)
                 if (g.bottom <= top)
                     shift[i] = std::max(shift[i], g.push);
-                else if (flows && g.top < top && p.rect.left() < g.right && g.left < p.rect.right() + 1)
-                    shift[i] = std::max(shift[i], g.push + g.bottom - top);
-            }
             const int growth = sources[i]->grow && isText(p)
                 ? std::max(0, int(p.lines.size()) * p.lineHeight - p.rect.height())
                 : 0;
             if (growth > 0)
-                grown.push_back({top, bottom, p.rect.left(), p.rect.left() + p.rect.width(), shift[i] + growth});
+                grown.push_back({bottom, shift[i] + growth});
             p.rect.setHeight(p.rect.height() + growth);
         }
         int bandGrowth = 0;
@@ -371,11 +366,7 @@ private:
             }
             p.rect.translate(0, shift[i]);
         }
-        const int designed = b.height;
         b.height += bandGrowth;
-        for (size_t i = 0; i < n; ++i)
-            if (shift[i] > 0) // moved down to a grown foot, it may end lower than the band did
-                b.height = std::max(b.height, std::min(b.items[i].rect.bottom() + 1, designed + shift[i]));
     }
 
     // Where to break a band that has `room` left on the page: at most `room`, and never through

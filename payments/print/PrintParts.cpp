@@ -106,12 +106,6 @@ void AddSignatures(report::Section &section, int top, std::initializer_list<Sign
     section.label("PrintByLbl", firstLeft, top + 288, 3600, 285);
 }
 
-void AddPageNumbers(report::Report &report)
-{
-    report.pageFooter.height = 300;
-    report.pageFooter.label("PageLbl", 0, 0, kContentWidth, 285, QStringLiteral("Page %p of %P")).size(8).italic().right();
-}
-
 void PrefixCurrencyName(db::Recordset &rows, const QString &column, const QString &currencyName)
 {
     for (int row = 0; row < rows.recordCount(); ++row) {

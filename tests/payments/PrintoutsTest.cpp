@@ -100,7 +100,7 @@ TEST_F(NotePrintTest, BankPaymentNotePrintsPaidLinesTotalAndWordsWithCurrency)
                                   "Total Rs", "1,450.00", "Amount in Words",
                                   "Dinar's one thousand, four hundred fifty and 00/100 only.",
                                   "Remarks", "July rent and repairs", "Prepared By", "Received By",
-                                  "Approved By", "Amina", "Page 1 of 1"};
+                                  "Approved By", "Amina"};
     EXPECT_EQ(l.texts(), expected);
     EXPECT_EQ(textOf(l, "CStatus"), "");
     // The line band repeats once per paid line, one under the other.
@@ -153,35 +153,6 @@ TEST_F(NotePrintTest, NotesOfPaymentsAndPettyReceiptsTakeTitleAmountsAndBankByTy
         EXPECT_EQ(textOf(l, "Text3"), c.text3);
         EXPECT_EQ(textOf(l, "ChqBank"), c.expectedBank);
         EXPECT_EQ(noteLines(l), c.lines);
-    }
-}
-
-TEST_F(NotePrintTest, EveryPageOfALongNoteCarriesItsHeadingAndPageNumber)
-{
-    std::vector<StoredPosting> lines;
-    for (int i = 0; i < 45; ++i)
-        lines.push_back({60001001, QStringLiteral("Rent %1").arg(i + 1),
-                         QStringLiteral("Rent of the Mall Road branch for the month, paid by cheque"), 2222222222222, {}});
-    lines.push_back({kCityBank, "City Bank (Acc No. 123)", "", {}, 99999999999990});
-    StoredHeader h = bankPaymentHeader();
-    h.docNo = 99999999;
-    h.trAmount = h.received = 99999999999990;
-    for (const bool cancelled : {false, true}) {
-        SCOPED_TRACE(cancelled);
-        h.cancel = cancelled;
-        ASSERT_TRUE(ShowRecPayPetty(session(), store(h, lines)));
-        const report::Layout l = onlyPreview();
-        ASSERT_GE(l.pages.size(), 3u);
-        for (size_t i = 0; i < l.pages.size(); ++i) {
-            SCOPED_TRACE(i + 1);
-            const report::Page &page = l.pages[i];
-            for (const char *heading : {"CoName", "VLabel", "TranDate", "DocNo", "PartyName", "AmtLbl"})
-                EXPECT_NE(page.find(QLatin1String(heading)), nullptr) << heading;
-            EXPECT_EQ(page.find("DocNo")->text, "99999999");
-            ASSERT_NE(page.find("PageLbl"), nullptr);
-            EXPECT_EQ(page.find("PageLbl")->text, QStringLiteral("Page %1 of %2").arg(i + 1).arg(l.pages.size()));
-        }
-        EXPECT_EQ(LayoutFaults(l).join('\n').toStdString(), "");
     }
 }
 
@@ -264,7 +235,7 @@ TEST_F(ReceiptNotePrintTest, ReceiptWithoutDeductionsPrintsOnlyTheAmountReceived
                                   "Against Invoices", "101, 102, ", "Remarks", "August settlement",
                                   "Amount in Words", "Amount Received Rs", "10,000.00",
                                   "Dinar's ten thousand and 00/100 only.", "Prepared By", "Received By",
-                                  "Approved By", "Amina", "Page 1 of 1"};
+                                  "Approved By", "Amina"};
     EXPECT_EQ(l.texts(), expected);
     for (const char *absent : {"ITLbl", "Amt2", "AdvLbl", "Amt5", "DiscLbl", "Amt6", "TLbl", "Amt7"})
         EXPECT_EQ(l.pages[0].find(absent), nullptr) << absent;

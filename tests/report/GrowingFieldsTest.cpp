@@ -306,24 +306,3 @@ TEST(GrowingFields, AMainHeadingMovesOnWithItsFirstSubHeadingAndThatOnesFirstLin
     EXPECT_EQ(layout.pages[1].items[1].text, QStringLiteral("Second sub"));
     EXPECT_EQ(layout.pages[1].items[2].text, QStringLiteral("the first line of the second"));
 }
-
-TEST(GrowingFields, AControlStartingInsideAGrownControlsHeightMovesBelowIt)
-{
-    // A reference that wraps to three lines, and the delivery date designed 12 twips above the
-    // reference's bottom, with its caption beside it, as on the printed sale order.
-    Report r;
-    r.reportHeader.height = 3600;
-    Section &s = r.reportHeader;
-    s.label("RefLbl", 0, 2880, 2025, 300, "Customer Ref. No.").italic();
-    s.label("Ref", 2016, 2880, 2010, 300, "PO-7781/2026/NORTH/ZONE-4/APPROVED/SECOND-REVISION").bold().grows();
-    s.label("DueLbl", 0, 3168, 2025, 285, "To Be Delivered on").italic();
-    s.label("Due", 2016, 3168, 2010, 285, "30/09/2026").bold();
-    s.label("Aside", 5000, 3168, 2000, 285, "beside, not under");
-    const Layout l = LayOut(r, kPrinted);
-    const Page &p = l.pages.at(0);
-    ASSERT_GE(p.find("Ref")->lines.size(), 3);
-    EXPECT_GT(p.find("Due")->rect.top(), p.find("Ref")->rect.bottom());
-    EXPECT_EQ(p.find("DueLbl")->rect.top(), p.find("Due")->rect.top());
-    EXPECT_EQ(p.find("Aside")->rect.top(), r.page.topMargin + 3168); // nothing above it grew
-    EXPECT_EQ(test::LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
-}
