@@ -102,8 +102,9 @@ TEST(BenchmarkTest, BenchmarkTimesEveryOperationAndLeavesTheBookAsItWas)
         // Every floor returns the screen's rows, and the grid shows them all.
         EXPECT_GT(l.program.rows, 0) << l.name.toStdString();
         EXPECT_EQ(l.program, l.floor) << l.name.toStdString();
-        if (l.gridRows >= 0)
+        if (l.gridRows >= 0) {
             EXPECT_EQ(l.gridRows, l.program.rows) << l.name.toStdString();
+        }
         EXPECT_EQ(l.floorMs.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_EQ(l.faults.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_GT(l.coldMs, 0) << l.name.toStdString();
