@@ -1,6 +1,7 @@
 #include "ledgers/AccBalFrame.h"
 
 #include "common/session/Session.h"
+#include "common/ui/TotalsStrip.h"
 #include "ledgers/AccBalParts.h"
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
@@ -46,8 +47,11 @@ AccBalFrame::AccBalFrame(Session &s, AccBalFlatKind kind, const QString &caption
     DetailGrid->setColumns(SixColumnGridColumns());
     top->addWidget(DetailGrid, 1);
 
-    LedgerTotals = SixColumnTotalsFrame(this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
+    LedgerTotals = SixColumnTotalsStrip(DetailGrid, this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
     top->addWidget(LedgerTotals);
+    // Six columns of balances beside long names: the main window gives the screen its whole
+    // client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     connect(ViewBttn, &QPushButton::clicked, this, &AccBalFrame::ViewBttn_Click);
     connect(PrintBttn, &QPushButton::clicked, this, &AccBalFrame::PrintBttn_Click);

@@ -33,7 +33,7 @@ public:
     QLabel *Banner, *Label1, *Label4, *TtlLbl;
     QDateEdit *BalDt[2];
     DrillDownGrid *DetailGrid;
-    QFrame *LedgerTotals;
+    QWidget *LedgerTotals;
     QLineEdit *OpenBalance, *TotalDr, *TotalCr, *CloseBalance;
     QPushButton *ViewBttn, *PrintBttn;
 

@@ -6,6 +6,7 @@
 #include "common/ui/LockedBox.h"
 #include "common/ui/Platform.h"
 #include "common/ui/DateBox.h"
+#include "common/ui/TotalsStrip.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -43,14 +44,6 @@ QPushButton *ReportButton(const QString &caption, const QString &toolTip, QWidge
     return b;
 }
 
-QLineEdit *TotalBox(QWidget *parent)
-{
-    auto *box = new QLineEdit(parent);
-    ui::LockBox(box);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
 QDate DefaultToDate(const Session &session)
 {
     return defaultPeriod(ui::Today(), session.FYStart, session.FYEnd).to;
@@ -69,19 +62,17 @@ std::vector<GridColumn> SixColumnGridColumns()
             {" Status", "CStatus", {}, 800, Qt::AlignCenter}};
 }
 
-QFrame *SixColumnTotalsFrame(QWidget *parent, QLabel *&ttlLbl, QLineEdit *&openBalance, QLineEdit *&totalDr,
-                             QLineEdit *&totalCr, QLineEdit *&closeBalance)
+ui::TotalsStrip *SixColumnTotalsStrip(QTableView *grid, QWidget *parent, QLabel *&ttlLbl, QLineEdit *&openBalance,
+                                      QLineEdit *&totalDr, QLineEdit *&totalCr, QLineEdit *&closeBalance)
 {
-    auto *frame = new QFrame(parent);
-    auto *row = new QHBoxLayout(frame);
-    ttlLbl = new QLabel(frame);
-    openBalance = TotalBox(frame);
-    totalDr = TotalBox(frame);
-    totalCr = TotalBox(frame);
-    closeBalance = TotalBox(frame);
-    for (QWidget *w : std::initializer_list<QWidget *>{ttlLbl, openBalance, totalDr, totalCr, closeBalance})
-        row->addWidget(w);
-    return frame;
+    auto *strip = new ui::TotalsStrip(grid, QString(), parent);
+    ttlLbl = strip->Caption();
+    ttlLbl->setObjectName(QStringLiteral("TtlLbl"));
+    openBalance = strip->addBox(QStringLiteral("OpenBalance"), 2, 3);
+    totalDr = strip->addBox(QStringLiteral("TotalDr"), 4);
+    totalCr = strip->addBox(QStringLiteral("TotalCr"), 5);
+    closeBalance = strip->addBox(QStringLiteral("CloseBalance"), 6, 7);
+    return strip;
 }
 
 void StatementHeading(report::Section &head, const Session &session, const QString &title, int titleHeight,

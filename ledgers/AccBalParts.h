@@ -1,6 +1,6 @@
 // AccBalParts: the pieces the balance, statement and day book screens and print-outs share:
 // the banner label, the period date pickers and their default end (today within the logged-in
-// year, else its last day), the read-only totals boxes, the six-column balances grid, and the
+// year, else its last day), the six-column balances grid and its totals, and the
 // page set-up and page footer of the two printed statements.
 #pragma once
 
@@ -14,10 +14,14 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace kevra {
 class Session;
+}
+namespace kevra::ui {
+class TotalsStrip;
 }
 namespace kevra::report {
 class Report;
@@ -30,14 +34,14 @@ QLabel *BannerLabel(const QString &text, QWidget *parent);
 // A calendar date picker; limited to 2000-2030 when `limited` (the statements' pickers).
 QDateEdit *PeriodDatePicker(QWidget *parent, bool limited = false);
 QPushButton *ReportButton(const QString &caption, const QString &toolTip, QWidget *parent);
-QLineEdit *TotalBox(QWidget *parent);
 // Today while it lies within the logged-in year, otherwise the year's last day.
 QDate DefaultToDate(const Session &session);
 // The columns of the six-column balances grids.
 std::vector<GridColumn> SixColumnGridColumns();
-// The six-column totals row: the label and the opening, debit, credit and closing boxes.
-QFrame *SixColumnTotalsFrame(QWidget *parent, QLabel *&ttlLbl, QLineEdit *&openBalance, QLineEdit *&totalDr,
-                             QLineEdit *&totalCr, QLineEdit *&closeBalance);
+// The six-column totals under the grid: the caption, the opening and closing totals with their
+// side under the balance and status columns, the debits and credits under theirs.
+ui::TotalsStrip *SixColumnTotalsStrip(QTableView *grid, QWidget *parent, QLabel *&ttlLbl, QLineEdit *&openBalance,
+                                      QLineEdit *&totalDr, QLineEdit *&totalCr, QLineEdit *&closeBalance);
 
 // The printed statements' page (margins 1440 at the sides, 300 above and below) and their page
 // footer: a rule, "Date %d", "Page  %p  of  %P" and "Printed By: " with the user.

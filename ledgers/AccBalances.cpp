@@ -4,6 +4,7 @@
 #include "common/ui/AccountPicker.h"
 #include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
+#include "common/ui/TotalsStrip.h"
 #include "ledgers/AccBalParts.h"
 #include "ledgers/AccBalRpt.h"
 #include "ledgers/DrillDown.h"
@@ -148,18 +149,19 @@ void AccBalances::buildControls()
     top->addWidget(DetailGrid, 1);
     top->addWidget(DetailGrid2, 1);
 
-    LedgerTotals = SixColumnTotalsFrame(this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
+    LedgerTotals = SixColumnTotalsStrip(DetailGrid, this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
     LedgerTotals->hide();
-    LedgerTotals2 = new QFrame(this);
-    auto *t2 = new QHBoxLayout(LedgerTotals2);
-    Label6 = new QLabel(QStringLiteral("Totals"), LedgerTotals2);
-    TDr = TotalBox(LedgerTotals2);
-    TCr = TotalBox(LedgerTotals2);
-    t2->addWidget(Label6);
-    t2->addWidget(TDr);
-    t2->addWidget(TCr);
+    auto *twoTotals = new ui::TotalsStrip(DetailGrid2, QStringLiteral("Totals"), this);
+    LedgerTotals2 = twoTotals;
+    Label6 = twoTotals->Caption();
+    Label6->setObjectName(QStringLiteral("Label6"));
+    TDr = twoTotals->addBox(QStringLiteral("TDr"), 2);
+    TCr = twoTotals->addBox(QStringLiteral("TCr"), 3);
     top->addWidget(LedgerTotals);
     top->addWidget(LedgerTotals2);
+    // Six columns of balances beside long names: the main window gives the screen its whole
+    // client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     Picker = new ui::AccountPicker(session, this);
     Picker->attachCodeBox(CodeFrom, AccFrom, ui::AccountScope::All);

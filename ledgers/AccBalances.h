@@ -46,7 +46,7 @@ public:
     ui::AccountPicker *Picker;
     QRadioButton *TrialOpt[2];
     DrillDownGrid *DetailGrid, *DetailGrid2;
-    QFrame *LedgerTotals, *LedgerTotals2;
+    QWidget *LedgerTotals, *LedgerTotals2;
     QLineEdit *OpenBalance, *TotalDr, *TotalCr, *CloseBalance, *TDr, *TCr;
     QPushButton *ViewBttn, *PrintBttn, *ExcelBttn;
 

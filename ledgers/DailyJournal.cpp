@@ -4,6 +4,7 @@
 #include "common/session/YearDates.h"
 #include "common/text/Format.h"
 #include "common/ui/Platform.h"
+#include "common/ui/TotalsStrip.h"
 #include "ledgers/AccBalParts.h"
 #include "ledgers/DailyJournalQuery.h"
 #include "ledgers/DrillDown.h"
@@ -52,20 +53,20 @@ DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), sessi
                         {"Account Code", "AccCode", {}, 1200, Qt::AlignCenter},
                         {"Account Name", "AccName", {}, 2800},
                         {"Description", "Desc", {}, 3200},
-                        {"          Debit\n", "Debit", amount, 1400, Qt::AlignRight, true},
+                        {"          Debit", "Debit", amount, 1400, Qt::AlignRight, true},
                         {"          Credit", "Credit", amount, 1400, Qt::AlignRight, true},
                         {"   Cancel", "CancelMark", {}, 1000, Qt::AlignCenter}});
     top->addWidget(GJGrid, 1);
 
-    LedgerTotals = new QFrame(this);
-    auto *totals = new QHBoxLayout(LedgerTotals);
-    TtlLbl = new QLabel(LedgerTotals);
-    TotalDr = TotalBox(LedgerTotals);
-    TotalCr = TotalBox(LedgerTotals);
-    totals->addStretch();
-    for (QWidget *w : std::initializer_list<QWidget *>{TtlLbl, TotalDr, TotalCr})
-        totals->addWidget(w);
+    auto *totals = new ui::TotalsStrip(GJGrid, QString(), this);
+    LedgerTotals = totals;
+    TtlLbl = totals->Caption();
+    TtlLbl->setObjectName(QStringLiteral("TtlLbl"));
+    TotalDr = totals->addBox(QStringLiteral("TotalDr"), 5);
+    TotalCr = totals->addBox(QStringLiteral("TotalCr"), 6);
     top->addWidget(LedgerTotals);
+    // A year's postings in many columns: the main window gives the screen its whole client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     connect(ViewBttn, &QPushButton::clicked, this, &DailyJournal::ViewBttn_Click);
     connect(PrintBttn, &QPushButton::clicked, this, &DailyJournal::PrintBttn_Click);

@@ -34,7 +34,7 @@ public:
     QDateEdit *LedgerDt[2];
     QPushButton *ViewBttn, *PrintBttn;
     DrillDownGrid *GJGrid;
-    QFrame *LedgerTotals;
+    QWidget *LedgerTotals;
     QLineEdit *TotalDr, *TotalCr;
     // The rows of the print-out, made from the screen's rows when printing.
     db::Recordset GJQry;

@@ -30,7 +30,21 @@ void RecordsetTableModel::setRows(db::Recordset rows)
     m_rows = std::move(rows);
     m_source.reset();
     findFields();
+    // The amounts are read once as the rows arrive, as the totals are, so that sizing a column
+    // never formats or measures a row.
+    m_largest.assign(m_columns.size(), Money());
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].money && m_fields[c] >= 0)
+            for (int r = 0; r < m_rows.recordCount(); ++r)
+                m_largest[c] = std::max(m_largest[c], Money::fromDb(m_rows.valueAt(r, m_fields[c])).abs());
     endResetModel();
+}
+
+std::optional<Money> RecordsetTableModel::largestAmount(int column) const
+{
+    if (m_source || size_t(column) >= m_largest.size())
+        return std::nullopt;
+    return m_largest[size_t(column)];
 }
 
 void RecordsetTableModel::setSource(std::shared_ptr<const GridRowSource> source)
@@ -39,6 +53,7 @@ void RecordsetTableModel::setSource(std::shared_ptr<const GridRowSource> source)
     m_rows = db::Recordset();
     m_source = std::move(source);
     findFields();
+    m_largest.clear();
     endResetModel();
 }
 
@@ -109,6 +124,20 @@ DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new 
         onCurrentChanged(index);
         emit rowDoubleClicked();
     });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DrillDownGrid::fitAmountColumns);
+}
+
+void DrillDownGrid::fitAmountColumns()
+{
+    const std::vector<GridColumn> &columns = m_model->gridColumns();
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const GridColumn &c = columns[size_t(i)];
+        if (!c.money)
+            continue;
+        const std::optional<Money> largest = m_model->largestAmount(i);
+        ui::sizeColumn(this, i, c.widthTwips / kTwipsPerPixel,
+                       largest ? ui::widestAmountUpTo(*largest, c.format) : ui::typicalValue(true, c.format));
+    }
 }
 
 void DrillDownGrid::setColumns(std::vector<GridColumn> columns)

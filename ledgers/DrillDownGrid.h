@@ -13,12 +13,14 @@
 //     Grid->showDrillDownRow(TranType, LTranNo, LTranType); // posting grids
 #pragma once
 
+#include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "ledgers/GridRowSource.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -47,6 +49,9 @@ public:
     const std::vector<GridColumn> &gridColumns() const { return m_columns; }
     // The shown text of a cell.
     QString cellText(int row, int column) const;
+    // The largest amount, without its sign, an amount column of bound rows holds; rows held
+    // elsewhere are not read for it (nothing).
+    std::optional<Money> largestAmount(int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -60,6 +65,7 @@ private:
     db::Recordset m_rows;
     std::shared_ptr<const GridRowSource> m_source;
     std::vector<int> m_fields; // each column's field in the rows or the source
+    std::vector<Money> m_largest;
 };
 
 class DrillDownGrid : public QTableView {
@@ -89,6 +95,7 @@ signals:
     void rowDoubleClicked();
 
 private:
+    void fitAmountColumns();
     int m_naturalWidth = 0;
     void onCurrentChanged(const QModelIndex &current);
     RecordsetTableModel *m_model;

@@ -97,9 +97,12 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
         case FoundColumn::Format::Amount: typical = ui::TypicalAmount; break;
         case FoundColumn::Format::Cancelled: typical = QStringLiteral("Cancelled"); break;
         case FoundColumn::Format::Text:
-            // Customer names run long; their column keeps room for one.
+            // Customer names run long; their column keeps room for one, and the cheque column
+            // for a cheque number of the 20 characters the voucher takes.
             if (column.caption.trimmed() == QLatin1String("Customer"))
                 typical = ui::TypicalName;
+            else if (column.caption.trimmed() == QLatin1String("Cheque No."))
+                typical = QString(20, QLatin1Char('0'));
             break;
         }
         plans.push_back({column.widthTwips / 15, typical, column.format == FoundColumn::Format::Text});

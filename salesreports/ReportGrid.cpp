@@ -22,7 +22,22 @@ void ReportGridModel::setRows(const db::Recordset &rows)
 {
     beginResetModel();
     m_rows = rows.clone();
+    // The amounts are read once as the rows arrive, as the totals are, so that sizing a column
+    // never formats or measures a row.
+    m_largest.assign(m_columns.size(), Money());
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (!m_columns[c].money || m_rows.columnIndex(m_columns[c].field) < 0)
+            continue;
+        const int field = m_rows.columnIndex(m_columns[c].field);
+        for (int r = 0; r < m_rows.recordCount(); ++r)
+            m_largest[c] = std::max(m_largest[c], Money::fromDb(m_rows.valueAt(r, field)).abs());
+    }
     endResetModel();
+}
+
+Money ReportGridModel::largestAmount(int column) const
+{
+    return size_t(column) < m_largest.size() ? m_largest[size_t(column)] : Money();
 }
 
 QString ReportGridModel::text(int row, int column) const
@@ -70,71 +85,61 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
     grid->setModel(model);
     ui::ChooseWholeRows(grid);
     grid->verticalHeader()->setDefaultSectionSize(18);
-    std::vector<ui::ColumnPlan> plans;
-    for (const GridColumn &c : model->columns()) {
-        QString typical = ui::typicalValue(c.money, c.format);
+    int nameColumn = -1, widestText = -1;
+    for (int i = 0; i < int(model->columns().size()); ++i) {
+        const GridColumn &c = model->columns()[size_t(i)];
+        QString typical = c.money ? QString() : ui::typicalValue(false, c.format);
         const bool text = c.visible && !c.money && typical.isEmpty();
-        // Customer names run long; the party column keeps room for one.
+        // Customer and employee names run long; their columns keep room for one, and take more
+        // of the room left, before the other text columns, for a longer name.
         const QString caption = c.caption.trimmed();
-        if (text && (caption == QLatin1String("Customer") || caption == QLatin1String("Customer Name")))
+        if (text && (caption == QLatin1String("Customer") || caption == QLatin1String("Customer Name")
+                     || c.field.compare(QLatin1String("EmpName"), Qt::CaseInsensitive) == 0)) {
             typical = ui::TypicalName;
-        plans.push_back({c.visible ? c.twips / 15 : 0, typical, text});
+            if (nameColumn < 0)
+                nameColumn = i;
+        }
+        ui::sizeColumn(grid, i, c.visible ? c.twips / 15 : 0, typical);
+        if (text && (widestText < 0 || c.twips > model->columns()[size_t(widestText)].twips))
+            widestText = i;
     }
-    ui::sizeColumns(grid, plans);
+    if (model->columns().size() > 2) {
+        if (nameColumn >= 0 && widestText != nameColumn)
+            ui::shareRoom(grid, nameColumn, widestText);
+        else if (widestText >= 0)
+            ui::stretchColumn(grid, widestText);
+    }
     for (int i = 0; i < int(model->columns().size()); ++i)
         grid->setColumnHidden(i, !model->columns()[size_t(i)].visible);
-    return grid;
-}
-
-TotalsStrip::TotalsStrip(QTableView *grid, const QString &caption, QWidget *parent)
-    : QWidget(parent), m_grid(grid)
-{
-    setMinimumHeight(30);
-    m_caption = new QLabel(caption, this);
-    m_caption->setObjectName(QStringLiteral("TotLbl"));
-    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &TotalsStrip::relayout);
-    connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, &TotalsStrip::relayout);
-}
-
-QLineEdit *TotalsStrip::addBox(const QString &name, int column)
-{
-    auto *box = new QLineEdit(this);
-    box->setObjectName(name);
-    ui::LockBox(box);
-    box->setAlignment(Qt::AlignRight);
-    // The largest total in the widest form the screens show it: separators and a negative's
-    // blank and parentheses.
-    ui::keepWideEnoughFor(box, QStringLiteral(" (") + ui::LargestAmountText + QLatin1Char(')'));
-    m_boxes.emplace_back(box, column);
-    relayout();
-    return box;
-}
-
-void TotalsStrip::relayout()
-{
-    if (!m_grid)
-        return;
-    // A column with a total is never narrower than its box, so that boxes never cover one another.
-    for (auto &[box, column] : m_boxes)
-        if (!m_grid->isColumnHidden(column) && m_grid->columnWidth(column) < box->minimumWidth())
-            m_grid->setColumnWidth(column, box->minimumWidth());
-    const int offset = m_grid->verticalHeader()->width() + m_grid->frameWidth();
-    int firstLeft = width();
-    for (auto &[box, column] : m_boxes) {
-        const int x = offset + m_grid->horizontalHeader()->sectionViewportPosition(column);
-        box->setGeometry(x, 4, m_grid->columnWidth(column), 22);
-        box->setVisible(!m_grid->isColumnHidden(column) && m_grid->columnWidth(column) > 0);
-        if (box->isVisibleTo(this))
-            firstLeft = std::min(firstLeft, x);
+    std::vector<int> otherNames;
+    for (int i = 0; i < int(model->columns().size()); ++i) {
+        const GridColumn &c = model->columns()[size_t(i)];
+        if (i != nameColumn && i != widestText && c.visible
+            && c.field.compare(QLatin1String("EmpName"), Qt::CaseInsensitive) == 0)
+            otherNames.push_back(i);
     }
-    m_caption->setGeometry(std::max(0, firstLeft - 160), 6, 150, 20);
-    m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-void TotalsStrip::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    relayout();
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, [grid, model, otherNames] {
+        for (int i = 0; i < int(model->columns().size()); ++i) {
+            const GridColumn &c = model->columns()[size_t(i)];
+            if (c.money)
+                ui::sizeColumn(grid, i, c.twips / 15, ui::widestAmountUpTo(model->largestAmount(i), c.format));
+        }
+        // A second name column is as wide as its names, so the room it does not need goes to the
+        // column that stretches.
+        for (int i : otherNames) {
+            QString longest;
+            int widest = 0;
+            for (int r = 0, rows = std::min(model->rowCount(), 2000); r < rows; ++r) {
+                const QString text = model->text(r, i);
+                if (const int w = ui::cellTextWidth(grid, text); w > widest) {
+                    widest = w;
+                    longest = text;
+                }
+            }
+            ui::sizeColumn(grid, i, model->columns()[size_t(i)].twips / 15, longest);
+        }
+    });
+    return grid;
 }
 
 } // namespace kevra::salesreports

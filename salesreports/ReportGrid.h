@@ -1,11 +1,12 @@
 // ReportGrid: the read-only grids of the report screens. ReportGridModel shows a recordset's
 // rows through a fixed list of columns (caption with its stored blanks, field, display format,
-// alignment, width in twips); amounts are cents shown through the format. TotalsStrip holds the
-// totals boxes under a grid, each kept under the column it sums and wide enough for the largest
-// total (the column widens to it).
+// alignment, width in twips); amounts are cents shown through the format, and each amount column
+// is as wide as the largest amount the rows hold (common/ui/TotalsStrip holds the totals under it).
 #pragma once
 
+#include "common/db/Money.h"
 #include "common/db/Recordset.h"
+#include "common/ui/TotalsStrip.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -44,6 +45,8 @@ public:
     const std::vector<GridColumn> &columns() const { return m_columns; }
     // The shown text of a cell (tests and the totals read it).
     QString text(int row, int column) const;
+    // The largest amount, without its sign, an amount column's rows hold.
+    Money largestAmount(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -53,27 +56,13 @@ public:
 private:
     std::vector<GridColumn> m_columns;
     db::Recordset m_rows;
+    std::vector<Money> m_largest;
 };
 
-// A read-only, whole-row grid over the model, its columns sized and hidden as the model says.
+// A read-only, whole-row grid over the model, its columns sized and hidden as the model says;
+// amount columns follow the rows it is given.
 QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent);
 
-class TotalsStrip : public QWidget {
-    Q_OBJECT
-public:
-    TotalsStrip(QTableView *grid, const QString &caption, QWidget *parent = nullptr);
-    // A read-only, right-aligned box kept under a grid column.
-    QLineEdit *addBox(const QString &name, int column);
-    QLabel *Caption() const { return m_caption; }
-    void relayout();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QPointer<QTableView> m_grid;
-    QLabel *m_caption = nullptr;
-    std::vector<std::pair<QLineEdit *, int>> m_boxes;
-};
+using ui::TotalsStrip;
 
 } // namespace kevra::salesreports

@@ -81,16 +81,29 @@ QString typicalValue(bool money, const QString &format)
     return QString();
 }
 
+QString widestAmountUpTo(Money magnitude, const QString &format)
+{
+    const std::int64_t cents = magnitude.cents() < 0 ? -magnitude.cents() : magnitude.cents();
+    std::int64_t nines = 999;
+    while (nines < cents && nines < 99999999999999999)
+        nines = nines * 10 + 9;
+    const Money widest = Money::fromCents(-nines);
+    return format.isEmpty() ? widest.toString() : text::Format(widest, format);
+}
+
 namespace {
-// Keeps some columns as wide as the room the other columns leave in the grid, shared in
-// proportion to their floors, and never narrower than their floors. (The header's own Stretch
-// mode squeezes a column to nothing, cutting every value, when the others fill the grid.)
+// Keeps some columns as wide as the room the other columns leave in the grid, and never narrower
+// than their floors. (The header's own Stretch mode squeezes a column to nothing, cutting every
+// value, when the others fill the grid.) A column with a cap (a name beside a description) is
+// served first, up to its cap; the others share what is left in proportion to their floors.
+struct Share {
+    int column = -1;
+    int floor = 0;
+    int cap = 0;
+};
+
 class ColumnStretcher : public QObject {
 public:
-    struct Share {
-        int column;
-        int floor;
-    };
     ColumnStretcher(QTableView *grid, std::vector<Share> shares) : QObject(grid), m_grid(grid), m_shares(std::move(shares))
     {
         grid->viewport()->installEventFilter(this);
@@ -98,6 +111,10 @@ public:
             if (!m_fitting && !isShared(logical))
                 fit();
         });
+        if (std::any_of(m_shares.begin(), m_shares.end(), [](const Share &s) { return s.cap > 0; }) && grid->model()) {
+            connect(grid->model(), &QAbstractItemModel::dataChanged, this, [this] { fit(); });
+            connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { fit(); });
+        }
         fit();
     }
 
@@ -114,29 +131,53 @@ private:
     {
         return std::any_of(m_shares.begin(), m_shares.end(), [column](const Share &s) { return s.column == column; });
     }
+    // A capped column's cap grows to the widest name its rows hold (a short grid, as a voucher's
+    // lines are), so that a name at the field's full length is whole where there is room.
+    int capFor(const Share &s) const
+    {
+        int cap = s.cap;
+        const QAbstractItemModel *model = m_grid->model();
+        const int rows = std::min(model->rowCount(), 500);
+        for (int r = 0; r < rows; ++r)
+            cap = std::max(cap, cellTextWidth(m_grid, model->index(r, s.column).data().toString()));
+        return cap;
+    }
     void fit()
     {
         QHeaderView *header = m_grid->horizontalHeader();
         if (m_fitting)
             return;
+        for (const Share &s : m_shares)
+            if (s.column >= header->count())
+                return;
         m_fitting = true;
-        int others = 0, floors = 0;
+        int others = 0, floors = 0, capped = 0;
         for (int c = 0; c < header->count(); ++c)
             if (!isShared(c) && !header->isSectionHidden(c))
                 others += header->sectionSize(c);
         for (const Share &s : m_shares)
-            floors += s.floor;
-        const int room = std::max(0, m_grid->viewport()->width() - others);
+            (s.cap > 0 ? capped : floors) += s.floor;
+        int room = std::max(0, m_grid->viewport()->width() - others);
+        for (const Share &s : m_shares)
+            if (s.cap > 0) {
+                const int width = std::max(s.floor, std::min(capFor(s), room - floors - (capped - s.floor)));
+                header->resizeSection(s.column, width);
+                room -= width;
+                capped -= s.floor;
+            }
         // What is left beyond the floors goes to the columns by their floors; the last takes the
         // pixels rounding leaves, so together they fill the grid exactly.
         const int spare = std::max(0, room - floors);
         int given = 0;
-        for (size_t i = 0; i < m_shares.size(); ++i) {
-            const Share &s = m_shares[i];
-            if (s.column >= header->count())
+        const Share *last = nullptr;
+        for (const Share &s : m_shares)
+            if (s.cap <= 0)
+                last = &s;
+        for (const Share &s : m_shares) {
+            if (s.cap > 0)
                 continue;
             int width = s.floor + (floors > 0 ? int(qint64(spare) * s.floor / floors) : 0);
-            if (i + 1 == m_shares.size())
+            if (&s == last)
                 width = std::max(s.floor, s.floor + spare - given);
             given += width - s.floor;
             header->resizeSection(s.column, width);
@@ -155,17 +196,28 @@ void stretchColumn(QTableView *grid, int column, int floorPixels)
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount())
         return;
     const int floor = std::max(floorPixels < 0 ? grid->columnWidth(column) : floorPixels, captionWidth(grid, column));
-    new ColumnStretcher(grid, {{column, floor}});
+    new ColumnStretcher(grid, {{column, floor, 0}});
 }
 
 void shareRoomLeft(QTableView *grid, const std::vector<int> &columns)
 {
-    std::vector<ColumnStretcher::Share> shares;
+    std::vector<Share> shares;
     for (int c : columns)
         if (grid->model() && c >= 0 && c < grid->model()->columnCount())
-            shares.push_back({c, std::max(grid->columnWidth(c), captionWidth(grid, c))});
+            shares.push_back({c, std::max(grid->columnWidth(c), captionWidth(grid, c)), 0});
     if (!shares.empty())
         new ColumnStretcher(grid, std::move(shares));
+}
+
+void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
+{
+    if (!grid->model() || column < 0 || column >= grid->model()->columnCount() || nameColumn < 0
+        || nameColumn >= grid->model()->columnCount())
+        return;
+    const int floor = std::max(floorPixels, captionWidth(grid, column));
+    const int nameFloor = grid->columnWidth(nameColumn);
+    new ColumnStretcher(grid, {{nameColumn, nameFloor, std::max(nameFloor, cellTextWidth(grid, TypicalLongName))},
+                               {column, floor, 0}});
 }
 
 } // namespace kevra::ui

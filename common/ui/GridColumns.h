@@ -6,6 +6,8 @@
 // same for ten rows as for ten thousand.
 #pragma once
 
+#include "common/db/Money.h"
+
 #include <QString>
 #include <vector>
 
@@ -17,7 +19,11 @@ namespace kevra::ui {
 // shown in brackets), a date, and a party name as long as real ones run.
 inline const QString TypicalAmount = QStringLiteral("(999,999,999,999.99)");
 inline const QString TypicalDate = QStringLiteral("00-00-0000");
-inline const QString TypicalName = QStringLiteral("Northern Textile Mills (Private) Limited");
+// The name is in capitals, as many are typed: room for it is room for any 40-character name.
+inline const QString TypicalName = QStringLiteral("NORTHERN TEXTILE MILLS (PRIVATE) LIMITED");
+// A name as long as the longest real ones (80 characters): shown whole where a grid has room.
+inline const QString TypicalLongName =
+    QStringLiteral("Northern Textile Mills (Private) Limited, Spinning and Weaving Division, Unit 02");
 
 // One column of a read-only grid: its designed width, a typical value, and whether it holds
 // text (a name or a description) rather than a figure or a date.
@@ -32,6 +38,10 @@ void sizeColumns(QTableView *grid, const std::vector<ColumnPlan> &plans);
 // The typical value of a column shown through a format: a long amount for amounts, a date for
 // a date format, nothing otherwise.
 QString typicalValue(bool money, const QString &format);
+// The widest text any amount up to a magnitude takes in a format: its digits all nines, shown
+// negative. A read-only grid sizes an amount column by it from the largest amount its rows hold,
+// rather than for the largest the book allows, so that columns of small amounts stay narrow.
+QString widestAmountUpTo(Money magnitude, const QString &format);
 
 // Sets a column's width to the designed width, widened to its caption and to a typical value.
 void sizeColumn(QTableView *grid, int column, int designedPixels, const QString &typical = QString());
@@ -43,6 +53,9 @@ void stretchColumn(QTableView *grid, int column, int floorPixels = -1);
 // widths (their floors, never less than their captions); when the others leave less, the grid
 // scrolls sideways instead.
 void shareRoomLeft(QTableView *grid, const std::vector<int> &columns);
+// Like stretchColumn, but the room left goes first to a name column (kept at least at its
+// present width), up to the width of a long name, and the stretching column takes the rest.
+void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels = 0);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
 // The width a grid needs to show its columns side by side: columnsWidth (by default the visible

@@ -15,14 +15,22 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     setModel(model);
+    int name = -1;
+    int desc = -1;
     for (int c = 0; c < model->columns().size(); ++c) {
         const LineColumn &column = model->columns()[c];
         sizeColumn(this, c, column.widthTwips / 15, column.kind == LineColumnKind::Amount ? TypicalAmount : QString());
-        // The typed description gives way first, so the amounts stay in view on a voucher
-        // screen; its editor scrolls a longer text.
+        if (column.field == QLatin1String("AccName"))
+            name = c;
         if (column.field == QLatin1String("Desc"))
-            stretchColumn(this, c, 0);
+            desc = c;
     }
+    // The typed description gives way first, so the amounts stay in view on a voucher screen
+    // (its editor scrolls a longer text); room to spare shows a long account name whole.
+    if (desc >= 0 && name >= 0)
+        shareRoom(this, name, desc, 0);
+    else if (desc >= 0)
+        stretchColumn(this, desc, 0);
     connect(model, &VoucherLineModel::amountEdited, this, &VoucherLineGrid::totalNeeded);
 }
 

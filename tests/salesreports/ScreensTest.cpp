@@ -1,4 +1,5 @@
 #include "ReportsFixture.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/Platform.h"
 #include "salesreports/ActivityScreens.h"
 #include "salesreports/AgingDebtors.h"
@@ -367,4 +368,42 @@ TEST_F(Screens, EveryTotalBoxShowsTheLargestTotalWholeAndNoneCoversAnother)
     aging->GapOpt[1]->click(); // the other four buckets come into view
     QCoreApplication::processEvents();
     check(aging);
+}
+
+// Amount columns are as wide as the amounts and totals they show, not as the largest amount the
+// book allows, so that a book of ordinary amounts is not pushed off the window; every amount and
+// total still reads whole.
+TEST_F(Screens, AmountColumnsAreAsWideAsTheAmountsAndTotalsTheyShow)
+{
+    addInvoice(1, "2026-11-20", 12001002, 150000);
+    addInvoice(2, "2026-11-25", 12001003, 98765432);
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.emplace_back(new SaleActivityReportParty(session()));
+    screens.emplace_back(new AgingDebtors(session()));
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen->windowTitle().toStdString());
+        screen->resize(1300, 600);
+        screen->show();
+        QCoreApplication::processEvents();
+        auto *grid = screen->findChild<QTableView *>();
+        auto *model = qobject_cast<ReportGridModel *>(grid->model());
+        ASSERT_TRUE(grid && model);
+        const int ceiling = ui::cellTextWidth(grid, ui::TypicalAmount);
+        int amounts = 0;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (!model->columns()[size_t(c)].money || grid->isColumnHidden(c))
+                continue;
+            ++amounts;
+            SCOPED_TRACE(model->columns()[size_t(c)].caption.toStdString());
+            EXPECT_LT(grid->columnWidth(c), ceiling);
+            for (int r = 0; r < model->rowCount(); ++r)
+                EXPECT_LE(ui::cellTextWidth(grid, model->text(r, c)), grid->columnWidth(c));
+        }
+        EXPECT_GE(amounts, 5);
+        for (QLineEdit *box : screen->findChildren<QLineEdit *>()) {
+            if (box->isVisible() && box->isReadOnly() && !box->text().isEmpty()) {
+                EXPECT_GE(box->width(), ui::boxWidthFor(box, box->text())) << box->objectName().toStdString();
+            }
+        }
+    }
 }

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -15,6 +18,11 @@
 
 namespace kevra::test {
 namespace {
+
+// A name as long as the name columns keep room for; a text no longer than this is always
+// whole. A longer one may be cut where the window has no more room, but never shown from its
+// end, nor cut while its grid leaves room unused.
+constexpr int kWholeTextLength = 40;
 
 QString nameOf(const QWidget *w)
 {
@@ -34,6 +42,25 @@ int textWidth(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
+// Alignment of a column as its rows in view draw it (an empty cell asks the caption).
+Qt::Alignment columnAlignment(const QAbstractItemModel *model, int row, int column)
+{
+    QVariant a = model->index(row, column).data(Qt::TextAlignmentRole);
+    if (!a.isValid())
+        a = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+    if (a.metaType() == QMetaType::fromType<Qt::Alignment>())
+        return a.value<Qt::Alignment>();
+    return a.isValid() ? Qt::Alignment(a.toInt()) : Qt::Alignment(Qt::AlignLeft);
+}
+
+// A text cut in a cell: whole it would need `needed` pixels.
+struct CutCell {
+    int row;
+    int column;
+    QString text;
+    int needed;
+};
+
 void checkGrid(QTableView *grid, QStringList &faults)
 {
     QAbstractItemModel *model = grid->model();
@@ -41,6 +68,10 @@ void checkGrid(QTableView *grid, QStringList &faults)
         return;
     QStyle *style = grid->style();
     QHeaderView *header = grid->horizontalHeader();
+    const int columns = model->columnCount();
+    const auto shown = [&](int c) { return !grid->isColumnHidden(c) && grid->columnWidth(c) > 0; };
+    // What each column needs to show its caption and its texts in view whole.
+    std::vector<int> need(size_t(columns), 0);
     if (!header->isHidden()) {
         // The caption of the current cell's column is drawn bold.
         QFont bold = header->font();
@@ -51,29 +82,33 @@ void checkGrid(QTableView *grid, QStringList &faults)
                           .arg(nameOf(grid))
                           .arg(header->height());
         const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int c = 0; c < model->columnCount(); ++c) {
-            if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0)
+        for (int c = 0; c < columns; ++c) {
+            if (!shown(c))
                 continue;
             const QString caption = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int needed = textWidth(fm, caption) + margins;
-            if (needed > grid->columnWidth(c))
+            need[size_t(c)] = textWidth(fm, caption) + margins;
+            // A blank line in a caption draws its words off the line of the others.
+            if (caption.contains(QLatin1Char('\n')) && caption.split(QLatin1Char('\n')).contains(QString()))
+                faults << QStringLiteral("%1: caption \"%2\" has a blank line").arg(nameOf(grid), caption);
+            if (need[size_t(c)] > grid->columnWidth(c))
                 faults << QStringLiteral("%1: caption \"%2\" needs %3 px, column has %4")
                               .arg(nameOf(grid), caption)
-                              .arg(needed)
+                              .arg(need[size_t(c)])
                               .arg(grid->columnWidth(c));
         }
     }
-    // The rows in view, as the user first sees them.
+    // Every row in view, as the user first sees them.
     const int first = std::max(0, grid->rowAt(0));
     int last = grid->rowAt(grid->viewport()->height() - 1);
     if (last < 0)
         last = model->rowCount() - 1;
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    std::vector<CutCell> cuts;
     for (int r = first; r <= last; ++r) {
         if (grid->isRowHidden(r))
             continue;
-        for (int c = 0; c < model->columnCount(); ++c) {
-            if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0 || grid->columnSpan(r, c) > 1)
+        for (int c = 0; c < columns; ++c) {
+            if (!shown(c) || grid->columnSpan(r, c) > 1)
                 continue;
             const QModelIndex index = model->index(r, c);
             const QString text = index.data(Qt::DisplayRole).toString();
@@ -82,17 +117,177 @@ void checkGrid(QTableView *grid, QStringList &faults)
             const QVariant font = index.data(Qt::FontRole);
             const QFontMetrics fm(font.isValid() ? font.value<QFont>() : grid->font());
             const int needed = textWidth(fm, text) + margins;
+            need[size_t(c)] = std::max(need[size_t(c)], needed);
             if (needed > grid->columnWidth(c))
-                faults << QStringLiteral("%1: row %2 \"%3\" (under \"%4\") needs %5 px, column has %6")
-                              .arg(nameOf(grid))
-                              .arg(r)
-                              .arg(text, model->headerData(c, Qt::Horizontal).toString())
-                              .arg(needed)
-                              .arg(grid->columnWidth(c));
+                cuts.push_back({r, c, text, needed});
         }
+    }
+    // Room the grid wastes: text columns (left-aligned; centred codes and dates keep their designed
+    // widths) wider than anything they show, and blank space right of the last column. A long text cut while that room would hold it is a fault as well.
+    int spare = grid->viewport()->width() - header->length();
+    for (int c = 0; c < columns; ++c)
+        if (shown(c) && !(columnAlignment(model, first, c) & (Qt::AlignRight | Qt::AlignHCenter)))
+            spare += std::max(0, grid->columnWidth(c) - need[size_t(c)]);
+    for (const CutCell &cut : cuts) {
+        const int width = grid->columnWidth(cut.column);
+        if (cut.text.size() > kWholeTextLength && cut.needed - width > spare)
+            continue;
+        faults << QStringLiteral("%1: row %2 \"%3\" (under \"%4\") needs %5 px, column has %6%7")
+                      .arg(nameOf(grid))
+                      .arg(cut.row)
+                      .arg(cut.text, model->headerData(cut.column, Qt::Horizontal).toString())
+                      .arg(cut.needed)
+                      .arg(width)
+                      .arg(cut.text.size() > kWholeTextLength
+                               ? QStringLiteral(" while the grid leaves %1 px unused").arg(spare)
+                               : QString());
     }
 }
 
+// The rows in view of a list: each text whole within the list.
+void checkList(QListView *list, QStringList &faults)
+{
+    QAbstractItemModel *model = list->model();
+    if (!model)
+        return;
+    const int room = list->viewport()->width();
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
+        const QModelIndex index = model->index(r, list->modelColumn(), list->rootIndex());
+        if (list->isRowHidden(r) || !list->visualRect(index).intersects(list->viewport()->rect()))
+            continue;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QVariant font = index.data(Qt::FontRole);
+        const QFontMetrics fm(font.isValid() ? font.value<QFont>() : list->font());
+        int needed = textWidth(fm, text) + margins;
+        if (!index.data(Qt::DecorationRole).isNull())
+            needed += list->iconSize().width() + margins;
+        if (text.size() <= kWholeTextLength && needed > room)
+            faults << QStringLiteral("%1: item \"%2\" needs %3 px, the list has %4")
+                          .arg(nameOf(list), text)
+                          .arg(needed)
+                          .arg(room);
+    }
+}
+
+// The room a line edit leaves its text: the frame, the edit's own side margins of 2 pixels.
+int textRoom(const QLineEdit *box)
+{
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins m = box->textMargins();
+    return box->contentsRect().width() - 2 * frame - 4 - m.left() - m.right();
+}
+
+// A box the user cannot type into shows its text whole, or at least its start: an amount that
+// loses its first digit, or a name shown from its end, reads as another value.
+void checkLockedBox(QLineEdit *box, QStringList &faults)
+{
+    const QString text = box->displayText();
+    if (text.isEmpty() || (!box->isReadOnly() && box->isEnabled()))
+        return;
+    const int needed = box->fontMetrics().horizontalAdvance(text);
+    const int room = textRoom(box);
+    if (needed <= room)
+        return;
+    box->repaint(); // a line edit scrolls its text to the cursor as it paints
+    const bool fromStart = box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2)) == 0
+                           && !(QStyle::visualAlignment(box->layoutDirection(), box->alignment()) & Qt::AlignRight);
+    if (text.size() <= kWholeTextLength || !fromStart)
+        faults << QStringLiteral("%1: locked text \"%2\" needs %3 px, has %4%5")
+                      .arg(nameOf(box), text)
+                      .arg(needed)
+                      .arg(room)
+                      .arg(fromStart ? QString() : QStringLiteral(", shown from its end"));
+}
+
+// Where a widget shows within its window: its rectangle, clipped by every widget around it.
+QRect shownRect(const QWidget *w, const QWidget *window)
+{
+    QRect r(w->mapTo(window, QPoint()), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= QRect(p->mapTo(window, QPoint()), p->size());
+    return r & window->rect();
+}
+
+// The totals boxes under a grid: right-aligned boxes the user cannot type into, lying just
+// below it. Each stays under the column it sums, and shows whole while that column does.
+void checkTotals(QWidget *window, QTableView *grid, const QList<QLineEdit *> &boxes, QStringList &faults)
+{
+    const QRect gridRect(grid->mapTo(window, QPoint()), grid->size());
+    std::vector<QLineEdit *> totals;
+    for (QLineEdit *box : boxes) {
+        const QRect r(box->mapTo(window, QPoint()), box->size());
+        if ((box->isReadOnly() || !box->isEnabled()) && (box->alignment() & Qt::AlignRight) && r.top() >= gridRect.bottom() - 2
+            && r.top() <= gridRect.bottom() + 40 && r.left() < gridRect.right() && r.right() > gridRect.left())
+            totals.push_back(box);
+    }
+    if (totals.empty())
+        return;
+    QHeaderView *header = grid->horizontalHeader();
+    const QPoint origin = grid->viewport()->mapTo(window, QPoint());
+    const QRect view(origin, grid->viewport()->size());
+    // Where the grid scrolls sideways, a total lines up with the edges of the column it sums (or
+    // of the columns it spans: an amount and its side), or it hides the total it stands for.
+    QScrollBar *bar = grid->horizontalScrollBar();
+    const bool scrolls = bar->maximum() > bar->minimum();
+    const auto look = [&](const QString &when) {
+        for (QLineEdit *box : totals) {
+            const QRect r(box->mapTo(window, QPoint()), box->size());
+            int first = -1;
+            int last = -1;
+            int nearest = -1;
+            for (int v = 0; v < header->count(); ++v) {
+                const int c = header->logicalIndex(v);
+                if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0)
+                    continue;
+                const int left = origin.x() + header->sectionViewportPosition(c);
+                const int right = left + grid->columnWidth(c) - 1;
+                if (first < 0 && std::abs(r.left() - left) <= 3)
+                    first = v;
+                if (first >= 0 && last < 0 && std::abs(r.right() - right) <= 3)
+                    last = v;
+                if (left <= r.center().x() && r.center().x() <= right)
+                    nearest = c;
+            }
+            if (!scrolls && (first < 0 || last < 0)) {
+                if (shownRect(box, window) != r)
+                    faults << QStringLiteral("%1 (\"%2\"): the total is cut by its window").arg(nameOf(box), box->text());
+                continue;
+            }
+            if (first < 0 || last < 0) {
+                QString near;
+                if (nearest >= 0) {
+                    const int left = origin.x() + header->sectionViewportPosition(nearest);
+                    near = QStringLiteral(" (over \"%1\" at x %2-%3)")
+                               .arg(grid->model()->headerData(nearest, Qt::Horizontal).toString())
+                               .arg(left)
+                               .arg(left + grid->columnWidth(nearest) - 1);
+                }
+                faults << QStringLiteral("%1 (\"%2\")%3: the total at x %4-%5 is not under a column of %6%7")
+                              .arg(nameOf(box), box->text(), when)
+                              .arg(r.left())
+                              .arg(r.right())
+                              .arg(nameOf(grid), near);
+                continue;
+            }
+            const int firstLeft = origin.x() + header->sectionViewportPosition(header->logicalIndex(first));
+            const int lastColumn = header->logicalIndex(last);
+            const int lastRight = origin.x() + header->sectionViewportPosition(lastColumn) + grid->columnWidth(lastColumn) - 1;
+            const QString caption = grid->model()->headerData(header->logicalIndex(first), Qt::Horizontal).toString();
+            if (firstLeft >= view.left() && lastRight <= view.right() && shownRect(box, window) != r)
+                faults << QStringLiteral("%1 (\"%2\")%3: the total under \"%4\" is cut by its window")
+                              .arg(nameOf(box), box->text(), when, caption);
+        }
+    };
+    look(QString());
+    // Scrolled sideways, the totals go with their columns.
+    if (scrolls) {
+        const int was = bar->value();
+        bar->setValue(bar->maximum());
+        look(QStringLiteral(" with the grid scrolled to its right"));
+        bar->setValue(was);
+    }
+}
 void checkButton(QAbstractButton *button, QStringList &faults)
 {
     QString caption = button->text();
@@ -152,6 +347,18 @@ QStringList readabilityFaults(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->isVisibleTo(window) && label->pixmap().isNull())
             checkLabel(label, faults);
+    for (QListView *list : window->findChildren<QListView *>())
+        if (list->isVisibleTo(window))
+            checkList(list, faults);
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->isVisibleTo(window) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget())) {
+            checkLockedBox(box, faults);
+            boxes << box;
+        }
+    for (QTableView *grid : window->findChildren<QTableView *>())
+        if (grid->isVisibleTo(window))
+            checkTotals(window, grid, boxes, faults);
     return faults;
 }
 

@@ -1,7 +1,11 @@
 // What a user on the smallest supported desktop (1366x768) must be able to read in a window:
-// grid captions and the texts of the rows in view are whole (not cut or shortened with "..."),
-// button captions fit their buttons and labels show all their text. Screen tests open a window,
-// fill it with a few rows and expect no faults from here.
+// grid captions and the texts of every row in view are whole (not cut or shortened with "..."),
+// and so are the items in view of lists; button captions fit their buttons and labels show all
+// their text; a box the user cannot type into shows its text whole, or at least from its start;
+// each totals box under a grid is whole while its column is, and where the grid scrolls sideways
+// it sits under the column it sums and goes with it. A name longer than the 40 characters every name
+// column keeps room for may be cut where there is no more room, but not while its grid leaves
+// room unused. Screen tests open a window, fill it (the stress book) and expect no faults.
 #pragma once
 
 #include <QSize>

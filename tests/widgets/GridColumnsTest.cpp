@@ -49,3 +49,37 @@ TEST(GridColumns, TheNameColumnTakesTheRoomLeftButNeverLessThanALongName)
 }
 
 } // namespace
+
+namespace {
+
+// A voucher's lines: a long account name shares the room left with the typed description; the
+// name is served first, up to a long name's width, and the description keeps the rest.
+TEST(GridColumns, ALongNameTakesTheRoomTheDescriptionLeaves)
+{
+    QStandardItemModel model(1, 4);
+    model.setHorizontalHeaderLabels({"Code", "Account Name", "Description", "Amount"});
+    const QString longName = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch 0042");
+    model.setItem(0, 1, new QStandardItem(longName));
+    QTableView grid;
+    grid.setModel(&model);
+    sizeColumns(&grid, {{80, {}}, {280, {}}, {400, {}}, {80, TypicalAmount}});
+    grid.horizontalHeader()->resizeSection(2, 400);
+    shareRoom(&grid, 1, 2);
+    grid.show();
+
+    struct Case {
+        int width;
+        bool nameWhole;
+    };
+    for (const Case &c : {Case{1300, true}, Case{500, false}, Case{1000, true}}) {
+        SCOPED_TRACE(c.width);
+        grid.resize(c.width, 200);
+        QApplication::processEvents();
+        EXPECT_EQ(cellTextWidth(&grid, longName) <= grid.columnWidth(1), c.nameWhole);
+        EXPECT_GE(grid.columnWidth(1), 280); // never less than its own width
+        EXPECT_GE(grid.columnWidth(2), cellTextWidth(&grid, QStringLiteral("Description")));
+        EXPECT_GE(grid.horizontalHeader()->length(), grid.viewport()->width());
+    }
+}
+
+} // namespace
