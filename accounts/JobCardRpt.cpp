@@ -69,7 +69,7 @@ void JobCardRpt::define()
 
     report::Section &head = r.reportHeader;
     head.height = 1900;
-    head.label("CoName", 0, 0, kWidth, 450).size(15.75).bold().center();
+    head.companyName(0, 0, kWidth, 450).size(15.75).bold().center();
     head.label("CoAdd", 0, 450, kWidth, kLine).center();
     head.label("CoTel", 0, 735, kWidth, kLine).center();
     head.label("CoEMail", 0, 1020, kWidth, kLine).center();

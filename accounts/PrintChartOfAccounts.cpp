@@ -34,7 +34,7 @@ void defineAccList(report::Report &r, const Session &session)
     r.caption = QStringLiteral("Chart of Accounts");
     r.reportHeader.name = QStringLiteral("Section4");
     r.reportHeader.height = 900;
-    r.reportHeader.label("CoName", 0, 0, width, 420, session.BizName).size(15.75).bold().center();
+    r.reportHeader.companyName(0, 0, width, 420, session.BizName).size(15.75).bold().center();
     r.reportHeader.label("RptLbl", 0, 450, width, 360, "Chart of Accounts").size(12).bold().center();
     r.pageHeader.name = QStringLiteral("Section2");
 

@@ -80,7 +80,7 @@ void StatementHeading(report::Section &head, const Session &session, const QStri
 {
     constexpr int width = 8640;
     head.height = 1875;
-    head.label("CoName", 0, 0, width, 435, session.BizName).size(14.25).bold().center();
+    head.companyName(0, 0, width, 435, session.BizName).size(14.25).bold().center();
     head.label("Label1", 0, 432, width, titleHeight, title).size(12).bold().italic().center();
     head.label(periodName, 0, 720, width, 285, period).size(12).bold().italic().center();
     head.box("HeadLine", 0, 1152, width, 45).filled(QColor(128, 128, 128), false);

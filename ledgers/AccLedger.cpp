@@ -10,9 +10,9 @@ namespace kevra::ledgers {
 
 namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
-// The amount columns, each wide enough for the largest amount in the totals' bold type; the
-// description gives way and grows instead.
-constexpr int kAmountWidth = 1750, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
+// The amount columns, each wide enough for a total of 15 integer digits in the totals' bold
+// type; the description gives way and grows instead. The side ends inside the totals box.
+constexpr int kAmountWidth = 2080, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
               kCreditLeft = kBalanceLeft - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
 
 // A screen's amount text grouped by thousands; empty stays empty.
@@ -41,7 +41,7 @@ void AccLedger::define()
 
     report::Section &head = r.reportHeader;
     head.height = 1150;
-    head.label("CoName", 0, 0, 10368, 435).size(14.25).bold();
+    head.companyName(0, 0, 10368, 435).size(14.25).bold();
     head.label("LedgerCode", 0, 432, 1440, 288).size(12).bold().italic();
     head.label("LedgerAcc", 1440, 432, 8925, 288).size(12).bold().italic().grows();
     head.label("LedgerDate", 0, 720, 10368, 288).size(12).bold().italic().grows();
@@ -56,7 +56,7 @@ void AccLedger::define()
     ph.label("Lbl2", kCreditLeft, 0, kAmountWidth, 285).right().bold().italic();
     ph.label("Lbl3", kBalanceLeft, 0, kAmountWidth, 285).right().bold().italic();
     ph.label("Bal1", 2016, 288, 3165, 240).size(8.25).italic().grows();
-    ph.label("Bal2", kBalanceLeft, 288, kAmountWidth, 240).size(8.25).right().bold().grows().money().format(QStringLiteral("#,##0.00"));
+    ph.label("Bal2", kBalanceLeft, 288, kAmountWidth, 240).size(8.25).right().bold().grows().total().format(QStringLiteral("#,##0.00"));
     ph.label("Bal3", kSideLeft, 288, 570, 240).size(8.25).center().bold().grows();
 
     report::Section &d = r.detail;
@@ -66,7 +66,7 @@ void AccLedger::define()
     d.field("Text1", "desc", 2016, 0, kDebitLeft - 2016, 240).size(8.25).grows();
     d.field("Text3", "debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text5", "credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text4", "balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().total().format(kSigned);
     d.field("Text6", "status", kSideLeft, 0, 576, 240).size(8.25).center();
 
     r.pageFooter.height = 387;
@@ -76,10 +76,10 @@ void AccLedger::define()
     foot.height = 435;
     foot.box("Shape2", 0, 144, 10365, 288).filled(kLedgerLightGrey);
     foot.label("TtlLbl", 2016, 144, kDebitLeft - 2016 - 100, 285).right().bold().italic();
-    foot.sum("Function1", "debit", kDebitLeft, 144, kAmountWidth, 285).right().bold().money().format(kSigned);
-    foot.sum("Function2", "credit", kCreditLeft, 144, kAmountWidth, 285).right().bold().money().format(kSigned);
-    foot.label("Total1", kBalanceLeft, 144, kAmountWidth, 285).right().bold().money().format(QStringLiteral("#,##0.00"));
-    foot.label("Total2", kSideLeft, 144, 585, 285).center().bold();
+    foot.sum("Function1", "debit", kDebitLeft, 144, kAmountWidth, 285).right().bold().total().format(kSigned);
+    foot.sum("Function2", "credit", kCreditLeft, 144, kAmountWidth, 285).right().bold().total().format(kSigned);
+    foot.label("Total1", kBalanceLeft, 144, kAmountWidth, 285).right().bold().total().format(QStringLiteral("#,##0.00"));
+    foot.label("Total2", kSideLeft, 144, 10365 - kSideLeft, 285).center().bold();
 }
 
 void AccLedger::Initialize(Session &session, AccLedgerInput input)

@@ -9,9 +9,9 @@ namespace kevra::ledgers {
 namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString kPlain = QStringLiteral("0.00;(0.00)");
-// The amount columns, each wide enough for the largest amount; the description gives way and
-// grows instead.
-constexpr int kAmountWidth = 1750, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
+// The amount columns, each wide enough for a total of 15 integer digits; the description gives
+// way and grows instead.
+constexpr int kAmountWidth = 1900, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
               kCreditLeft = kBalanceLeft - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
 } // namespace
 
@@ -30,7 +30,7 @@ void AccLedgerMulti::define()
     r.pageFooter.name = QStringLiteral("Section7");
 
     r.pageHeader.height = 400;
-    r.pageHeader.label("CoName", 0, 0, 10365, 288).size(8.25).right();
+    r.pageHeader.companyName(0, 0, 10365, 288).size(8.25).right();
 
     report::Group &g = r.group(0);
     report::Section &gh = g.header;
@@ -48,7 +48,7 @@ void AccLedgerMulti::define()
     gh.label("Lbl2", kCreditLeft, 720, kAmountWidth, 285).right();
     gh.label("Lbl3", kBalanceLeft, 720, 10365 - kBalanceLeft, 285).right();
     gh.label("BBF1", 2304, 1008, kDebitLeft - 2304, 240, QStringLiteral("Balance Brought Forward ...")).size(8.25);
-    gh.field("BBF2", "OpBalance", kBalanceLeft, 1008, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    gh.field("BBF2", "OpBalance", kBalanceLeft, 1008, kAmountWidth, 240).size(8.25).right().total().format(kSigned);
     gh.field("BBF3", "OpStatus", kSideLeft, 1008, 570, 240).size(8.25).center();
 
     report::Section &d = r.detail;
@@ -58,16 +58,16 @@ void AccLedgerMulti::define()
     d.field("Text1", "Desc", 2304, 0, kDebitLeft - 2304, 240).size(8.25).grows();
     d.field("Text3", "Debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text5", "Credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
-    d.field("Text4", "Balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
+    d.field("Text4", "Balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().total().format(kSigned);
     d.field("Text6", "Status", kSideLeft, 0, 570, 240).size(8.25).center();
 
     report::Section &gf = g.footer;
     gf.name = QStringLiteral("Section3");
     gf.height = 700;
     gf.label("TtlLbl", kDebitLeft - 1440, 144, 1305, 288).right();
-    gf.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 288).right().money().format(kPlain);
-    gf.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 288).right().money().format(kPlain);
-    gf.field("Text11", "ClBalance", kBalanceLeft, 144, kAmountWidth, 288).right().money().format(kPlain);
+    gf.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 288).right().total().format(kPlain);
+    gf.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 288).right().total().format(kPlain);
+    gf.field("Text11", "ClBalance", kBalanceLeft, 144, kAmountWidth, 288).right().total().format(kPlain);
     gf.field("Text12", "ClStatus", kSideLeft, 144, 570, 288).center();
 
     r.pageFooter.height = 390;

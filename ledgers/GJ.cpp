@@ -9,9 +9,10 @@ namespace kevra::ledgers {
 
 void defineGJ(report::Report &r, const Session &session, const QDate &from, const QDate &to, const db::Recordset &rows)
 {
-    constexpr int width = 12960;
-    // The amount columns, wide enough for the largest amount; the description gives way and grows.
-    constexpr int kAmountWidth = 1760, kCreditLeft = width - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
+    constexpr int width = 14380; // the whole width of the landscape page
+    // The amount columns hold a total of 15 integer digits in the totals' bold type, ending a
+    // little inside the totals box; the description gives way and grows.
+    constexpr int kAmountWidth = 2150, kCreditLeft = width - 60 - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
     const QColor grey(224, 224, 224);
     const QString amount = QStringLiteral("#,##0.00;(#,##0.00)");
     const QString long_ = QStringLiteral("mmmm dd, yyyy");
@@ -26,7 +27,7 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     report::Section &head = r.reportHeader;
     head.name = QStringLiteral("Section4");
     head.height = 1155;
-    head.label("CoName", 0, 0, width, 432, session.BizName).size(14.25).bold().center();
+    head.companyName(0, 0, width, 432, session.BizName).size(14.25).bold().center();
     head.label("ReportLabel", 0, 432, width, 285, "Journal Report").size(12).bold().italic().center();
     head.label("LedgerDate", 0, 720, width, 285,
                "For The Period From  " + text::Format(from, long_) + "  To  " + text::Format(to, long_))
@@ -60,8 +61,8 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     foot.height = 390;
     foot.line("Line5", 0, 144, width);
     foot.label("Label13", 0, 144, 1725, 240, "Date %d").size(8.25).italic();
-    foot.label("Label12", 5472, 144, 2010, 240, "Page  %p  of  %P").size(8.25).italic().center();
-    foot.label("PrintByLbl", 8640, 144, 4305, 240, "Printed By: " + session.UName).size(8.25).italic().right();
+    foot.label("Label12", width / 2 - 1005, 144, 2010, 240, "Page  %p  of  %P").size(8.25).italic().center();
+    foot.label("PrintByLbl", width - 4305, 144, 4305, 240, "Printed By: " + session.UName).size(8.25).italic().right();
 
     report::Section &end = r.reportFooter;
     end.name = QStringLiteral("Section5");
@@ -69,8 +70,8 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     end.box("Shape2", 0, 144, width, 285).filled(grey, false);
     end.label("TtlLbl", kDebitLeft - 1500, 144, 1440, 285, "Totals  " + session.CurrencySymbol).size(9).bold().italic().right();
     // The totals show a negative the way the lines and the screen do: "(500.00)", not "-500.00".
-    end.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 285).money().format(amount).size(9).bold().right();
-    end.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 285).money().format(amount).size(9).bold().right();
+    end.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 285).total().format(amount).size(9).bold().right();
+    end.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 285).total().format(amount).size(9).bold().right();
     r.setData(report::ReportData(rows));
 }
 

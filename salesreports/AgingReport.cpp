@@ -67,6 +67,7 @@ void DefineAgingReport(report::Report &r, const Session &session, bool thirtyDay
             .size(8.25).bold().right().money().format(TotalFormat);
     f.sum(QStringLiteral("Function2"), QStringLiteral("balamt"), balanceLeft, 80, amountWidth, ReportLine)
         .size(8.25).bold().right().format(PrintAmount).money();
+    StaggerTotals(f, 80);
     AddPageFooter(r, session.UName);
 }
 

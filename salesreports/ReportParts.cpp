@@ -1,5 +1,7 @@
 #include "salesreports/ReportParts.h"
 
+#include <algorithm>
+
 namespace kevra::salesreports {
 
 void Landscape(report::Report &r)
@@ -15,7 +17,7 @@ void AddReportHeader(report::Report &r, const QString &bizName, const QString &t
     const int width = r.page.contentWidth();
     r.reportHeader.name = QStringLiteral("Section4");
     r.reportHeader.height = 1170;
-    r.reportHeader.label(QStringLiteral("CoName"), 0, 0, width, 400, bizName).size(14.25).bold().center();
+    r.reportHeader.companyName(0, 0, width, 400, bizName).size(14.25).bold().center();
     r.reportHeader.label(QStringLiteral("ReportLabel"), 0, 432, width, 300, title).size(12).bold().italic().center();
     r.reportHeader.label(QStringLiteral("ReportDate"), 0, 720, width, 300, dateLine).size(12).bold().italic().center();
 }
@@ -64,8 +66,29 @@ void AddSums(report::Section &s, int top, const std::vector<ReportColumn> &colum
         if (!fields.contains(c.field, Qt::CaseInsensitive))
             continue;
         s.sum(QStringLiteral("Sum") + c.field, c.field, c.left, top, c.width, ReportLine)
-            .size(points).bold().right().format(PrintAmount).money();
+            .size(points).bold().right().format(PrintAmount).total();
     }
+}
+
+void StaggerTotals(report::Section &s, int top)
+{
+    std::vector<report::Item *> totals;
+    for (report::Item &i : s.items)
+        if (i.isMoney && i.top == top)
+            totals.push_back(&i);
+    std::sort(totals.begin(), totals.end(), [](const report::Item *a, const report::Item *b) { return a->left < b->left; });
+    for (size_t k = 0; k < totals.size(); ++k) {
+        report::Item &t = *totals[k];
+        t.total();
+        t.left -= t.width;
+        t.width *= 2;
+        if (k % 2 == 0)
+            t.top += ReportLine;
+    }
+    for (report::Item &i : s.items)
+        if (i.kind == report::Item::Kind::Box && i.top < top)
+            i.height += ReportLine;
+    s.height += ReportLine;
 }
 
 } // namespace kevra::salesreports

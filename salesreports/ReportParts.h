@@ -47,8 +47,14 @@ void AddBand(report::Section &s, const QString &name, int top, int height, int w
 // field longer than its column takes the lines it needs and makes its line taller.
 void AddColumns(report::Section &headings, int headingTop, report::Section &fields,
                 const std::vector<ReportColumn> &columns, double fieldPoints = 8.25);
-// Sums of the amount columns named, under their columns, bold.
+// Sums of the amount columns named, under their columns, bold: totals, whose boxes must hold 15
+// integer digits.
 void AddSums(report::Section &s, int top, const std::vector<ReportColumn> &columns, const QStringList &fields,
              double points = 8.25);
+// Where amount columns side by side are too narrow for totals of 15 digits, the footer's
+// totals at `top` take two lines: from the left, every other one on a second line, and each
+// with its own column and the one to its left for room. The section and its bands grow by a
+// line.
+void StaggerTotals(report::Section &s, int top);
 
 } // namespace kevra::salesreports

@@ -96,6 +96,7 @@ void DefineActivityReport(report::Report &r, ActivityReport which, const Session
                          l.totalsLabel + session.CurrencySymbol)
         .size(8.25).bold().italic().right();
     AddSums(r.reportFooter, 80, l.columns, l.sums, l.points);
+    StaggerTotals(r.reportFooter, 80);
     AddPageFooter(r, session.UName);
 }
 

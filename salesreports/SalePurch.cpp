@@ -48,6 +48,7 @@ void Footers(report::Report &r, const std::vector<ReportColumn> &columns, const 
     f.label(QStringLiteral("Label4"), labelColumn.left, 80, labelColumn.width - 100, ReportLine, groupLabel + currency)
         .size(8.25).bold().right();
     AddSums(f, 80, columns, groupSums);
+    StaggerTotals(f, 80);
     r.reportFooter.name = QStringLiteral("Section5");
     r.reportFooter.height = 435;
     AddBand(r.reportFooter, QStringLiteral("Shape2"), 30, 375, width);
@@ -58,6 +59,7 @@ void Footers(report::Report &r, const std::vector<ReportColumn> &columns, const 
     for (const ReportColumn &c : netColumns)
         nets << c.field;
     AddSums(r.reportFooter, 80, netColumns, nets);
+    StaggerTotals(r.reportFooter, 80);
 }
 
 } // namespace

@@ -48,8 +48,10 @@ QStringList Layout::texts() const
 
 namespace {
 
-// No document total or line, and so no printed amount, exceeds 999,999,999,999.99.
+// No document total or line exceeds 999,999,999,999.99; sums over many documents, running
+// balances and headings' balances are held to 15 integer digits.
 constexpr Money kLargestAmount = Money::fromCents(99999999999999);
+constexpr Money kLargestTotal = Money::fromCents(99999999999999999);
 
 class Layouter {
 public:
@@ -141,10 +143,13 @@ private:
         return height;
     }
 
+    // Where the page's flow starts: under the page header as it printed, grown fields and
+    // repeated headings included (nothing gains by moving on from there).
     int pageTop() const
     {
-        return m_report.page.topMargin
-            + (m_report.pageHeader.visible ? m_report.pageHeader.height : 0);
+        return m_bodyTop >= 0 ? m_bodyTop
+                              : m_report.page.topMargin
+                + (m_report.pageHeader.visible ? m_report.pageHeader.height : 0);
     }
 
     int bodyBottom() const
@@ -159,6 +164,7 @@ private:
             finishPage();
         m_out.pages.emplace_back();
         m_y = m_report.page.topMargin;
+        m_bodyTop = -1;
         m_pendingBreak = false;
         if (first) {
             // The report header comes before the page header of page 1.
@@ -184,6 +190,7 @@ private:
             put(b);
             m_y += b.height;
         }
+        m_bodyTop = m_y;
     }
 
     void finishPage()
@@ -285,20 +292,26 @@ private:
         return p;
     }
 
-    // How wide the largest amount the system allows prints in the control's format and font,
+    // How wide the largest amount the control may show prints in the control's format and font,
     // and its negative where the format shows negatives in their own way.
     static int LargestAmountWidth(const Item &item)
     {
         static QHash<QString, int> known;
         const QString fmt = item.fmt.isEmpty() ? QStringLiteral("#,##0.00;(#,##0.00)") : item.fmt;
-        const QString key = QStringLiteral("%1|%2|%3|%4").arg(fmt).arg(item.pointSize).arg(item.isBold).arg(item.isItalic);
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(fmt)
+                                .arg(item.pointSize)
+                                .arg(item.isBold)
+                                .arg(item.isItalic)
+                                .arg(item.isTotal);
         const auto found = known.constFind(key);
         if (found != known.cend())
             return *found;
         const QFont font = ReportFont(item.pointSize, item.isBold, item.isItalic);
-        int width = TextWidth(font, text::Format(QVariant::fromValue(kLargestAmount), fmt));
+        const Money largest = item.isTotal ? kLargestTotal : kLargestAmount;
+        int width = TextWidth(font, text::Format(QVariant::fromValue(largest), fmt));
         if (fmt.contains(QLatin1Char(';')))
-            width = std::max(width, TextWidth(font, text::Format(QVariant::fromValue(-kLargestAmount), fmt)));
+            width = std::max(width, TextWidth(font, text::Format(QVariant::fromValue(-largest), fmt)));
         known.insert(key, width);
         return width;
     }
@@ -324,7 +337,8 @@ private:
 
     // Growing controls take the height their lines need. A control that starts at or below a
     // grown control's designed bottom moves down by that control's own move plus its growth
-    // (the most of these when several apply); lines and boxes that span such a bottom stretch.
+    // (the most of these when several apply); one that starts inside a grown control's height,
+    // under it, moves to its grown foot; lines and boxes that span such a bottom stretch.
     static void grow(Band &b, const std::vector<const Item *> &sources)
     {
         const size_t n = b.items.size();
@@ -335,20 +349,24 @@ private:
             const QRect &a = b.items[l].rect, &c = b.items[r].rect;
             return a.top() != c.top() ? a.top() < c.top() : a.height() < c.height();
         });
-        struct Grown { int bottom; int push; };
-        std::vector<Grown> grown; // designed bottom, and how far below it everything moves
+        struct Grown { int top, bottom, left, right, push; };
+        std::vector<Grown> grown; // designed place, and how far below it everything moves
         std::vector<int> shift(n, 0);
         for (size_t i : order) {
             PlacedItem &p = b.items[i];
             const int top = p.rect.top(), bottom = top + p.rect.height();
-            for (const Grown &g : grown)
+            const bool flows = isText(p) || p.kind == Item::Kind::Image;
+            for (const Grown &g : grown) {
                 if (g.bottom <= top)
                     shift[i] = std::max(shift[i], g.push);
+                else if (flows && g.top < top && p.rect.left() < g.right && g.left < p.rect.right() + 1)
+                    shift[i] = std::max(shift[i], g.push + g.bottom - top);
+            }
             const int growth = sources[i]->grow && isText(p)
                 ? std::max(0, int(p.lines.size()) * p.lineHeight - p.rect.height())
                 : 0;
             if (growth > 0)
-                grown.push_back({bottom, shift[i] + growth});
+                grown.push_back({top, bottom, p.rect.left(), p.rect.left() + p.rect.width(), shift[i] + growth});
             p.rect.setHeight(p.rect.height() + growth);
         }
         int bandGrowth = 0;
@@ -366,7 +384,11 @@ private:
             }
             p.rect.translate(0, shift[i]);
         }
+        const int designed = b.height;
         b.height += bandGrowth;
+        for (size_t i = 0; i < n; ++i)
+            if (shift[i] > 0) // moved down to a grown foot, it may end lower than the band did
+                b.height = std::max(b.height, std::min(b.items[i].rect.bottom() + 1, designed + shift[i]));
     }
 
     // Where to break a band that has `room` left on the page: at most `room`, and never through
@@ -521,6 +543,7 @@ private:
     int m_y = 0;
     bool m_pendingBreak = false;
     bool m_pageHeaderDue = false;
+    int m_bodyTop = -1; // the flow's top on this page once its header is placed
     std::vector<int> m_repeated; // levels whose group, open now, repeats its header on each page
 };
 

@@ -37,7 +37,7 @@ struct PlacedItem {
     QRect rect;      // twips on the paper
     double pointSize = 9;
     bool bold = false, italic = false, underline = false, wrap = false, border = true;
-    bool money = false;  // an amount: painted whole even where it does not fit
+    bool money = false;  // an amount: its control is measured against the largest amount
     QStringList lines;   // text items: the lines painted, lineHeight twips apart
     int lineHeight = 0;
     bool cut = false;    // the text does not fit its control

@@ -17,7 +17,9 @@ QPageSize pageSizeOf(const PageSetup &page, bool &landscape)
     return QPageSize(QSizeF(w, h), QPageSize::Point);
 }
 
-void paintPage(QPainter &painter, const Page &page, double sx, double sy)
+} // namespace
+
+void PaintPage(QPainter &painter, const Page &page, double sx, double sy)
 {
     auto toDevice = [&](const QRect &r) {
         return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
@@ -52,12 +54,10 @@ void paintPage(QPainter &painter, const Page &page, double sx, double sy)
             flags |= item.alignment == Align::Right    ? Qt::AlignRight
                 : item.alignment == Align::Center ? Qt::AlignHCenter
                                                   : Qt::AlignLeft;
-            // An amount is never shown in part: where it does not fit, it shows whole.
-            if (item.money)
-                flags |= Qt::TextDontClip;
+            // Nothing is drawn outside its control, an amount no more than a name: one that
+            // does not fit is a layout fault the tests catch, never ink over a neighbour.
             painter.save();
-            if (!item.money)
-                painter.setClipRect(rect);
+            painter.setClipRect(rect);
             for (int i = 0; i < item.lines.size(); ++i) {
                 const QRectF line(rect.x(), rect.y() + i * item.lineHeight * sy, rect.width(),
                                   item.lineHeight * sy);
@@ -70,8 +70,6 @@ void paintPage(QPainter &painter, const Page &page, double sx, double sy)
     }
 }
 
-} // namespace
-
 void PaintPages(QPainter &painter, QPagedPaintDevice &device, const Layout &layout)
 {
     const double sx = device.logicalDpiX() / 1440.0;
@@ -79,7 +77,7 @@ void PaintPages(QPainter &painter, QPagedPaintDevice &device, const Layout &layo
     for (size_t i = 0; i < layout.pages.size(); ++i) {
         if (i > 0)
             device.newPage();
-        paintPage(painter, layout.pages[i], sx, sy);
+        PaintPage(painter, layout.pages[i], sx, sy);
     }
 }
 

@@ -1,7 +1,6 @@
 // Painter: draws laid-out pages on a paged device, the printer of the preview or of a real
 // print, or a PDF file. Positions are twips from the paper's corner; text is Arial-metric
-// (Liberation Sans), sized in points, top-aligned and clipped to its control like the designer's,
-// except an amount, which shows whole.
+// (Liberation Sans), sized in points, top-aligned and clipped to its control like the designer's.
 #pragma once
 
 #include "common/report/Layout.h"
@@ -12,6 +11,9 @@ class QPainter;
 class QPrinter;
 
 namespace kevra::report {
+
+// Paints one page, sx and sy device units to the twip.
+void PaintPage(QPainter &painter, const Page &page, double sx, double sy);
 
 // Paints every page, starting a new device page before each page after the first.
 void PaintPages(QPainter &painter, QPagedPaintDevice &device, const Layout &layout);

@@ -57,6 +57,11 @@ Item &Section::image(const QString &name, const QImage &picture, int left, int t
     return i;
 }
 
+Item &Section::companyName(int left, int top, int width, int height, const QString &name)
+{
+    return label(QStringLiteral("CoName"), left, top, width, height, name).grows();
+}
+
 Item *Section::find(const QString &name)
 {
     for (Item &item : items)

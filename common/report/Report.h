@@ -48,6 +48,9 @@ struct Item {
     // An amount: a field's or sum's column holds cents, shown and summed as exact Money; any
     // amount control, a label too, must be wide enough for the largest amount in its format.
     bool isMoney = false;
+    // A sum over many documents, a running balance or a heading's balance: not bound by one
+    // amount's ceiling, its control holds 15 integer digits (999,999,999,999,999.99).
+    bool isTotal = false;
     int left = 0, top = 0, width = 0, height = 0; // twips within the section
     bool visible = true;
     double pointSize = 9;
@@ -70,6 +73,7 @@ struct Item {
     Item &center() { alignment = Align::Center; return *this; }
     Item &format(const QString &f) { fmt = f; return *this; }
     Item &money(bool on = true) { isMoney = on; return *this; }
+    Item &total(bool on = true) { isTotal = on; isMoney = isMoney || on; return *this; }
     Item &wrapped(bool on = true) { wrap = on; return *this; }
     Item &grows(bool on = true) { grow = on; wrap = wrap || on; return *this; }
     Item &filled(const QColor &c, bool withBorder = true) { fill = c; border = withBorder; return *this; }
@@ -101,6 +105,9 @@ struct Section {
     Item &box(const QString &name, int left, int top, int width, int height);
     Item &image(const QString &name, const QImage &picture, int left, int top, int width,
                 int height);
+    // The company's name, CoName: it may be 100 characters long, so on every print-out it
+    // wraps at its width and grows, pushing down what lies under it, rather than being cut.
+    Item &companyName(int left, int top, int width, int height, const QString &name = QString());
 
     Item *find(const QString &name);
 

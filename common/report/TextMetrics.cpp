@@ -46,6 +46,12 @@ int LineHeight(const QFont &font)
     return int(std::ceil(QFontMetricsF(font, &TwipDevice()).lineSpacing()));
 }
 
+QRect InkBox(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font, &TwipDevice());
+    return metrics.tightBoundingRect(text).translated(0, metrics.ascent()).toAlignedRect();
+}
+
 QStringList WrapText(const QFont &font, const QString &text, int width)
 {
     QStringList lines;

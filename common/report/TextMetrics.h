@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ int TextWidth(const QFont &font, const QString &text);
 
 // The distance from one line of text to the next, in twips, rounded up.
 int LineHeight(const QFont &font);
+
+// Where a line of text leaves ink, in twips from the top-left corner of its line (the pen's
+// start, the line's top): its glyphs' tight box, blanks and the space above capitals left out.
+QRect InkBox(const QFont &font, const QString &text);
 
 // The lines text takes at a width: its own line breaks kept, then broken between words, and a
 // word longer than the width broken where it must. Empty text takes no line.

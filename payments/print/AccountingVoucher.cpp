@@ -63,9 +63,7 @@ AccountingVoucher::AccountingVoucher(bool withNarration, int lineHeight)
     Value(footer, "WordsAmt", "WordsAmt", 1800, 650, kContentWidth - 1800).grows().height = 570;
     AddSignatures(footer, 2000, {{"Prepared By", 0}, {"Checked By", 4032}, {"Approved By", 8055}});
 
-    pageFooter.name = QStringLiteral("PageFooter");
-    pageFooter.height = 300;
-    pageFooter.label("PageLbl", 0, 0, kContentWidth, 285, QStringLiteral("Page %p of %P")).size(8).italic().right();
+    AddPageNumbers(*this);
 }
 
 void AccountingVoucher::initialise(const Session &session, int docType, report::ReportData data)

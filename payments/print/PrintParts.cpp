@@ -7,7 +7,7 @@ namespace kevra::payments::print {
 
 void AddCompanyLines(report::Section &section)
 {
-    section.label("CoName", 0, 0, kContentWidth, 420).size(15.75).bold();
+    section.companyName(0, 0, kContentWidth, 420).size(15.75).bold();
     section.label("CoAdd", 0, 432, kContentWidth, 285);
     section.label("CoTel", 0, 720, kContentWidth, 285);
     section.line("HeadRule", 0, 1008, kContentWidth);
@@ -104,6 +104,12 @@ void AddSignatures(report::Section &section, int top, std::initializer_list<Sign
     }
     const int firstLeft = places.size() ? places.begin()->left : 0;
     section.label("PrintByLbl", firstLeft, top + 288, 3600, 285);
+}
+
+void AddPageNumbers(report::Report &report)
+{
+    report.pageFooter.height = 300;
+    report.pageFooter.label("PageLbl", 0, 0, kContentWidth, 285, QStringLiteral("Page %p of %P")).size(8).italic().right();
 }
 
 void PrefixCurrencyName(db::Recordset &rows, const QString &column, const QString &currencyName)

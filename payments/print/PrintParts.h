@@ -66,6 +66,10 @@ struct Signature {
 };
 void AddSignatures(report::Section &section, int top, std::initializer_list<Signature> places);
 
+// "Page n of m" at the right of every page's foot, so each page of a document says where it
+// belongs.
+void AddPageNumbers(report::Report &report);
+
 // Puts the currency name and a blank in front of the stored words in every row.
 void PrefixCurrencyName(db::Recordset &rows, const QString &column, const QString &currencyName);
 

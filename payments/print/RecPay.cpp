@@ -23,10 +23,16 @@ void amountRow(report::Section &s, const char *label, const char *value, const c
 RecPay::RecPay()
 {
     using namespace report;
+    // The heading is the page header, so a note whose texts run on to a second page still
+    // shows there whose note it is.
+    constexpr int kHeadingHeight = 1872;
+    pageHeader.height = kHeadingHeight;
+    AddNoteHeading(pageHeader);
+    AddPageNumbers(*this);
+
     detail.name = QStringLiteral("Section1"); // printed once, for the one row
     detail.height = 6480;
     Section &s = detail;
-    AddNoteHeading(s);
     Caption(s, "PartyName", 0, 1872, 1580, "Received From");
     Value(s, "Text1", "Text1", 1584, 1872, kContentWidth - 1584).grows();
     AddChequeRows(s, 2160, 2448, 1584);
@@ -45,6 +51,10 @@ RecPay::RecPay()
     amountRow(s, "DiscLbl", "Amt6", "Discount", 4464, "Discount");
     amountRow(s, "TLbl", "Amt7", "TrAmount", 4752, "Total");
     AddSignatures(s, 5904, {{"Prepared By", 0}, {"Received By", 4032}, {"Approved By", 8064}});
+    // Designed as one page under the heading: its controls start where the heading ends.
+    s.height -= kHeadingHeight;
+    for (Item &item : s.items)
+        item.top -= kHeadingHeight;
 }
 
 void RecPay::initialise(const Session &session, int docType, db::Recordset row)

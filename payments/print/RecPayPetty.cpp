@@ -8,8 +8,9 @@ namespace kevra::payments::print {
 RecPayPetty::RecPayPetty()
 {
     using namespace report;
-    Section &header = group(0).header; // once per voucher
+    Section &header = group(0).header; // once per voucher, and again on each page it runs on to
     header.name = QStringLiteral("Section4");
+    header.repeatOnEachPage = true;
     header.height = 2880;
     AddNoteHeading(header);
     AddChequeRows(header, 1872, 2160, 1440);
@@ -36,6 +37,7 @@ RecPayPetty::RecPayPetty()
     Caption(footer, "RemarksLbl", 0, 1152, 1580, "Remarks");
     Value(footer, "Desc", "Desc", 1584, 1152, kContentWidth - 1584).grows().height = 840;
     AddSignatures(footer, 2448, {{"Prepared By", 0}, {"Received By", 4032}, {"Approved By", 8064}});
+    AddPageNumbers(*this);
 }
 
 void RecPayPetty::initialise(const Session &session, int docType, report::ReportData data)

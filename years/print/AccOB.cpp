@@ -8,11 +8,13 @@
 namespace kevra::years::print {
 
 namespace {
-constexpr int kWidth = 10080;
-// The amount columns hold the largest amount allowed, "(999,999,999,999.99)"; a heading's
-// balance ends a blank short of its side ("Debit", "Credit") at the right edge.
-constexpr int kDebitLeft = 6380, kCreditLeft = 8230, kAmountWidth = kWidth - kCreditLeft;
-constexpr int kBalanceLeft = 7380, kBalanceWidth = 1920, kSideLeft = 9420, kSideWidth = kWidth - kSideLeft;
+constexpr int kWidth = 10400;
+// The amount columns hold a total of 15 integer digits in bold, "(999,999,999,999,999.99)", and
+// end a little inside the totals box; a heading's balance ends two blanks short of its side
+// ("Debit", "Credit") at the right edge.
+constexpr int kAmountWidth = 2100, kCreditLeft = kWidth - 60 - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
+constexpr int kSideWidth = 660, kSideLeft = kWidth - kSideWidth, kBalanceWidth = 2100,
+              kBalanceLeft = kSideLeft - 120 - kBalanceWidth;
 constexpr int kNameLeft = 1008;
 const QString kAmountFormat = QStringLiteral("#,##0.00;(#,##0.00)");
 const QColor kShade(224, 224, 224);
@@ -25,7 +27,7 @@ AccOB::AccOB() : report::Report(QStringLiteral("Accounts Opening Balances"))
 
     reportHeader.name = QStringLiteral("Section4");
     reportHeader.height = 1005;
-    reportHeader.label("CoName", 0, 0, kWidth, 435).size(15.75).bold().center();
+    reportHeader.companyName(0, 0, kWidth, 435).size(15.75).bold().center();
     reportHeader.label("ReportLabel", 0, 432, kWidth, 285, "Accounts Opening Balances").size(11).bold().center();
     reportHeader.label("ReportDate", 0, 720, kWidth, 285).center();
 
@@ -38,7 +40,7 @@ AccOB::AccOB() : report::Report(QStringLiteral("Accounts Opening Balances"))
     main.box("Shape1", 0, 288, kWidth, 330).filled(kShade, false);
     main.field("Text14", "Level1ID", 40, 288, 870, 285).bold();
     main.field("Text2", "Type", kNameLeft, 288, kBalanceLeft - kNameLeft - 80, 285).bold().grows();
-    main.field("Text7", "Bal", kBalanceLeft, 288, kBalanceWidth, 285).money().format(kAmountFormat).right().bold();
+    main.field("Text7", "Bal", kBalanceLeft, 288, kBalanceWidth, 285).total().format(kAmountFormat).right().bold();
     main.field("Text8", "Status", kSideLeft, 288, kSideWidth, 285).bold();
 
     Section &sub = group(1).header; // one per sub type
@@ -46,7 +48,7 @@ AccOB::AccOB() : report::Report(QStringLiteral("Accounts Opening Balances"))
     sub.height = 575;
     sub.field("Text16", "Level2ID", 0, 0, 1005, 285).bold();
     sub.field("Text11", "L2AccName", kNameLeft, 0, kBalanceLeft - kNameLeft - 80, 285).bold().grows();
-    sub.field("Text12", "Bal", kBalanceLeft, 0, kBalanceWidth, 285).money().format(kAmountFormat).right().bold();
+    sub.field("Text12", "Bal", kBalanceLeft, 0, kBalanceWidth, 285).total().format(kAmountFormat).right().bold();
     sub.field("Text13", "Status", kSideLeft, 0, kSideWidth, 285).bold();
     sub.box("Shape3", 0, 288, kWidth, 285).filled(kShade, false);
     sub.label("Label3", 0, 288, 1005, 285, "Acc Code").bold();
@@ -68,15 +70,15 @@ AccOB::AccOB() : report::Report(QStringLiteral("Accounts Opening Balances"))
     pageFooter.height = 384;
     pageFooter.line("Line1", 0, 60, kWidth);
     pageFooter.label("Label7", 0, 144, 1725, 240, "Date %d").size(8);
-    pageFooter.label("Label10", 4032, 144, 2010, 240, "Page  %p  of  %P").size(8).center();
-    pageFooter.label("PrintByLbl", 6192, 144, 3885, 240).size(8).right();
+    pageFooter.label("Label10", kWidth / 2 - 1005, 144, 2010, 240, "Page  %p  of  %P").size(8).center();
+    pageFooter.label("PrintByLbl", kWidth - 3885, 144, 3885, 240).size(8).right();
 
     reportFooter.name = QStringLiteral("Section5");
     reportFooter.height = 435;
     reportFooter.box("Shape2", 0, 144, kWidth, 285).filled(kShade, false);
     reportFooter.label("TtlLbl", kDebitLeft - 1400, 144, 1290, 285, "Totals  ").bold();
-    reportFooter.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 285).money().format(kAmountFormat).right().bold();
-    reportFooter.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 285).money().format(kAmountFormat).right().bold();
+    reportFooter.sum("Function1", "Debit", kDebitLeft, 144, kAmountWidth, 285).total().format(kAmountFormat).right().bold();
+    reportFooter.sum("Function2", "Credit", kCreditLeft, 144, kAmountWidth, 285).total().format(kAmountFormat).right().bold();
 }
 
 void AccOB::initialise(const Session &session, report::ReportData data)
