@@ -70,8 +70,8 @@ void JobCardRpt::define()
     report::Section &head = r.reportHeader;
     head.height = 1900;
     head.companyName(0, 0, kWidth, 450).size(15.75).bold().center();
-    head.label("CoAdd", 0, 450, kWidth, kLine).center();
-    head.label("CoTel", 0, 735, kWidth, kLine).center();
+    head.companyLine("CoAdd", 0, 450, kWidth, kLine).center();
+    head.companyLine("CoTel", 0, 735, kWidth, kLine).center();
     head.label("CoEMail", 0, 1020, kWidth, kLine).center();
     head.label("TitleLbl", 0, 1380, kWidth, 400, QStringLiteral("JOB CARD")).size(14).bold().center();
     head.line("HeadLine", 0, 1840, kWidth);

@@ -84,9 +84,9 @@ void addCompanyBlock(Section &s, int lineWidth)
 {
     s.image(QStringLiteral("Logo"), QImage(), 0, 0, 2580, 1575);
     s.companyName(2592, 0, lineWidth, 435).size(18).bold().italic().right();
-    s.label(QStringLiteral("CoAdd"), 2592, 432, lineWidth, 285).size(9.75).right();
-    s.label(QStringLiteral("CoTel"), 2592, 672, lineWidth, 285).size(9.75).right();
-    s.label(QStringLiteral("CoEMail"), 2592, 912, lineWidth, 285).size(9.75).right();
+    s.companyLine(QStringLiteral("CoAdd"), 2592, 432, lineWidth, 285).size(9.75).right();
+    s.companyLine(QStringLiteral("CoTel"), 2592, 672, lineWidth, 285).size(9.75).right();
+    s.companyLine(QStringLiteral("CoEMail"), 2592, 912, lineWidth, 285).size(9.75).right();
     greyBar(s, "HeadLine", 0, 1584, kPageWidth, 45);
 }
 

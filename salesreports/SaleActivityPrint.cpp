@@ -30,6 +30,19 @@ void AddAmounts(std::vector<ReportColumn> &columns, int width,
     }
 }
 
+// Widens the last `count` columns to `width`, moving every amount column left to make room.
+void WidenLastAmounts(std::vector<ReportColumn> &columns, int count, int width)
+{
+    int right = LandscapeContentWidth;
+    for (int k = int(columns.size()) - 1; k >= 0 && columns[size_t(k)].money; --k) {
+        ReportColumn &c = columns[size_t(k)];
+        if (int(columns.size()) - k <= count)
+            c.width = width;
+        c.left = right - c.width;
+        right = c.left;
+    }
+}
+
 Layout LayoutOf(ActivityReport which)
 {
     Layout l;
@@ -48,13 +61,16 @@ Layout LayoutOf(ActivityReport which)
     case ActivityReport::Party:
         // Eight amounts and two names share the page at a smaller type.
         l = {"Sale Activity Report - Party Wise", "Sale Activity Report - Party Wise", "Totals  ",
-             {{"Party Name", "accname", 0, 2000, Align::Left}, {"Employee", "Empname", 2050, 1350, Align::Left}},
+             {{"Party Name", "accname", 0, 2000, Align::Left}, {"Employee", "Empname", 2100, 950, Align::Left}},
              {"tramounts", "payments", "returns", "whtaxs", "advadjs", "discounts", "totpayments", "totbalance"},
              2000, 7.5};
         AddAmounts(l.columns, 1520,
                    {{"Invoice Amt", "tramounts"}, {"Amt Received", "payments"}, {"Sale Return", "returns"},
                     {"W.H.Tax", "whtaxs"}, {"Adv. Adj.", "advadjs"}, {"Discount", "discounts"},
                     {"Total Realized", "totpayments"}, {"Balance", "totbalance"}});
+        // What a customer has paid in all and still owes sum many invoices and run past one
+        // invoice's ceiling: the last two columns take room from the employee's name.
+        WidenLastAmounts(l.columns, 2, 1700);
         return l;
     case ActivityReport::Receipts:
         break;
@@ -62,11 +78,13 @@ Layout LayoutOf(ActivityReport which)
     l = {"Receipts Report", "Receipts Report", "Total  ",
          {{"Date", "trandate", 0, 850, Align::Center, "dd-MM-yy"},
           {"Tran. No.", "TranRefShort", 900, 1100, Align::Center},
-          {"Party Name", "text1", 2050, 3050, Align::Left},
-          {"Cash / Bank", "text2", 5150, 2350, Align::Left},
-          {"Cheque No.", "D1", 7550, 1400, Align::Center}},
-         {"Received", "Carriage", "AdditionalTax", "Discount"}, 5150};
-    AddAmounts(l.columns, PrintAmountWidth,
+          {"Party Name", "text1", 2050, 2900, Align::Left},
+          {"Cash / Bank", "text2", 5000, 2100, Align::Left},
+          {"Cheque No.", "D1", 7150, 1200, Align::Center}},
+         {"Received", "Carriage", "AdditionalTax", "Discount"}, 5000};
+    // A negative in brackets beside the largest amount needs a little more than one amount's room
+    // to stand apart from it.
+    AddAmounts(l.columns, PrintAmountWidth + 150,
                {{"Received", "Received"}, {"W. H. Tax", "Carriage"}, {"Adv. Adj.", "AdditionalTax"},
                 {"Discount", "Discount"}});
     return l;

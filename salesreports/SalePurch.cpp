@@ -13,9 +13,12 @@ using report::Align;
 // The lines print at 9 points: each amount column holds "(999,999,999,999.99)" at that size,
 // the three of them side by side up to the right edge of the portrait page.
 constexpr int kAmountWidth = 1800;
-int AmountLeft(const report::Report &r, int column)
+// A customer's row sums many invoices, so its amounts run past one invoice's ceiling: their
+// columns take room from the name, which grows onto more lines instead.
+constexpr int kPartyAmountWidth = 2000;
+int AmountLeft(const report::Report &r, int column, int amountWidth = kAmountWidth)
 {
-    return r.page.contentWidth() - (3 - column) * kAmountWidth;
+    return r.page.contentWidth() - (3 - column) * amountWidth;
 }
 
 // The kind's band with its name, then the column headings below it.
@@ -96,11 +99,14 @@ void DefineSalePurchParty(report::Report &r, const Session &session, const QStri
     AddReportHeader(r, session.BizName, QStringLiteral("Sale Report - Party Summary"), dateLine);
     r.pageHeader.name = QStringLiteral("Section2");
     const std::vector<ReportColumn> columns = {
-        {"Party", "Text1", 0, 3400, Align::Left},
-        {"No of Inv.", "TotInvoices", 3450, 850, Align::Center},
-        {"Gross Total", "TotExcAmount", AmountLeft(r, 0), kAmountWidth, Align::Right, PrintAmount, true},
-        {"Discount", "TtlDiscount", AmountLeft(r, 1), kAmountWidth, Align::Right, PrintAmount, true},
-        {"Net Total", "TotIncAmount", AmountLeft(r, 2), kAmountWidth, Align::Right, PrintAmount, true},
+        {"Party", "Text1", 0, 2900, Align::Left},
+        {"No of Inv.", "TotInvoices", 2950, 800, Align::Center},
+        {"Gross Total", "TotExcAmount", AmountLeft(r, 0, kPartyAmountWidth), kPartyAmountWidth, Align::Right,
+         PrintAmount, true},
+        {"Discount", "TtlDiscount", AmountLeft(r, 1, kPartyAmountWidth), kPartyAmountWidth, Align::Right,
+         PrintAmount, true},
+        {"Net Total", "TotIncAmount", AmountLeft(r, 2, kPartyAmountWidth), kPartyAmountWidth, Align::Right,
+         PrintAmount, true},
     };
     KindHeader(r, columns, true);
     std::vector<ReportColumn> nets(columns.begin() + 2, columns.end());

@@ -62,6 +62,11 @@ Item &Section::companyName(int left, int top, int width, int height, const QStri
     return label(QStringLiteral("CoName"), left, top, width, height, name).grows();
 }
 
+Item &Section::companyLine(const QString &name, int left, int top, int width, int height)
+{
+    return label(name, left, top, width, height).grows();
+}
+
 Item *Section::find(const QString &name)
 {
     for (Item &item : items)

@@ -108,6 +108,9 @@ struct Section {
     // The company's name, CoName: it may be 100 characters long, so on every print-out it
     // wraps at its width and grows, pushing down what lies under it, rather than being cut.
     Item &companyName(int left, int top, int width, int height, const QString &name = QString());
+    // A line of the company's address, telephones or e-mail under its name: typed at up to 255
+    // characters, it follows the name's rule.
+    Item &companyLine(const QString &name, int left, int top, int width, int height);
 
     Item *find(const QString &name);
 

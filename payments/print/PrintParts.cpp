@@ -8,8 +8,8 @@ namespace kevra::payments::print {
 void AddCompanyLines(report::Section &section)
 {
     section.companyName(0, 0, kContentWidth, 420).size(15.75).bold();
-    section.label("CoAdd", 0, 432, kContentWidth, 285);
-    section.label("CoTel", 0, 720, kContentWidth, 285);
+    section.companyLine("CoAdd", 0, 432, kContentWidth, 285);
+    section.companyLine("CoTel", 0, 720, kContentWidth, 285);
     section.line("HeadRule", 0, 1008, kContentWidth);
 }
 

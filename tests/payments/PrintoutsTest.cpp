@@ -100,7 +100,7 @@ TEST_F(NotePrintTest, BankPaymentNotePrintsPaidLinesTotalAndWordsWithCurrency)
                                   "Total Rs", "1,450.00", "Amount in Words",
                                   "Dinar's one thousand, four hundred fifty and 00/100 only.",
                                   "Remarks", "July rent and repairs", "Prepared By", "Received By",
-                                  "Approved By", "Amina"};
+                                  "Approved By", "Amina", "Page 1 of 1"};
     EXPECT_EQ(l.texts(), expected);
     EXPECT_EQ(textOf(l, "CStatus"), "");
     // The line band repeats once per paid line, one under the other.
@@ -235,7 +235,7 @@ TEST_F(ReceiptNotePrintTest, ReceiptWithoutDeductionsPrintsOnlyTheAmountReceived
                                   "Against Invoices", "101, 102, ", "Remarks", "August settlement",
                                   "Amount in Words", "Amount Received Rs", "10,000.00",
                                   "Dinar's ten thousand and 00/100 only.", "Prepared By", "Received By",
-                                  "Approved By", "Amina"};
+                                  "Approved By", "Amina", "Page 1 of 1"};
     EXPECT_EQ(l.texts(), expected);
     for (const char *absent : {"ITLbl", "Amt2", "AdvLbl", "Amt5", "DiscLbl", "Amt6", "TLbl", "Amt7"})
         EXPECT_EQ(l.pages[0].find(absent), nullptr) << absent;
