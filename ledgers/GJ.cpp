@@ -51,7 +51,9 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     report::Section &d = r.detail;
     d.name = QStringLiteral("Section1");
     d.height = 285;
-    d.field("Text2", "TranRefShort", 0, 0, 1005, 285).size(9).center();
+    // A prefix and an eight-digit serial ("CRV 99999998") are wider than the column: the serial
+    // wraps under its prefix.
+    d.field("Text2", "TranRefShort", 0, 0, 1005, 285).size(9).center().grows();
     d.field("Text7", "TranDate", 1008, 0, kCodeLeft - 1008, 285).format("dd-MM-yy").size(9).center();
     d.field("Text6", "AccCode", kCodeLeft, 0, 1008, 285).size(9).center();
     d.field("Text4", "AccName", 3168, 0, 3015, 285).size(9).grows();
