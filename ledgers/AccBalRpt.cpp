@@ -163,11 +163,11 @@ void groupHeaders(Report &r, bool six)
 {
     // The heading lines print their balance in larger type than the columns below them: the
     // balance and its side get boxes of their own, wide enough for a total in the main type's
-    // 11.25 pt bold ("(999,999,999,999,999.99)") and for "Credit" beside it, with a blank
-    // between them.
+    // 11.25 pt bold ("(999,999,999,999,999.99)") and for "Credit" beside it, with more than
+    // two blanks between them so that the two read apart.
     const int width = widthOf(r);
     const Col side{width - 700, 700};
-    const Col bal{side.left - 2680, 2640};
+    const Col bal{side.left - 2780, 2640};
     Section &main = r.group(0).header;
     main.name = QStringLiteral("Section6");
     main.height = 400;

@@ -11,9 +11,15 @@ namespace kevra::ledgers {
 namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
 // The amount columns, each wide enough for a total of 15 integer digits in the totals' bold
-// type; the description gives way and grows instead. The side ends inside the totals box.
-constexpr int kAmountWidth = 2080, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
-              kCreditLeft = kBalanceLeft - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
+// type; the description gives way and grows instead. The side ends inside the totals box, and
+// stands a little apart from the balance so that a balance filling its column and "Credit"
+// still read as two words.
+constexpr int kAmountWidth = 2080, kSideLeft = 9792, kSideGap = 80,
+              kBalanceLeft = kSideLeft - kSideGap - kAmountWidth, kCreditLeft = kBalanceLeft - kAmountWidth,
+              kDebitLeft = kCreditLeft - kAmountWidth;
+// The date takes what "dd-MM-yy" needs, leaving the reference room for a type's prefix and an
+// eight-digit serial on one line ("CRV 99999998"); a longer one wraps.
+constexpr int kRefLeft = 800, kRefWidth = 1240, kDescLeft = 2100;
 
 // A screen's amount text grouped by thousands; empty stays empty.
 QString grouped(const QString &shown)
@@ -49,21 +55,21 @@ void AccLedger::define()
     report::Section &ph = r.pageHeader;
     ph.height = 530;
     ph.box("Shape3", 0, 0, 10365, 285).filled(kLedgerLightGrey);
-    ph.label("Label7", 0, 0, 1008, 285, QStringLiteral("Date")).center().bold();
-    ph.label("Label1", 1008, 0, 1008, 285, QStringLiteral("Tran. No.")).center().bold().italic();
-    ph.label("Label2", 2160, 0, kDebitLeft - 2160, 285, QStringLiteral("Description")).bold().italic();
+    ph.label("Label7", 0, 0, kRefLeft, 285, QStringLiteral("Date")).center().bold();
+    ph.label("Label1", kRefLeft, 0, kRefWidth, 285, QStringLiteral("Tran. No.")).center().bold().italic();
+    ph.label("Label2", kDescLeft + 144, 0, kDebitLeft - kDescLeft - 144, 285, QStringLiteral("Description")).bold().italic();
     ph.label("Lbl1", kDebitLeft, 0, kAmountWidth, 285).right().bold().italic();
     ph.label("Lbl2", kCreditLeft, 0, kAmountWidth, 285).right().bold().italic();
     ph.label("Lbl3", kBalanceLeft, 0, kAmountWidth, 285).right().bold().italic();
-    ph.label("Bal1", 2016, 288, 3165, 240).size(8.25).italic().grows();
+    ph.label("Bal1", kDescLeft, 288, 3165, 240).size(8.25).italic().grows();
     ph.label("Bal2", kBalanceLeft, 288, kAmountWidth, 240).size(8.25).right().bold().grows().total().format(QStringLiteral("#,##0.00"));
     ph.label("Bal3", kSideLeft, 288, 570, 240).size(8.25).center().bold().grows();
 
     report::Section &d = r.detail;
     d.height = 243;
-    d.field("Text7", "trandate", 0, 0, 1008, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
-    d.field("Text2", "tranrefshort", 1015, 0, 1001, 240).size(8.25).center();
-    d.field("Text1", "desc", 2016, 0, kDebitLeft - 2016, 240).size(8.25).grows();
+    d.field("Text7", "trandate", 0, 0, kRefLeft, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
+    d.field("Text2", "tranrefshort", kRefLeft, 0, kRefWidth, 240).size(8.25).center().grows();
+    d.field("Text1", "desc", kDescLeft, 0, kDebitLeft - kDescLeft, 240).size(8.25).grows();
     d.field("Text3", "debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text5", "credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text4", "balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().total().format(kSigned);
@@ -75,7 +81,7 @@ void AccLedger::define()
     report::Section &foot = r.reportFooter;
     foot.height = 435;
     foot.box("Shape2", 0, 144, 10365, 288).filled(kLedgerLightGrey);
-    foot.label("TtlLbl", 2016, 144, kDebitLeft - 2016 - 100, 285).right().bold().italic();
+    foot.label("TtlLbl", kDescLeft, 144, kDebitLeft - kDescLeft - 100, 285).right().bold().italic();
     foot.sum("Function1", "debit", kDebitLeft, 144, kAmountWidth, 285).right().bold().total().format(kSigned);
     foot.sum("Function2", "credit", kCreditLeft, 144, kAmountWidth, 285).right().bold().total().format(kSigned);
     foot.label("Total1", kBalanceLeft, 144, kAmountWidth, 285).right().bold().total().format(QStringLiteral("#,##0.00"));

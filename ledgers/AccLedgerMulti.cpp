@@ -10,9 +10,14 @@ namespace {
 const QString kSigned = QStringLiteral("#,##0.00;(#,##0.00)");
 const QString kPlain = QStringLiteral("0.00;(0.00)");
 // The amount columns, each wide enough for a total of 15 integer digits; the description gives
-// way and grows instead.
-constexpr int kAmountWidth = 1900, kSideLeft = 9792, kBalanceLeft = kSideLeft - kAmountWidth,
-              kCreditLeft = kBalanceLeft - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
+// way and grows instead. The side stands a little apart from the balance, so that a balance
+// filling its column and "Credit" still read as two words.
+constexpr int kAmountWidth = 1900, kSideLeft = 9792, kSideGap = 80,
+              kBalanceLeft = kSideLeft - kSideGap - kAmountWidth, kCreditLeft = kBalanceLeft - kAmountWidth,
+              kDebitLeft = kCreditLeft - kAmountWidth;
+// The date takes what "dd-MM-yy" needs, leaving the reference room for a type's prefix and an
+// eight-digit serial on one line ("CRV 99999998"); a longer one wraps.
+constexpr int kRefLeft = 1000, kRefWidth = 1240, kDescLeft = 2304;
 } // namespace
 
 AccLedgerMulti::AccLedgerMulti(Session &session, AccLedgerMultiInput input) : m_report(QStringLiteral("Account Ledgers"))
@@ -41,21 +46,22 @@ void AccLedgerMulti::define()
     // The name grows, pushing the period caption below it down.
     gh.field("Text8", "AccountName", 1584, 50, 8790, 300).grows();
     gh.label("DateLbl", 144, 350, 10224, 300).size(8.25).grows();
-    gh.label("Label7", 0, 720, 1152, 285, QStringLiteral("Date")).center();
-    gh.label("Label1", 1152, 720, 1146, 285, QStringLiteral("Tran. No.")).center();
+    gh.label("Label7", 0, 720, kRefLeft, 285, QStringLiteral("Date")).center();
+    gh.label("Label1", kRefLeft, 720, kRefWidth, 285, QStringLiteral("Tran. No.")).center();
     gh.label("Label2", 2448, 720, kDebitLeft - 2448, 285, QStringLiteral("Description"));
     gh.label("Lbl1", kDebitLeft, 720, kAmountWidth, 285).right();
     gh.label("Lbl2", kCreditLeft, 720, kAmountWidth, 285).right();
     gh.label("Lbl3", kBalanceLeft, 720, 10365 - kBalanceLeft, 285).right();
-    gh.label("BBF1", 2304, 1008, kDebitLeft - 2304, 240, QStringLiteral("Balance Brought Forward ...")).size(8.25);
+    // The brought-forward line has no debit or credit: its caption runs on under their heads.
+    gh.label("BBF1", kDescLeft, 1008, kBalanceLeft - 200 - kDescLeft, 240, QStringLiteral("Balance Brought Forward ...")).size(8.25);
     gh.field("BBF2", "OpBalance", kBalanceLeft, 1008, kAmountWidth, 240).size(8.25).right().total().format(kSigned);
     gh.field("BBF3", "OpStatus", kSideLeft, 1008, 570, 240).size(8.25).center();
 
     report::Section &d = r.detail;
     d.height = 240;
-    d.field("Text7", "TranDate", 0, 0, 1152, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
-    d.field("Text2", "TranRefShort", 1152, 0, 1140, 240).size(8.25).center();
-    d.field("Text1", "Desc", 2304, 0, kDebitLeft - 2304, 240).size(8.25).grows();
+    d.field("Text7", "TranDate", 0, 0, kRefLeft, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
+    d.field("Text2", "TranRefShort", kRefLeft, 0, kRefWidth, 240).size(8.25).center().grows();
+    d.field("Text1", "Desc", kDescLeft, 0, kDebitLeft - kDescLeft, 240).size(8.25).grows();
     d.field("Text3", "Debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text5", "Credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text4", "Balance", kBalanceLeft, 0, kAmountWidth, 240).size(8.25).right().total().format(kSigned);

@@ -45,7 +45,8 @@ void defineBalSheet(report::Report &r, const Session &session, const QString &ba
     statementEnd.height = 765;
     statementEnd.pageBreakAfter = true;
     statementEnd.line("Line2", 0, 288, width);
-    statementEnd.label("Label2", 1296, 288, 735, 288, "Total").size(12).bold().italic().right();
+    // "Total" ends well short of the statement's name after it: two blanks of its type at least.
+    statementEnd.label("Label2", 1196, 288, 735, 288, "Total").size(12).bold().italic().right();
     statementEnd.field("Text5", "FSType", 2160, 288, amountLeft - 2160 - 144, 288).size(12).bold().italic().grows();
     statementEnd.sum("Function2", "Balance", amountLeft, 288, amountWidth, 288).total().format(amount).size(12).bold().right();
     statementEnd.box("Shape1", 0, 576, width, 45).filled(grey, false);

@@ -13,6 +13,9 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     // The amount columns hold a total of 15 integer digits in the totals' bold type, ending a
     // little inside the totals box; the description gives way and grows.
     constexpr int kAmountWidth = 2150, kCreditLeft = width - 60 - kAmountWidth, kDebitLeft = kCreditLeft - kAmountWidth;
+    // The code's column stands off the name's, whose head opens with a blank: the two heads
+    // still read as two.
+    constexpr int kCodeLeft = 2060;
     const QColor grey(224, 224, 224);
     const QString amount = QStringLiteral("#,##0.00;(#,##0.00)");
     const QString long_ = QStringLiteral("mmmm dd, yyyy");
@@ -38,8 +41,8 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     ph.height = 405;
     ph.box("Shape3", 0, 0, width, 285).filled(grey, false);
     ph.label("Label1", 0, 0, 1005, 285, "Tran. No.").size(9).bold().italic().center();
-    ph.label("Label4", 1008, 0, 1155, 285, "Date").size(9).bold().italic().center();
-    ph.label("Label5", 2160, 0, 1005, 285, " Acc Code").size(9).bold().italic().center();
+    ph.label("Label4", 1008, 0, kCodeLeft - 1008, 285, "Date").size(9).bold().italic().center();
+    ph.label("Label5", kCodeLeft, 0, 1005, 285, " Acc Code").size(9).bold().italic().center();
     ph.label("Label3", 3168, 0, 3162, 285, " Account Name").size(9).bold().italic();
     ph.label("Label2", 6336, 0, kDebitLeft - 6336, 285, " Description").size(9).bold().italic();
     ph.label("Lbl1", kDebitLeft, 0, kAmountWidth, 285, "Debit " + session.CurrencySymbol).size(9).bold().italic().right();
@@ -48,9 +51,11 @@ void defineGJ(report::Report &r, const Session &session, const QDate &from, cons
     report::Section &d = r.detail;
     d.name = QStringLiteral("Section1");
     d.height = 285;
-    d.field("Text2", "TranRefShort", 0, 0, 1005, 285).size(9).center();
-    d.field("Text7", "TranDate", 1008, 0, 1155, 285).format("dd-MM-yy").size(9).center();
-    d.field("Text6", "AccCode", 2160, 0, 1008, 285).size(9).center();
+    // A prefix and an eight-digit serial ("CRV 99999998") are wider than the column: the serial
+    // wraps under its prefix.
+    d.field("Text2", "TranRefShort", 0, 0, 1005, 285).size(9).center().grows();
+    d.field("Text7", "TranDate", 1008, 0, kCodeLeft - 1008, 285).format("dd-MM-yy").size(9).center();
+    d.field("Text6", "AccCode", kCodeLeft, 0, 1008, 285).size(9).center();
     d.field("Text4", "AccName", 3168, 0, 3015, 285).size(9).grows();
     d.field("Text1", "Desc", 6336, 0, kDebitLeft - 6336 - 60, 285).size(9).grows();
     d.field("Text3", "Debit", kDebitLeft, 0, kAmountWidth, 285).money().format(amount).size(9).right();

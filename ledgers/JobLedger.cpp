@@ -50,7 +50,8 @@ void JobLedger::define()
     d.field("Text7", "trandate", 0, 0, 1005, 240).size(8.25).center().format(QStringLiteral("dd-MM-yy"));
     d.field("Text8", "TranRefShort", 1008, 0, 1008, 240).size(8.25).center().grows();
     d.field("Text6", "AccCode", 2016, 0, 1155, 240).size(8.25).center().grows();
-    d.field("Text2", "AccName", 3168, 0, 2295, 240).size(8.25).grows();
+    // The name wraps within its head's width, clear of the description beside it.
+    d.field("Text2", "AccName", 3168, 0, 2160, 240).size(8.25).grows();
     d.field("Text1", "desc", 5472, 0, kDescWidth, 240).size(8.25).grows();
     d.field("Text3", "debit", kDebitLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);
     d.field("Text5", "credit", kCreditLeft, 0, kAmountWidth, 240).size(8.25).right().money().format(kSigned);

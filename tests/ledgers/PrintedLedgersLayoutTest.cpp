@@ -1,7 +1,8 @@
 // The printed ledgers (account, multi-account, job), the day book and the financial statements
 // with long account names and narrations and the largest amounts: names and narrations grow and
 // push the next lines down, no amount loses a digit, nothing prints over anything else, and the
-// totals show negatives as the lines do.
+// totals show negatives as the lines do. References carry eight-digit serials ("CRV 99999998"),
+// and running balances and totals reach 15 integer digits.
 #include "common/report/Layout.h"
 #include "ledgers/AccLedger.h"
 #include "ledgers/AccLedgerMulti.h"
@@ -20,6 +21,8 @@ const QString kLongNarration = QStringLiteral(
     "Received against invoices 101, 102 and 117 by cheque 004512 of the National Bank, Mall Road branch, "
     "less withholding tax deducted at source and the discount allowed for early payment");
 const qlonglong kLargest = 99999999999999; // 999,999,999,999.99
+// A running balance, a heading's balance or a total of many documents: 15 integer digits.
+const qlonglong kLargestTotal = 99999999999999999; // 999,999,999,999,999.99
 
 class PrintedLedgers : public SessionTest {};
 
@@ -41,18 +44,18 @@ TEST_F(PrintedLedgers, AccountLedgerGrowsLongNarrationsAndFitsTheLargestAmounts)
 {
     std::vector<db::Recordset::Row> rows;
     for (int i = 0; i < 60; ++i)
-        rows.push_back({QDate(2026, 8, 1 + i % 28), QStringLiteral("BRV-%1").arg(i + 1),
+        rows.push_back({QDate(2026, 8, 1 + i % 28), QStringLiteral("CRV %1").arg(99999999 - i),
                         i % 3 == 0 ? kLongNarration : QStringLiteral("Cash sale"), qlonglong(1000000), QVariant(),
-                        -kLargest, QStringLiteral("Credit")});
+                        i % 2 ? -kLargest : -kLargestTotal, QStringLiteral("Credit")});
     ledgers::AccLedgerInput in;
     in.code = "12001001";
     in.name = kLongName;
     in.from = QDate(2026, 7, 1);
     in.to = QDate(2027, 6, 30);
     in.obText = "Balance Brought Forward  ";
-    in.obAmount = "999999999999.99";
+    in.obAmount = "999999999999999.99";
     in.obSide = "Credit";
-    in.balance = "999999999999.99";
+    in.balance = "999999999999999.99";
     in.status = "Credit";
     in.rows = db::Recordset({"trandate", "tranrefshort", "desc", "debit", "credit", "balance", "status"}, rows);
     ledgers::AccLedger printout(session(), std::move(in));
@@ -68,13 +71,16 @@ TEST_F(PrintedLedgers, AccountLedgerGrowsLongNarrationsAndFitsTheLargestAmounts)
     EXPECT_EQ(narrations[0]->lines.join(' '), kLongNarration);
     EXPECT_GT(narrations[0]->lines.size(), 1);
     EXPECT_GT(narrations[1]->rect.top(), narrations[0]->rect.bottom());
+    // A reference of a prefix and an eight-digit serial prints on one line.
+    EXPECT_EQ(l.pages[0].find("Text2")->lines, QStringList{"CRV 99999999"});
+    EXPECT_EQ(l.pages.back().find("Total1")->text, "999,999,999,999,999.99");
 }
 
 TEST_F(PrintedLedgers, DayBookGrowsLongNamesAndShowsANegativeTotalInBrackets)
 {
     std::vector<db::Recordset::Row> rows = {
-        {"JV-1", QDate(2026, 8, 1), qlonglong(12001001), kLongName, kLongNarration, kLargest, QVariant()},
-        {"JV-1", QDate(2026, 8, 1), qlonglong(10001001), "Cash in Hand", "Cash sale", QVariant(), kLargest},
+        {"CRV 99999998", QDate(2026, 8, 1), qlonglong(12001001), kLongName, kLongNarration, kLargest, QVariant()},
+        {"CRV 99999998", QDate(2026, 8, 1), qlonglong(10001001), "Cash in Hand", "Cash sale", QVariant(), kLargest},
         {"JV-2", QDate(2026, 8, 2), qlonglong(10001001), "Cash in Hand", "Reversal", QVariant(), qlonglong(-50000)},
     };
     const db::Recordset data({"TranRefShort", "TranDate", "AccCode", "AccName", "Desc", "Debit", "Credit"}, rows);
@@ -85,6 +91,7 @@ TEST_F(PrintedLedgers, DayBookGrowsLongNamesAndShowsANegativeTotalInBrackets)
     const report::Page &p = l.pages.at(0);
     EXPECT_EQ(p.find("Text4")->lines.join(' '), kLongName);
     EXPECT_EQ(p.find("Text1")->lines.join(' '), kLongNarration);
+    EXPECT_EQ(p.find("Text2")->lines.join(' '), "CRV 99999998");
 
     // The credit total of a day whose credits net below zero reads as the grid shows it.
     const db::Recordset reversal({"TranRefShort", "TranDate", "AccCode", "AccName", "Desc", "Debit", "Credit"},
@@ -116,14 +123,16 @@ TEST_F(PrintedLedgers, JobLedgerGrowsItsNamesAndNarrationsAndFitsTheLargestAmoun
 
 TEST_F(PrintedLedgers, MultiLedgerGrowsNamesAndNarrationsAndFitsTheLargestAmounts)
 {
+    // The stored balances are absolute, their side beside them.
     const db::Recordset accounts({"AccCode", "AccountName", "OpBalance", "OpStatus", "ClBalance", "ClStatus"},
-                                 {{qlonglong(12001001), kLongName, kLargest, "Credit", kLargest, "Credit"},
-                                  {qlonglong(12001002), "Cash in Hand", kLargest, "Debit", kLargest, "Debit"}});
+                                 {{qlonglong(12001001), kLongName, kLargestTotal, "Credit", kLargestTotal, "Credit"},
+                                  {qlonglong(12001002), "Cash in Hand", kLargestTotal, "Debit", kLargestTotal, "Debit"}});
     std::vector<db::Recordset::Row> rows;
     for (int i = 0; i < 40; ++i)
-        rows.push_back({qlonglong(i + 1), QDate(2026, 8, 1 + i % 28), QStringLiteral("BRV %1").arg(i + 1),
+        rows.push_back({qlonglong(i + 1), QDate(2026, 8, 1 + i % 28), QStringLiteral("BRV %1").arg(99999999 - i),
                         qlonglong(i < 20 ? 12001001 : 12001002), i % 3 == 0 ? kLongNarration : QStringLiteral("Cash sale"),
-                        qlonglong(49999999999999), qlonglong(49999999999999), kLargest, "Credit", qlonglong(1)});
+                        qlonglong(49999999999999), qlonglong(49999999999999), i % 2 ? kLargest : kLargestTotal,
+                        i % 2 ? "Credit" : "Debit", qlonglong(1)});
     const db::Recordset postings(
         {"TranNo", "TranDate", "TranRefShort", "AccCode", "Desc", "Debit", "Credit", "Balance", "Status", "Serial"}, rows);
     for (const bool period : {false, true}) {
