@@ -190,7 +190,7 @@ public:
         // Sale documents of 45 lines; a cancelled invoice too.
         invoice = s.saleInvoice(saleDocument("99999999", QDate(2026, 8, 1), kCustomer, QStringLiteral("1000")));
         for (int i = 0; i < 3; ++i)
-            s.saleInvoice(saleDocument(QString::number(i + 1), QDate(2026, 8, 2 + 40 * i), i ? kCustomer2 : kCustomer,
+            s.saleInvoice(saleDocument(QString::number(i + 1), QDate(2026, 8, 2).addDays(40 * i), i ? kCustomer2 : kCustomer,
                                        QStringLiteral("0")));
         sales::SaleDocumentInput gone = saleDocument("7", QDate(2026, 8, 9), kCustomer, QStringLiteral("0"));
         gone.cancel = true;
