@@ -169,15 +169,16 @@ const std::vector<PendingFault> kPendingFaults = {
     {"ModifyBanks", "QLineEdit AccCodeTxt"},
     {"stored 1 on BankPayments", "QLineEdit BankAcc"},
     {"stored 1 on CashReceipts", "QLineEdit BankAcc"},
-    {"stored 1 on SaleInvoicesSimple", "QLineEdit (in SaleInvoicesSimple): locked text"},
     {"OpeningBalancesAcc", "QLineEdit (in OpeningBalancesAcc)"},
     {"Modify", "QTableView InvGrid"},
     {"stored 1 on SaleInvoicesSimple", "kevra::sales::SaleLineGrid Grid: row"},
+    {"stored 2 on SaleInvoicesSimple", "kevra::sales::SaleLineGrid Grid: row"},
     {"Employees", "QListWidget EmpList"},
 };
 
 bool pending(const QString &screen, const QString &fault)
 {
+    if (qEnvironmentVariableIsSet("SHOW_PENDING")) return false;
     return std::any_of(kPendingFaults.begin(), kPendingFaults.end(), [&](const PendingFault &p) {
         return screen.startsWith(QLatin1String(p.window)) && fault.startsWith(QLatin1String(p.fault));
     });
@@ -285,10 +286,13 @@ TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)
         sub->close();
         processDeferredDeletes();
     }
-    // Stored documents opened on their screens: the 45-line bank payment, an invoice and a receipt.
+    // Stored documents opened on their screens: the 45-line bank payment, an invoice of a customer
+    // of a 40-character name, one of a name past 70 characters (which reads from its start), and a
+    // receipt.
     db::Connection &conn = parent->session.Kevraconn;
-    for (const auto &[type, docNo] : {std::pair{TranTypeBankPayment, stress::LongBankPaymentNo},
-                                      std::pair{TranTypeSaleInvoice, qint64(1)}, std::pair{TranTypeCashReceipt, qint64(1)}}) {
+    for (const auto &[type, docNo] :
+         {std::pair{TranTypeBankPayment, stress::LongBankPaymentNo}, std::pair{TranTypeSaleInvoice, qint64(1)},
+          std::pair{TranTypeSaleInvoice, qint64(2)}, std::pair{TranTypeCashReceipt, qint64(1)}}) {
         const qint64 tranNo = conn.scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ? AND DocNo = ?"),
                                           {int(type), docNo})
                                   .toLongLong();
