@@ -184,6 +184,14 @@ bool pending(const QString &screen, const QString &fault)
     });
 }
 
+// Screens of long lists, which take the whole height of the client area for them: a line for
+// every account, a year's postings, the balances of hundreds of customers or accounts, and the
+// sale reports.
+const QStringList kWholeHeightScreens{"OpeningBalancesAcc",        "DailyJournal",   "CustomerBalances",
+                                      "CashBalances",              "AccBalances",    "SaleReport",
+                                      "SaleReportParty",           "ReceiptReport",  "SaleActivityReportInvoice",
+                                      "SaleActivityReportParty",   "AgingDebtors"};
+
 void expectFitsAndReads(QWidget *window, const QRect &room, const QString &screen)
 {
     SCOPED_TRACE(screen.toStdString());
@@ -267,6 +275,9 @@ TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)
         QWidget *sub = screen->parentWidget();
         const QRect room = parent->mdiArea()->viewport()->rect();
         expectFitsAndReads(sub, room, item.screen);
+        if (kWholeHeightScreens.contains(item.screen)) {
+            EXPECT_EQ(sub->height(), room.height()) << item.screen.toStdString() << " leaves its list short";
+        }
         // Filled, and with the windows its buttons and keys open looked at.
         for (QAbstractButton *button : fillOrOpenButtons(screen)) {
             const QString after = item.screen + QStringLiteral(" after ") + button->text();
