@@ -178,7 +178,9 @@ const std::vector<PendingFault> kPendingFaults = {
 
 bool pending(const QString &screen, const QString &fault)
 {
-    if (qEnvironmentVariableIsSet("SHOW_PENDING")) return false;
+    // With KEVRA_SHOW_PENDING_FAULTS set, they are reported too: to see which are still there.
+    if (qEnvironmentVariableIsSet("KEVRA_SHOW_PENDING_FAULTS"))
+        return false;
     return std::any_of(kPendingFaults.begin(), kPendingFaults.end(), [&](const PendingFault &p) {
         return screen.startsWith(QLatin1String(p.window)) && fault.startsWith(QLatin1String(p.fault));
     });
