@@ -110,6 +110,11 @@ QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientatio
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
         return m_columns.at(size_t(section)).caption;
+    // An amount column widens to its largest figure; a caption drawn in its middle would then
+    // stand over the blank left of the figures, so it ends where they end.
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0 && section < columnCount()
+        && m_columns.at(size_t(section)).money)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace kevra {
 
 namespace {
@@ -297,10 +299,16 @@ QWidget *Parent::openChild(const QString &screen)
     QMdiSubWindow *sub = m_mdi->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // Child screens place themselves at the top-left corner of the client area. A screen that
-    // wants all the room there is (a report with many columns) takes the whole client area.
+    // wants all the room there is (a report with many columns) takes the whole client area; one
+    // that wants only the height (a long list of lines its width already shows) takes the whole
+    // height at the width it asks for.
     sub->move(0, 0);
-    if (widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)
-        sub->resize(m_mdi->viewport()->size());
+    const QSizePolicy policy = widget->sizePolicy();
+    const QSize room = m_mdi->viewport()->size();
+    if (policy.horizontalPolicy() & QSizePolicy::ExpandFlag)
+        sub->resize(room);
+    else if (policy.verticalPolicy() & QSizePolicy::ExpandFlag)
+        sub->resize(std::min(sub->sizeHint().width(), room.width()), room.height());
     sub->show();
     m_mdi->setActiveSubWindow(sub);
     return widget;

@@ -110,6 +110,8 @@ OpeningBalancesAcc::OpeningBalancesAcc(Session &session, QWidget *parent)
     page->addWidget(TFrame);
     page->addLayout(buttons);
     resize(14880 / kTwipsPerPixel, 9525 / kTwipsPerPixel);
+    // A line for every account: the main window gives the grid its whole height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     Picker = new ui::AccountPicker(session, this);
     // The list opens below the first ten rows on display and above the rows further down.

@@ -8,8 +8,9 @@ class QLineEdit;
 
 namespace kevra::ui {
 
-// Makes the box read only; whenever its text changes while it is read only (a box may be opened
-// for typing for a while, as a walk-in customer's name is), it shows the text from its start.
+// Makes the box read only. It shows its text from the start whenever the user is not in it: when
+// the program sets a text, and when the user leaves it. A box opened for typing for a while (a
+// walk-in customer's name) keeps the cursor where the user puts it while the user is in it.
 void LockBox(QLineEdit *box);
 
 } // namespace kevra::ui

@@ -3,10 +3,12 @@
 #include "common/ui/AdministratorOnly.h"
 #include "shell/admin/AdminWidgets.h"
 #include "shell/admin/UserAccounts.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/GridColumns.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -23,9 +25,10 @@ UserRights::UserRights(Session &session, QWidget *parent) : QDialog(parent), m_s
     RightsRst = new UserRightsModel(session.Kevraconn, this);
     RightsGrid = new QTableView(this);
     RightsGrid->setModel(RightsRst);
-    RightsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RightsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    RightsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A right is chosen as a whole row and its status flipped, never typed into: Tab leaves the
+    // grid for the buttons, and Space flips the current row as a double click does.
+    ui::ChooseWholeRows(RightsGrid);
+    RightsGrid->installEventFilter(this);
     RightsGrid->verticalHeader()->hide();
     ui::sizeColumn(RightsGrid, UserRightsModel::IdColumn, admin::px(615));
     ui::sizeColumn(RightsGrid, UserRightsModel::TypeColumn, admin::px(6090));
@@ -90,6 +93,18 @@ void UserRights::RightsGrid_DblClick()
     if (id == 0 || !current.isValid())
         return;
     RightsRst->toggle(current.row(), id);
+}
+
+bool UserRights::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == RightsGrid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            RightsGrid_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void UserRights::SaveBttn_Click()

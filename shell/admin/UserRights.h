@@ -1,6 +1,6 @@
 // UserRights: the administrator's "User Rights Settings" dialog. It shows the rights in a grid
-// with one status column, the chosen operator's; a double click on a row flips that
-// operator's status. Changes for every operator stay pending until Save writes them together;
+// with one status column, the chosen operator's; a double click on a row, or Space on the
+// current row, flips that operator's status. Changes for every operator stay pending until Save writes them together;
 // Cancel and closing drop them.
 #pragma once
 
@@ -39,6 +39,9 @@ public slots:
     void RightsGrid_DblClick();
     void SaveBttn_Click();
     void CancelBttn_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ui::AdministratorOnly *m_admin = nullptr;

@@ -5,6 +5,7 @@
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
@@ -107,6 +108,32 @@ TEST_F(UserRightsTest, DoubleClickTogglesAndSaveReachesTheNextRightsCheck)
     // The operator's next check reads the saved row.
     loginAs(4);
     EXPECT_TRUE(session().IsRightDenied(RightBankPaymentsNew));
+}
+
+// From the keyboard: the arrows choose a right, Space flips it (twice: back as stored), and Tab
+// leaves the grid for the buttons at once instead of walking its cells.
+TEST_F(UserRightsTest, SpaceFlipsTheCurrentRightAndTabLeavesTheGrid)
+{
+    UserRights dlg(session());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    choose(dlg, 4);
+    dlg.RightsGrid->setFocus();
+    dlg.RightsGrid->setCurrentIndex(dlg.RightsRst->index(0, UserRightsModel::TypeColumn));
+    QTest::keyClick(dlg.RightsGrid, Qt::Key_Down);
+    const int right = dlg.RightsRst->rightId(1);
+    QTest::keyClick(dlg.RightsGrid, Qt::Key_Space);
+    EXPECT_EQ(shownStatus(dlg, right, 4), QStringLiteral("Not Allowed"));
+    QTest::keyClick(dlg.RightsGrid, Qt::Key_Space);
+    EXPECT_TRUE(shownStatus(dlg, right, 4).isEmpty());
+    QTest::keyClick(dlg.RightsGrid, Qt::Key_Space);
+
+    QTest::keyClick(dlg.RightsGrid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dlg.SaveBttn);
+    QTest::keyClick(dlg.SaveBttn, Qt::Key_Space);
+    EXPECT_TRUE(storedDenied(right, 4));
+    EXPECT_EQ(deniedCount(), 1);
 }
 
 TEST_F(UserRightsTest, ChangesOfSeveralOperatorsAreSavedTogether)

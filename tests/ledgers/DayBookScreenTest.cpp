@@ -40,6 +40,24 @@ TEST_F(BalancesTest, DayBookOpensEmptyOnTodayAndListsCancelledLinesMarked)
     EXPECT_EQ(screen.TranType->text(), "Journal Voucher No. 1");
 }
 
+// Amount columns widen to the largest figure they show; their captions stay over the figures, at
+// the right as the figures are, and the other captions keep the grid's own placing.
+TEST_F(BalancesTest, DayBookAmountCaptionsStandAtTheRightOverTheirFigures)
+{
+    DailyJournal screen(session());
+    screen.LedgerDt[0]->setDate(d("2026-07-31"));
+    screen.LedgerDt[1]->setDate(d("2026-08-03"));
+    screen.ViewBttn->click();
+    RecordsetTableModel *m = screen.GJGrid->gridModel();
+    ASSERT_GT(m->rowCount(), 0);
+    for (int column = 0; column < m->columnCount(); ++column) {
+        SCOPED_TRACE(m->headerData(column, Qt::Horizontal).toString().toStdString());
+        const QVariant caption = m->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+        const bool figures = Qt::Alignment(m->index(0, column).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight;
+        EXPECT_EQ(caption.isValid() && (Qt::Alignment(caption.toInt()) & Qt::AlignRight), figures);
+    }
+}
+
 TEST_F(BalancesTest, AnotherViewOnTheSameScreenShowsExactlyWhatAFreshScreenShows)
 {
     // A View reloads the rows in the last View's memory: nothing of the last range may stay.

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace kevra::test {
 namespace {
 
@@ -149,6 +151,63 @@ TEST_F(InvoiceScreenTest, AmountBoxesHoldTheLargestAmountAndTheNameReadsFromItsS
     for (QLineEdit *box : {s->PartyBal, s->TExc, s->Discount, s->NetTotal, s->Received, s->Balance})
         for (const QString &amount : kLargestAmountForms)
             EXPECT_EQ(boxCutsText(box, amount).toStdString(), "");
+}
+
+// The customer's name box reads from the start of a long name however the name came into it: a
+// name set while the box was open for a walk-in customer's name, a stored name, a walk-in name
+// the user typed and left.
+TEST_F(InvoiceScreenTest, ALongCustomerNameReadsFromItsStartWhateverCameBefore)
+{
+    const QString longName = QStringLiteral("Northern Bank of Commerce and Textile Mills (Private) Limited, Head Office");
+    const QString walkInName = QStringLiteral("Passing Trade Customer Paying Cash at the Counter, Mall Road Branch");
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {longName, kDelta});
+    session().AccListRst.load(db());
+    sales::SaleDocumentInput walkIn = invoice("1", {{"Design", "1", "100"}}, "0", "100", AccWalkInCustomer);
+    walkIn.partyName = walkInName;
+    post(walkIn);
+    post(invoice("2", {{"Design", "1", "100"}}));
+
+    struct Case {
+        const char *what;
+        std::function<void(SaleInvoicesSimple &)> steps;
+        QString name;
+    };
+    const auto typeWalkInName = [&](SaleInvoicesSimple &s) {
+        typeCustomer(s, AccWalkInCustomer);
+        s.PartyNameTxt->setFocus();
+        QTest::keyClicks(s.PartyNameTxt, walkInName);
+        QTest::keyClick(s.PartyNameTxt, Qt::Key_Tab);
+    };
+    const std::vector<Case> cases = {
+        {"the customer's code typed", [&](SaleInvoicesSimple &s) { typeCustomer(s, kDelta); }, longName},
+        {"the code typed after the walk-in customer's",
+         [&](SaleInvoicesSimple &s) {
+             typeCustomer(s, AccWalkInCustomer);
+             typeCustomer(s, kDelta);
+         },
+         longName},
+        {"a walk-in name typed and left", typeWalkInName, walkInName},
+        {"a stored invoice opened after a walk-in name was typed",
+         [&](SaleInvoicesSimple &s) {
+             typeWalkInName(s);
+             s.PrevBttn->click();
+         },
+         longName},
+        {"a stored walk-in invoice opened",
+         [&](SaleInvoicesSimple &s) {
+             s.PrevBttn->click();
+             s.PrevBttn->click();
+         },
+         walkInName},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = open();
+        c.steps(*s);
+        EXPECT_EQ(s->PartyNameTxt->text(), c.name);
+        EXPECT_NE(QApplication::focusWidget(), s->PartyNameTxt);
+        EXPECT_TRUE(showsTextFromStart(s->PartyNameTxt));
+    }
 }
 
 TEST_F(InvoiceScreenTest, RefusalsKeepTheInputAndWriteNothing)

@@ -169,19 +169,30 @@ const std::vector<PendingFault> kPendingFaults = {
     {"ModifyBanks", "QLineEdit AccCodeTxt"},
     {"stored 1 on BankPayments", "QLineEdit BankAcc"},
     {"stored 1 on CashReceipts", "QLineEdit BankAcc"},
-    {"stored 1 on SaleInvoicesSimple", "QLineEdit (in SaleInvoicesSimple): locked text"},
     {"OpeningBalancesAcc", "QLineEdit (in OpeningBalancesAcc)"},
     {"Modify", "QTableView InvGrid"},
     {"stored 1 on SaleInvoicesSimple", "kevra::sales::SaleLineGrid Grid: row"},
+    {"stored 2 on SaleInvoicesSimple", "kevra::sales::SaleLineGrid Grid: row"},
     {"Employees", "QListWidget EmpList"},
 };
 
 bool pending(const QString &screen, const QString &fault)
 {
+    // With KEVRA_SHOW_PENDING_FAULTS set, they are reported too: to see which are still there.
+    if (qEnvironmentVariableIsSet("KEVRA_SHOW_PENDING_FAULTS"))
+        return false;
     return std::any_of(kPendingFaults.begin(), kPendingFaults.end(), [&](const PendingFault &p) {
         return screen.startsWith(QLatin1String(p.window)) && fault.startsWith(QLatin1String(p.fault));
     });
 }
+
+// Screens of long lists, which take the whole height of the client area for them: a line for
+// every account, a year's postings, the balances of hundreds of customers or accounts, and the
+// sale reports.
+const QStringList kWholeHeightScreens{"OpeningBalancesAcc",        "DailyJournal",   "CustomerBalances",
+                                      "CashBalances",              "AccBalances",    "SaleReport",
+                                      "SaleReportParty",           "ReceiptReport",  "SaleActivityReportInvoice",
+                                      "SaleActivityReportParty",   "AgingDebtors"};
 
 void expectFitsAndReads(QWidget *window, const QRect &room, const QString &screen)
 {
@@ -266,6 +277,9 @@ TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)
         QWidget *sub = screen->parentWidget();
         const QRect room = parent->mdiArea()->viewport()->rect();
         expectFitsAndReads(sub, room, item.screen);
+        if (kWholeHeightScreens.contains(item.screen)) {
+            EXPECT_EQ(sub->height(), room.height()) << item.screen.toStdString() << " leaves its list short";
+        }
         // Filled, and with the windows its buttons and keys open looked at.
         for (QAbstractButton *button : fillOrOpenButtons(screen)) {
             const QString after = item.screen + QStringLiteral(" after ") + button->text();
@@ -285,10 +299,13 @@ TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)
         sub->close();
         processDeferredDeletes();
     }
-    // Stored documents opened on their screens: the 45-line bank payment, an invoice and a receipt.
+    // Stored documents opened on their screens: the 45-line bank payment, an invoice of a customer
+    // of a 40-character name, one of a name past 70 characters (which reads from its start), and a
+    // receipt.
     db::Connection &conn = parent->session.Kevraconn;
-    for (const auto &[type, docNo] : {std::pair{TranTypeBankPayment, stress::LongBankPaymentNo},
-                                      std::pair{TranTypeSaleInvoice, qint64(1)}, std::pair{TranTypeCashReceipt, qint64(1)}}) {
+    for (const auto &[type, docNo] :
+         {std::pair{TranTypeBankPayment, stress::LongBankPaymentNo}, std::pair{TranTypeSaleInvoice, qint64(1)},
+          std::pair{TranTypeSaleInvoice, qint64(2)}, std::pair{TranTypeCashReceipt, qint64(1)}}) {
         const qint64 tranNo = conn.scalar(QStringLiteral("SELECT TranNo FROM Transactions WHERE TranType = ? AND DocNo = ?"),
                                           {int(type), docNo})
                                   .toLongLong();

@@ -189,9 +189,7 @@ void checkLockedBox(QLineEdit *box, QStringList &faults)
     const int room = textRoom(box);
     if (needed <= room)
         return;
-    box->repaint(); // a line edit scrolls its text to the cursor as it paints
-    const bool fromStart = box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2)) == 0
-                           && !(QStyle::visualAlignment(box->layoutDirection(), box->alignment()) & Qt::AlignRight);
+    const bool fromStart = showsTextFromStart(box);
     if (text.size() <= kWholeTextLength || !fromStart)
         faults << QStringLiteral("%1: locked text \"%2\" needs %3 px, has %4%5")
                       .arg(nameOf(box), text)
@@ -372,6 +370,13 @@ int textRoomOf(const QLineEdit *box)
     const QMargins margins = box->textMargins();
     // QLineEdit keeps 2 pixels clear on either side of its text.
     return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+bool showsTextFromStart(QLineEdit *box)
+{
+    box->repaint(); // a line edit scrolls its text to the cursor as it paints
+    return box->cursorPositionAt(QPoint(box->contentsRect().left() + 4, box->height() / 2)) == 0
+           && !(QStyle::visualAlignment(box->layoutDirection(), box->alignment()) & Qt::AlignRight);
 }
 
 QString boxCutsText(const QLineEdit *box, const QString &text)

@@ -29,6 +29,9 @@ inline const QStringList kLargestAmountForms{"(999,999,999,999.99)", "-999,999,9
 
 // The width a text box gives its text: inside its frame and its own side margins.
 int textRoomOf(const QLineEdit *box);
+// Whether a box shows the first character of its text at its left edge (a text longer than the
+// box is cut at its end, not at its start).
+bool showsTextFromStart(QLineEdit *box);
 // Why a text box would not show a text whole from its start (too wide for the box), or empty.
 QString boxCutsText(const QLineEdit *box, const QString &text);
 
