@@ -3,6 +3,7 @@
 #include "accounts/AccountSearchModel.h"
 #include "common/session/Session.h"
 #include "common/ui/FocusChain.h"
+#include "common/ui/GridColumns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,17 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
     InvGrid->setColumnWidth(AccountSearchModel::AccL3Col, 5115 / 15);
     InvGrid->setColumnWidth(AccountSearchModel::AccL1Col, 4005 / 15);
     InvGrid->setColumnWidth(AccountSearchModel::AccL2Col, 4005 / 15);
+    // Account names run longer than type names: the type columns are no wider than the names
+    // they show (up to their designed width), and the account's column takes the room left.
+    ui::stretchColumn(InvGrid, AccountSearchModel::AccL3Col);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c : {int(AccountSearchModel::AccL1Col), int(AccountSearchModel::AccL2Col)}) {
+            int widest = InvGrid->horizontalHeader()->sectionSizeHint(c);
+            for (int r = 0, rows = std::min(m_model->rowCount(), 2000); r < rows; ++r)
+                widest = std::max(widest, ui::cellTextWidth(InvGrid, m_model->index(r, c).data().toString()));
+            InvGrid->setColumnWidth(c, std::min(4005 / 15, widest));
+        }
+    });
 
     SearchBox = new QLineEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
@@ -46,7 +58,7 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
     layout->addWidget(makeHeading(QStringLiteral("Chart of Accounts")));
     layout->addLayout(search);
     layout->addWidget(InvGrid, 1);
-    resize((5115 + 4005 + 4005) / 15 + 40, 480);
+    resize((5115 + 4005 + 4005) / 15 + 60, 480);
 
     connect(SearchBox, &QLineEdit::textEdited, this, &ChartofAccounts::SearchBox_KeyUp);
     connect(RefBttn, &QPushButton::clicked, this, &ChartofAccounts::RefBttn_Click);

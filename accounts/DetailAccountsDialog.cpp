@@ -228,17 +228,8 @@ void DetailAccountsDialog::bindSources()
 void DetailAccountsDialog::keepRoomForNames()
 {
     // The accounts are what the screen is for: their list keeps room for the names it holds,
-    // beside a scroll bar, however many boxes the fields beside it hold; at least as much as a
-    // name as long as real ones run, and at most twice that (a longer name is cut).
-    const QFontMetrics fm = L3List->fontMetrics();
-    const int typical = fm.horizontalAdvance(ui::TypicalName);
-    int widest = typical;
-    for (int i = 0; i < L3List->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(L3List->item(i)->text()));
-    L3List->setMinimumWidth(std::min(widest, 2 * typical) +
-                            2 * (L3List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, L3List) + 1) +
-                            2 * L3List->frameWidth() +
-                            L3List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, L3List));
+    // however many boxes the fields beside it hold.
+    ui::keepRoomForNames(L3List);
 }
 
 QLineEdit *DetailAccountsDialog::line(int index) const

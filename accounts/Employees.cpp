@@ -4,6 +4,7 @@
 #include "common/ui/BoundForm.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/FocusChain.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Platform.h"
 
@@ -52,6 +53,9 @@ Employees::Employees(Session &session, QWidget *parent)
     setWindowTitle(QStringLiteral("Employees"));
     EmpList = new QListWidget(this);
     EmpList->setObjectName(QStringLiteral("EmpList"));
+    // The list of names is what the screen walks through: it keeps room for the names it holds.
+    connect(EmpList->model(), &QAbstractItemModel::rowsInserted, this, [this] { ui::keepRoomForNames(EmpList); });
+    connect(EmpList->model(), &QAbstractItemModel::modelReset, this, [this] { ui::keepRoomForNames(EmpList); });
     auto *fields = new QFormLayout;
     for (const TextField &f : kTextFields) {
         auto *box = new QLineEdit(this);

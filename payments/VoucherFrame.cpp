@@ -6,6 +6,7 @@
 #include "common/text/NumberToWords.h"
 #include "common/ui/AmountBox.h"
 #include "common/ui/AccountPicker.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
@@ -93,6 +94,9 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     if (kind.balancing != BalancingSide::None) {
         BankCode = textBox(this, 8);
         BankAcc = lockedBox(this);
+        // A cash voucher has no cheque row to widen the name's columns: the box keeps room for a
+        // name as long as real ones run.
+        ui::keepWideEnoughFor(BankAcc, ui::TypicalName);
         BalLbl = new QLabel(QStringLiteral("Balance "), this);
         CBBalance = lockedBox(this);
         ui::keepWideEnoughForAmounts(CBBalance);

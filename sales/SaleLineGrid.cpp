@@ -1,6 +1,9 @@
 #include "sales/SaleLineGrid.h"
 
+#include "common/ui/GridColumns.h"
+
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -39,6 +42,13 @@ void SaleLineGrid::setLineModel(SaleLineModel *model)
     setModel(model);
     for (int c = 0; c < SaleLineColumnCount; ++c)
         setColumnWidth(c, model->headerData(c, Qt::Horizontal, Qt::SizeHintRole).toSize().width());
+    if (!m_descriptionStretches) {
+        // Descriptions run long: theirs is the column that takes the room the grid has left, and
+        // the details button follows the column's edge.
+        m_descriptionStretches = true;
+        ui::stretchColumn(this, ColDescription);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, &SaleLineGrid::placeDetailsButton);
+    }
     connect(model, &SaleLineModel::amountEdited, this, &SaleLineGrid::totalNeeded);
     connect(model, &QAbstractItemModel::modelReset, this, &SaleLineGrid::placeDetailsButton);
 }

@@ -60,6 +60,7 @@ protected:
 private:
     void placeDetailsButton();
     SaleLineModel *m_model = nullptr;
+    bool m_descriptionStretches = false;
     int m_detailsRow = -1;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QEvent>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QStyle>
 #include <QTableView>
 
@@ -218,6 +219,18 @@ void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
     const int nameFloor = grid->columnWidth(nameColumn);
     new ColumnStretcher(grid, {{nameColumn, nameFloor, std::max(nameFloor, cellTextWidth(grid, TypicalLongName))},
                                {column, floor, 0}});
+}
+
+void keepRoomForNames(QListWidget *list)
+{
+    const QFontMetrics fm = list->fontMetrics();
+    const int typical = fm.horizontalAdvance(TypicalName);
+    int widest = typical;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(list->item(i)->text()));
+    list->setMinimumWidth(std::min(widest, 2 * typical)
+                          + 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1)
+                          + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }
 
 } // namespace kevra::ui

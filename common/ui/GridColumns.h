@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+class QListWidget;
 class QTableView;
 
 namespace kevra::ui {
@@ -56,6 +57,9 @@ void shareRoomLeft(QTableView *grid, const std::vector<int> &columns);
 // Like stretchColumn, but the room left goes first to a name column (kept at least at its
 // present width), up to the width of a long name, and the stretching column takes the rest.
 void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels = 0);
+// Keeps a list of names wide enough for the names it holds, beside a scroll bar: at least a
+// name as long as real ones run, and at most twice that (a longer name is cut).
+void keepRoomForNames(QListWidget *list);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
 // The width a grid needs to show its columns side by side: columnsWidth (by default the visible

@@ -154,38 +154,6 @@ QList<QAbstractButton *> fillOrOpenButtons(QWidget *window)
     return out;
 }
 
-// What a user on the smallest desktop sees of a window: all of it on the screen (a child within
-// the main window's client area) and every caption and text of it whole.
-//
-// Faults being mended on another branch, not yet on this one: the window (as the test names it)
-// and the start of the fault's line. Each entry leaves with its mending.
-struct PendingFault {
-    const char *window;
-    const char *fault;
-};
-const std::vector<PendingFault> kPendingFaults = {
-    {"ModifyCustomers", "QListWidget L3List"},
-    {"Jobs", "QTableView Grid"},
-    {"ModifyBanks", "QLineEdit AccCodeTxt"},
-    {"stored 1 on BankPayments", "QLineEdit BankAcc"},
-    {"stored 1 on CashReceipts", "QLineEdit BankAcc"},
-    {"OpeningBalancesAcc", "QLineEdit (in OpeningBalancesAcc)"},
-    {"Modify", "QTableView InvGrid"},
-    {"stored 1 on SaleInvoicesSimple", "kevra::sales::SaleLineGrid Grid: row"},
-    {"stored 2 on SaleInvoicesSimple", "kevra::sales::SaleLineGrid Grid: row"},
-    {"Employees", "QListWidget EmpList"},
-};
-
-bool pending(const QString &screen, const QString &fault)
-{
-    // With KEVRA_SHOW_PENDING_FAULTS set, they are reported too: to see which are still there.
-    if (qEnvironmentVariableIsSet("KEVRA_SHOW_PENDING_FAULTS"))
-        return false;
-    return std::any_of(kPendingFaults.begin(), kPendingFaults.end(), [&](const PendingFault &p) {
-        return screen.startsWith(QLatin1String(p.window)) && fault.startsWith(QLatin1String(p.fault));
-    });
-}
-
 // Screens of long lists, which take the whole height of the client area for them: a line for
 // every account, a year's postings, the balances of hundreds of customers or accounts, and the
 // sale reports.
@@ -194,6 +162,8 @@ const QStringList kWholeHeightScreens{"OpeningBalancesAcc",        "DailyJournal
                                       "SaleReportParty",           "ReceiptReport",  "SaleActivityReportInvoice",
                                       "SaleActivityReportParty",   "AgingDebtors"};
 
+// What a user on the smallest desktop sees of a window: all of it on the screen (a child within
+// the main window's client area) and every caption and text of it whole.
 void expectFitsAndReads(QWidget *window, const QRect &room, const QString &screen)
 {
     SCOPED_TRACE(screen.toStdString());
@@ -201,8 +171,7 @@ void expectFitsAndReads(QWidget *window, const QRect &room, const QString &scree
     EXPECT_TRUE(room.contains(QRect(room.topLeft(), frame.size())))
         << "window " << frame.width() << "x" << frame.height() << " in " << room.width() << "x" << room.height();
     for (const QString &fault : readabilityFaults(window))
-        if (!pending(screen, fault))
-            ADD_FAILURE() << fault.toStdString();
+        ADD_FAILURE() << fault.toStdString();
 }
 
 // Runs a step that may open a modal window, and looks at the window it opens while it runs:
