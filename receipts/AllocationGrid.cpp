@@ -1,5 +1,6 @@
 #include "receipts/AllocationGrid.h"
 
+#include "common/ui/AmountBox.h"
 #include "common/ui/GridColumns.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ ui::EntryGrid::CellRefusal AllocationGrid::cellValueRefusal(const QModelIndex &i
 
 void AllocationGrid::prepareEditor(QLineEdit *editor, const QModelIndex &) const
 {
-    editor->setMaxLength(14);
+    editor->setMaxLength(ui::AmountTextLength);
 }
 
 void AllocationGrid::keyPressEvent(QKeyEvent *event)

@@ -145,7 +145,7 @@ void ReceiptFrame::buildLayout()
     auto *Frame2 = new QFrame(PartyFrame);
     auto *totals = new QGridLayout(Frame2);
     AdvTxt = new QLineEdit(Frame2);
-    AdvTxt->setMaxLength(14);
+    AdvTxt->setMaxLength(ui::AmountTextLength);
     AdvTxt->setAlignment(Qt::AlignRight);
     AdvTxt->setFont(bold);
     ui::keepWideEnoughForAmounts(AdvTxt);

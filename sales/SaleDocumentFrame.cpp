@@ -97,11 +97,11 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
     Grid->setLineModel(Lines);
 
     TExc = lockedBox(this);
-    Discount = textBox(this, 14);
+    Discount = textBox(this, ui::AmountTextLength);
     ui::FilterNumericKey(Discount);
     ui::AcceptUnsignedAmount(Discount);
     NetTotal = lockedBox(this);
-    Received = textBox(this, 14);
+    Received = textBox(this, ui::AmountTextLength);
     ui::FilterNumericKey(Received);
     ui::AcceptUnsignedAmount(Received);
     Balance = lockedBox(this);

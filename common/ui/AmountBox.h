@@ -9,6 +9,9 @@ class QLineEdit;
 namespace kevra::ui {
 
 inline const QString LargestAmountText = QStringLiteral("999,999,999,999.99");
+// The most characters an amount box or cell takes: the largest amount with its separators and a
+// sign, so that any amount the book may hold is typed or pasted whole and the save judges it.
+constexpr int AmountTextLength = 19;
 
 // Keeps a box at least as wide as a text shown in it needs.
 void keepWideEnoughFor(QLineEdit *box, const QString &text);

@@ -2,6 +2,7 @@
 
 #include "common/db/Recordset.h"
 #include "common/session/AccountList.h"
+#include "common/ui/AmountBox.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ LineColumn LineColumn::description(int widthTwips)
 
 LineColumn LineColumn::amount(const QString &caption, const QString &field, int widthTwips)
 {
-    return makeColumn(caption, field, widthTwips, Qt::AlignRight | Qt::AlignVCenter, LineColumnKind::Amount, 14,
+    return makeColumn(caption, field, widthTwips, Qt::AlignRight | Qt::AlignVCenter, LineColumnKind::Amount, AmountTextLength,
                       QStringLiteral("Select account before entering amount."));
 }
 

@@ -359,3 +359,28 @@ INSTANTIATE_TEST_SUITE_P(EveryAmountField, PastedAmountsTest,
                          });
 
 } // namespace
+
+// The largest amount a document may hold is taken whole, typed bare or pasted with its
+// separators, by the fields whose rules leave it room: no box or cell is too short for it.
+class LargestAmountTest : public PastedAmountsTest {};
+
+TEST_P(LargestAmountTest, IsStoredWhole)
+{
+    const auto &[target, pasted] = GetParam();
+    pasteAndSave(target.field, QString::fromLatin1(pasted.text));
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(QString::fromLatin1(target.stored)).toLongLong(), *pasted.taken);
+    EXPECT_EQ(receivables(), ledger());
+}
+
+const Target kRoomyTargets[] = {kTargets[5], kTargets[10], kTargets[11], kTargets[13], kTargets[14]};
+const Pasted kLargest[] = {
+    {"bare", "999999999999.99", 99999999999999},
+    {"with_separators", "999,999,999,999.99", 99999999999999},
+};
+
+INSTANTIATE_TEST_SUITE_P(RoomyFields, LargestAmountTest,
+                         ::testing::Combine(::testing::ValuesIn(kRoomyTargets), ::testing::ValuesIn(kLargest)),
+                         [](const ::testing::TestParamInfo<std::tuple<Target, Pasted>> &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
