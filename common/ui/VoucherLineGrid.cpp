@@ -51,7 +51,8 @@ EntryGrid::CellRefusal VoucherLineGrid::cellValueRefusal(const QModelIndex &inde
     const LineColumn &column = m_model->columns()[index.column()];
     if (column.kind != LineColumnKind::Amount)
         return {};
-    // Any number is taken here (the save judges its sign and size), unless it is too long.
+    // Any number is taken here (the save judges its sign and size), unless it is longer than the
+    // largest amount written with separators and a sign.
     if (typed.size() > column.maxLength)
         return refusedAmount(typed, column.caption, kLargestAmount);
     return amountRefusal(typed, column.caption, kLargestAmount);

@@ -101,9 +101,10 @@ TEST_F(WidgetTest, CellRulesRefuseBadValuesAndKeepThePreviousOne)
         {2, QString(251, 'd'), false, QString(250, 'd')},
         {3, "12345678901.23", true, "12345678901.23"}, // 14 characters
         {3, "123456789012.3", true, "123456789012.30"},
-        {3, "1234567890123.4", false, "123456789012.30"}, // 15 characters
-        {3, "12a", false, "123456789012.30"},
-        {3, "", false, "123456789012.30"},
+        {3, "999,999,999,999.99", true, "999999999999.99"}, // the largest amount, as pasted
+        {3, "1,234,567,890,123.45", false, "999999999999.99"}, // 20 characters
+        {3, "12a", false, "999999999999.99"},
+        {3, "", false, "999999999999.99"},
         {3, "1.005", true, "1.01"}, // rounded half away from zero to the cent
         {3, "-7", true, "-7.00"},
         {1, "Renamed", false, "Cash in Hand"},
@@ -185,7 +186,7 @@ TEST_F(WidgetTest, TypedCellsAreCheckedSilentlyAndEnterWalksToTheNextRow)
     typeIntoCell(Grid, Lines->index(0, 3), "12.50");
     EXPECT_EQ(boxes.count(), 0);
     // An amount the cell cannot take is not dropped without a word.
-    typeIntoCell(Grid, Lines->index(0, 3), "123456789012345");
+    typeIntoCell(Grid, Lines->index(0, 3), "12345678901234567890");
     EXPECT_EQ(Lines->text(0, 3), "12.50");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.lastTitle(), "Invalid Amount");
