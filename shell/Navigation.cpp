@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kevra {
 
 namespace {
@@ -30,7 +32,6 @@ QLabel *figure(bool strong, QWidget *parent)
 {
     auto *l = new QLabel(QStringLiteral("NIL"), parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(100);
     if (strong) {
         QFont f = l->font();
         f.setBold(true);
@@ -39,6 +40,10 @@ QLabel *figure(bool strong, QWidget *parent)
     } else {
         l->setStyleSheet(QStringLiteral("color: #404040;"));
     }
+    // A day's figures sum many documents: room for a negative sum of 15 integer digits with the
+    // currency before it, so the figure is never cut from its left.
+    l->setMinimumWidth(std::max(100, l->fontMetrics().horizontalAdvance(
+                                         QStringLiteral("Rs. (999,999,999,999,999.99)")) + 4));
     return l;
 }
 } // namespace
