@@ -56,7 +56,8 @@ TEST_F(SerialClaimTest, AllowsAFreeOrTheDocumentsOwnSerialAndRefusesOneAnotherDo
 
 TEST_F(SerialClaimTest, AStoredDocumentKeepsItsSerialInABookThatAlreadyHoldsItTwice)
 {
-    const qint64 twin = saveVoucher(1, "15");
+    const qint64 twin = saveVoucher(5, "15");
+    db().exec("UPDATE Transactions SET DocNo = 1 WHERE TranNo = ?", {twin});
     EXPECT_NO_THROW(claimSerial(db(), TranTypeBankPayment, 1, 1, first));
     EXPECT_NO_THROW(claimSerial(db(), TranTypeBankPayment, 1, 1, twin));
     // But a third document may not join them, nor may the twin move onto the second's serial.
