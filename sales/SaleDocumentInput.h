@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/db/Money.h"
-#include "sales/SaleLineModel.h"
+#include "sales/SaleLine.h"
 #include "sales/SaleTotals.h"
 
 #include <QDate>

@@ -18,11 +18,6 @@ QVariant amountOrNull(const std::optional<Money> &m)
 }
 } // namespace
 
-db::Recordset SaleLinesOf(db::Connection &conn, qint64 tranNo)
-{
-    return conn.query(QStringLiteral("SELECT * FROM stockflow WHERE TranNo = ? ORDER BY Serial"), {tranNo});
-}
-
 std::vector<SaleLine> saleLinesFrom(const db::Recordset &rows)
 {
     std::vector<SaleLine> lines;

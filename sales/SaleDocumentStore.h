@@ -15,7 +15,7 @@
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "common/session/PostingContext.h"
-#include "sales/SaleLineModel.h"
+#include "sales/SaleLine.h"
 
 #include <QDate>
 #include <QStringList>

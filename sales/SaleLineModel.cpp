@@ -45,32 +45,6 @@ std::optional<Money> rateOf(const QString &text)
 }
 } // namespace
 
-QString plainNumber(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-QString plainNumber(Money value)
-{
-    if (value.centsPart() == 0)
-        return QString::number(value.wholeUnits());
-    QString s = value.toString();
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    return s;
-}
-
-QString LineSummary(const std::vector<SaleLine> &lines)
-{
-    QString s;
-    for (const SaleLine &l : lines) {
-        s += QLatin1Char('(') + l.itemName + QStringLiteral(" - ") + plainNumber(l.quantity) + l.unit +
-             QStringLiteral(" @Rs.") + plainNumber(l.rate) + QStringLiteral(" =Rs.") + plainNumber(l.itemValue) +
-             QStringLiteral(") ");
-    }
-    return s;
-}
-
 SaleLineModel::SaleLineModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int SaleLineModel::rowCount(const QModelIndex &parent) const

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "common/db/Money.h"
+#include "sales/SaleLine.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -34,31 +35,11 @@ inline constexpr int SaleInvoiceGridCapacity = 200;
 inline constexpr int CreditNoteGridCapacity = 100;
 inline const QString kGiveDescription = QStringLiteral("Give Description");
 
-// One stored item line (a stockflow row).
-struct SaleLine {
-    int serial = 0;      // 1..n in grid order, set by linesToSave
-    QString itemName;
-    double quantity = 0; // StockOut
-    QString unit;
-    Money rate;
-    Money itemValue;     // quantity x rate, rounded to the cent once
-    QString productSerials;
-};
-
 // The grid's columns, in order.
 // The largest quantity or rate a line takes.
 inline constexpr double LargestLineEntry = 99999999.0;
 
 enum SaleLineColumn : int { ColDescription = 0, ColQuantity, ColUnit, ColRate, ColAmount, SaleLineColumnCount };
-
-// The stored lines of a document in Serial order (TranNo 0 gives none).
-db::Recordset SaleLinesOf(db::Connection &conn, qint64 tranNo);
-
-// "(name - 2hrs @Rs.1500 =Rs.3000) " per line: numbers in their plain shortest form.
-QString LineSummary(const std::vector<SaleLine> &lines);
-// A number in its plain shortest form without grouping: 2, 1500, 2.5, -3.
-QString plainNumber(double value);
-QString plainNumber(Money value);
 
 class SaleLineModel : public QAbstractTableModel {
     Q_OBJECT

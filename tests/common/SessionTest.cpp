@@ -93,9 +93,19 @@ TEST_F(SessionTest, AccountListReloadsOncePerRequest)
 
 TEST_F(SessionTest, ClosingBeforeTheListLoadsFailsNothing)
 {
-    session().RequestAccountListReload();
-    sessionPtr.reset(); // within the first second: the list was never loaded
-    SUCCEED();
+    Session &s = session();
+    s.RequestAccountListReload();
+    ASSERT_TRUE(s.AccTimer.isEnabled());
+    s.closeAll(); // the main window closing within the first second: the list was never loaded
+    // The pending reload is withdrawn, not left to tick on a closed book, and the book is let go;
+    // a late tick reads nothing and shows nothing.
+    EXPECT_FALSE(s.AccTimer.isEnabled());
+    EXPECT_FALSE(s.Kevraconn.isOpen());
+    EXPECT_FALSE(s.AccListRst.isOpen());
+    s.AccTimer.fire();
+    EXPECT_FALSE(s.AccListRst.isOpen());
+    sessionPtr.reset();
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(SessionTest, AccountListReloadThatFailsIsReportedAndKeepsTheListRead)

@@ -265,6 +265,38 @@ TEST_F(BankPaymentsScreenTest, OperatorRightsGuardBrowsingAndNewAccount)
     EXPECT_TRUE(boxes.lastText().startsWith("You do not have access to "));
 }
 
+TEST_F(BankPaymentsScreenTest, AnOperatorWithoutTheNewRightSavesNoNewVoucherButMaySaveAStoredOne)
+{
+    const qint64 stored = saveVoucher(1, "10");
+    loginAs(2);
+    session().AccListRst.load(db());
+    setRight(RightBankPaymentsNew, 2, true);
+    auto s = open();
+    ASSERT_TRUE(s->NewRecord);
+    enter(*s, {"75"});
+    boxes.clear();
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
+    EXPECT_TRUE(boxes.lastText().startsWith("You do not have access to ")) << boxes.lastText().toStdString();
+    EXPECT_EQ(voucherCount(), 1);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(s->TAmt->text(), "75.00"); // what was typed stays
+
+    // The right guards new vouchers only: a stored one is changed and saved.
+    s.reset();
+    session().LedgerRef = stored;
+    session().LOpen = true;
+    s = open();
+    ASSERT_FALSE(s->NewRecord);
+    s->Desc->setText("Rent, corrected");
+    boxes.clear();
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT \"Desc\" FROM Transactions WHERE TranNo = ?", {stored}).toString(),
+              "Rent, corrected");
+}
+
 TEST_F(BankPaymentsScreenTest, CancelledVoucherOpensWithTheBoldRedTick)
 {
     const qint64 tranNo = saveVoucher(1, "10", /*cancelled=*/true);

@@ -3,6 +3,7 @@
 
 #include "common/session/Codes.h"
 #include "sales/SaleInvoiceRules.h"
+#include "sales/SaleLineModel.h"
 
 #include <functional>
 #include <vector>

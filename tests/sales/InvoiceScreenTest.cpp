@@ -447,6 +447,38 @@ TEST_F(InvoiceScreenTest, OperatorWithoutBrowseRightIsRefusedBeforeLastRecord)
     EXPECT_TRUE(s->NewRecord);
 }
 
+TEST_F(InvoiceScreenTest, AnOperatorWithoutTheNewRightSavesNoNewInvoiceButMaySaveAStoredOne)
+{
+    const qint64 stored = post(invoice("1", {{"Design", "1", "100"}}));
+    setRight(RightInvoicesNew, 2, true);
+    loginAs(2);
+    session().AccListRst.load(db());
+    auto s = open();
+    ASSERT_TRUE(s->NewRecord);
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "2", "1500");
+    boxes.clear();
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
+    EXPECT_TRUE(boxes.lastText().startsWith("You do not have access to ")) << boxes.lastText().toStdString();
+    EXPECT_EQ(invoices(), 1);
+    EXPECT_TRUE(s->NewRecord);
+    EXPECT_EQ(s->TExc->text(), "3000.00"); // what was typed stays
+
+    // The right guards new invoices only: a stored one is changed and saved.
+    s.reset();
+    session().LedgerRef = stored;
+    session().LOpen = true;
+    s = open();
+    ASSERT_FALSE(s->NewRecord);
+    s->Terms->setText("30 days");
+    boxes.clear();
+    s->SaveBttn_Click();
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT Nature FROM Transactions WHERE TranNo = ?", {stored}).toString(), "30 days");
+}
+
 TEST_F(InvoiceScreenTest, PrintShowsTheSavedInvoiceThenANewOne)
 {
     auto s = open();
