@@ -54,8 +54,9 @@ Employees::Employees(Session &session, QWidget *parent)
     EmpList = new QListWidget(this);
     EmpList->setObjectName(QStringLiteral("EmpList"));
     // The list of names is what the screen walks through: it keeps room for the names it holds.
-    connect(EmpList->model(), &QAbstractItemModel::rowsInserted, this, [this] { ui::keepRoomForNames(EmpList); });
-    connect(EmpList->model(), &QAbstractItemModel::modelReset, this, [this] { ui::keepRoomForNames(EmpList); });
+    // (Tied to the list alone, so nothing runs once the screen is being taken down.)
+    connect(EmpList->model(), &QAbstractItemModel::rowsInserted, EmpList,
+            [list = EmpList] { ui::keepRoomForNames(list); });
     auto *fields = new QFormLayout;
     for (const TextField &f : kTextFields) {
         auto *box = new QLineEdit(this);
