@@ -34,12 +34,9 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
     // they show (up to their designed width), and the account's column takes the room left.
     ui::stretchColumn(InvGrid, AccountSearchModel::AccL3Col);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        for (int c : {int(AccountSearchModel::AccL1Col), int(AccountSearchModel::AccL2Col)}) {
-            int widest = InvGrid->horizontalHeader()->sectionSizeHint(c);
-            for (int r = 0, rows = std::min(m_model->rowCount(), 2000); r < rows; ++r)
-                widest = std::max(widest, ui::cellTextWidth(InvGrid, m_model->index(r, c).data().toString()));
-            InvGrid->setColumnWidth(c, std::min(4005 / 15, widest));
-        }
+        for (int c : {int(AccountSearchModel::AccL1Col), int(AccountSearchModel::AccL2Col)})
+            InvGrid->setColumnWidth(c, std::min(4005 / 15, std::max(InvGrid->horizontalHeader()->sectionSizeHint(c),
+                                                                    ui::widestCellText(InvGrid, c))));
     });
 
     SearchBox = new QLineEdit(this);

@@ -126,18 +126,8 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
         }
         // A second name column is as wide as its names, so the room it does not need goes to the
         // column that stretches.
-        for (int i : otherNames) {
-            QString longest;
-            int widest = 0;
-            for (int r = 0, rows = std::min(model->rowCount(), 2000); r < rows; ++r) {
-                const QString text = model->text(r, i);
-                if (const int w = ui::cellTextWidth(grid, text); w > widest) {
-                    widest = w;
-                    longest = text;
-                }
-            }
-            ui::sizeColumn(grid, i, model->columns()[size_t(i)].twips / 15, longest);
-        }
+        for (int i : otherNames)
+            ui::sizeColumn(grid, i, std::max(model->columns()[size_t(i)].twips / 15, ui::widestCellText(grid, i)));
     });
     return grid;
 }

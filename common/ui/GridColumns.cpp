@@ -92,6 +92,15 @@ QString widestAmountUpTo(Money magnitude, const QString &format)
     return format.isEmpty() ? widest.toString() : text::Format(widest, format);
 }
 
+int widestCellText(const QTableView *grid, int column)
+{
+    const QAbstractItemModel *model = grid->model();
+    int widest = 0;
+    for (int r = 0, rows = model ? std::min(model->rowCount(), 2000) : 0; r < rows; ++r)
+        widest = std::max(widest, cellTextWidth(grid, model->index(r, column).data().toString()));
+    return widest;
+}
+
 namespace {
 // Keeps some columns as wide as the room the other columns leave in the grid, and never narrower
 // than their floors. (The header's own Stretch mode squeezes a column to nothing, cutting every
@@ -134,15 +143,7 @@ private:
     }
     // A capped column's cap grows to the widest name its rows hold (a short grid, as a voucher's
     // lines are), so that a name at the field's full length is whole where there is room.
-    int capFor(const Share &s) const
-    {
-        int cap = s.cap;
-        const QAbstractItemModel *model = m_grid->model();
-        const int rows = std::min(model->rowCount(), 500);
-        for (int r = 0; r < rows; ++r)
-            cap = std::max(cap, cellTextWidth(m_grid, model->index(r, s.column).data().toString()));
-        return cap;
-    }
+    int capFor(const Share &s) const { return std::max(s.cap, widestCellText(m_grid, s.column)); }
     void fit()
     {
         QHeaderView *header = m_grid->horizontalHeader();

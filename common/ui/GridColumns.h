@@ -62,6 +62,9 @@ void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels = 0
 void keepRoomForNames(QListWidget *list);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
+// The width the widest text of a column's rows needs (the first 2,000 rows: enough to size a
+// column by, and a bound on the time a long list takes).
+int widestCellText(const QTableView *grid, int column);
 // The width a grid needs to show its columns side by side: columnsWidth (by default the visible
 // columns at their present widths), the row header, the frame and a vertical scroll bar.
 int widthToShowColumns(const QTableView *grid, int columnsWidth = -1);
