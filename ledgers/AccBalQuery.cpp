@@ -3,6 +3,7 @@
 #include "common/db/Connection.h"
 #include "common/session/Codes.h"
 #include "common/text/Format.h"
+#include "ledgers/LedgerQuery.h"
 
 #include <algorithm>
 
@@ -98,14 +99,18 @@ bool filterFirst(const AccBalSelection &sel)
     return sel.scope != AccBalSelection::Scope::All;
 }
 
-QString selectedPostings(const AccBalSelection &sel, const QString &cond)
+// The year's keys are appended to params.
+QString selectedPostings(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel,
+                         const QString &cond, QVariantList &params)
 {
+    const YearKeys keys = LoadYearKeys(conn, period.fyid);
+    params << keys.low << keys.high;
     return QStringLiteral(" FROM AccLevel3 a") + employeeJoin(sel) +
-           QStringLiteral(" CROSS JOIN SubTransactions st ON st.AccCode = a.AccCode AND st.TranNo BETWEEN"
-                          " (SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?1)"
-                          " AND (SELECT MAX(TranNo) FROM Transactions WHERE FYID = ?1)"
+           QStringLiteral(" CROSS JOIN SubTransactions st ON st.AccCode = a.AccCode AND st.TranNo BETWEEN ?%1 AND ?%2"
                           " CROSS JOIN Transactions t ON t.TranNo = st.TranNo"
-                          " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4 AND ") +
+                          " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4 AND ")
+               .arg(params.size() - 1)
+               .arg(params.size()) +
            cond + QStringLiteral(" GROUP BY a.AccCode");
 }
 
@@ -135,7 +140,7 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
                       " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS OCredits,"
                       " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS CDebits,"
                       " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS CCredits") +
-                  selectedPostings(sel, cond) + QStringLiteral(")")
+                  selectedPostings(conn, period, sel, cond, params) + QStringLiteral(")")
             : QStringLiteral("(SELECT ") + accountColumns(sel) +
                   QStringLiteral(", x.ODebits AS ODebits, x.OCredits AS OCredits, x.CDebits AS CDebits,"
                                  " x.CCredits AS CCredits FROM ") +
@@ -172,7 +177,7 @@ db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period
         filterFirst(sel)
             ? QStringLiteral("SELECT ") + accountColumns(sel) +
                   QStringLiteral(", SUM(IFNULL(st.Debit, 0)) AS Debit1, SUM(IFNULL(st.Credit, 0)) AS Credit1") +
-                  selectedPostings(sel, cond) + QStringLiteral(" HAVING Debit1 <> Credit1")
+                  selectedPostings(conn, period, sel, cond, params) + QStringLiteral(" HAVING Debit1 <> Credit1")
             : QStringLiteral("SELECT ") + accountColumns(sel) +
                   QStringLiteral(", x.Debit1 AS Debit1, x.Credit1 AS Credit1 FROM"
                                  " (SELECT st.AccCode AS AccCode, SUM(IFNULL(st.Debit, 0)) AS Debit1,"

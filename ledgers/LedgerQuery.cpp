@@ -14,13 +14,17 @@ QString dateText(const QDate &d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// Bounds the account index to the year's documents: keys are handed out in order, so a year's
-// documents lie between its lowest and highest key (binds the year twice).
-const QString kYearKeys = QStringLiteral(
-    " AND s.TranNo BETWEEN (SELECT MIN(TranNo) FROM Transactions WHERE FYID = ?) "
-    "AND (SELECT MAX(TranNo) FROM Transactions WHERE FYID = ?)");
-
 } // namespace
+
+YearKeys LoadYearKeys(db::Connection &conn, int fyid)
+{
+    // One walk of the year's documents finds both ends; a bound apiece would walk them twice.
+    const db::Recordset r = conn.query(
+        QStringLiteral("SELECT MIN(TranNo), MAX(TranNo) FROM Transactions WHERE FYID = ?"), {fyid});
+    if (r.value(0).isNull())
+        return {};
+    return {r.value(0).toLongLong(), r.value(1).toLongLong()};
+}
 
 QString BalanceSide(Money balance)
 {
@@ -51,15 +55,17 @@ LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &reques
     LedgerResult result;
     Money running;
     QString periodCondition;
-    QVariantList params{request.accCode, request.fyid, request.fyid, request.fyid};
+    const YearKeys keys = LoadYearKeys(conn, request.fyid);
+    const QString yearKeys = QStringLiteral(" AND s.TranNo BETWEEN ? AND ?");
+    QVariantList params{request.accCode, request.fyid, keys.low, keys.high};
     if (request.period) {
         // Zero postings neither list nor count, so they cannot make an opening line of their own.
         const db::Recordset ob = conn.query(
             QStringLiteral("SELECT COUNT(*) AS Postings, SUM(IFNULL(s.Debit, 0)) - SUM(IFNULL(s.Credit, 0)) AS OBalance "
                            "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                            "WHERE s.AccCode = ? AND (s.Debit <> 0 OR s.Credit <> 0) AND t.FYID = ?")
-                + kYearKeys + QStringLiteral(" AND t.Cancel = 0 AND t.TranDate < ?"),
-            {request.accCode, request.fyid, request.fyid, request.fyid, dateText(request.from)});
+                + yearKeys + QStringLiteral(" AND t.Cancel = 0 AND t.TranDate < ?"),
+            {request.accCode, request.fyid, keys.low, keys.high, dateText(request.from)});
         if (ob.integer(QStringLiteral("Postings")) > 0) {
             result.hasOpening = true;
             result.opening = Money::fromDb(ob.value(QStringLiteral("OBalance")));
@@ -77,7 +83,7 @@ LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &reques
                        "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
                        "JOIN TranType tt ON tt.TranType = t.TranType "
                        "WHERE s.AccCode = ? AND (s.Debit <> 0 OR s.Credit <> 0) AND t.FYID = ?")
-            + kYearKeys + QStringLiteral(" AND t.Cancel = 0") + periodCondition + QStringLiteral(" ORDER BY t.TranDate, t.TranNo, s.Serial"),
+            + yearKeys + QStringLiteral(" AND t.Cancel = 0") + periodCondition + QStringLiteral(" ORDER BY t.TranDate, t.TranNo, s.Serial"),
         params);
 
     db::Recordset &rows = result.LedgerQry;

@@ -29,6 +29,14 @@ namespace kevra::ledgers {
 // "Debit" for a balance of 0 or more, "Credit" below 0.
 QString BalanceSide(Money balance);
 
+// The lowest and highest key of a year's documents. Keys are handed out in order, so they bound
+// an account's postings in the account index to the year's. A year without documents gives an
+// empty range.
+struct YearKeys {
+    qint64 low = 0, high = -1;
+};
+YearKeys LoadYearKeys(db::Connection &conn, int fyid);
+
 struct LedgerRequest {
     qint64 accCode = 0;
     int fyid = 0;

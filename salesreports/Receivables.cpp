@@ -31,10 +31,26 @@ const QString InvoiceRows = QStringLiteral(
     " LEFT JOIN Employees e ON e.EmpID = t.EmpID"
     " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) + QStringLiteral(") AND g.FYID = ? AND t.Cancel = 0");
 
-QString Bucket(const char *column, const char *condition)
+// An age band: more than `over` days past (when set) and at most `upTo` (when set). A date's age
+// is compared through its band's first and last dates, so a row computes its age once, not in
+// every band.
+struct AgeBand {
+    int over, upTo; // -1: unbounded
+};
+
+QString Bucket(const char *column, AgeBand band, const QDate &today, QVariantList &params)
 {
+    QStringList conditions;
+    if (band.over >= 0) {
+        conditions << QStringLiteral("TranDate < ?");
+        params << DbDate(today.addDays(-band.over));
+    }
+    if (band.upTo >= 0) {
+        conditions << QStringLiteral("TranDate >= ?");
+        params << DbDate(today.addDays(-band.upTo));
+    }
     return QStringLiteral(", CASE WHEN %1 THEN BalAmt END AS \"%2\"")
-        .arg(QLatin1String(condition), QLatin1String(column));
+        .arg(conditions.join(QStringLiteral(" AND ")), QLatin1String(column));
 }
 
 } // namespace
@@ -49,12 +65,11 @@ db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filt
     }
     if (filters.byEmployee) // the customer's account manager, not the invoice's employee
         c.add(QStringLiteral("a.EmpID = ?"), {filters.employeeId});
-    const char *conditions[8] = {
-        "DaysPast <= 10", "DaysPast > 10 AND DaysPast <= 20", "DaysPast > 20 AND DaysPast <= 30", "DaysPast > 30",
-        "DaysPast <= 30", "DaysPast > 30 AND DaysPast <= 60", "DaysPast > 60 AND DaysPast <= 90", "DaysPast > 90"};
+    const AgeBand bands[8] = {{-1, 10}, {10, 20}, {20, 30}, {30, -1}, {-1, 30}, {30, 60}, {60, 90}, {90, -1}};
+    QVariantList bandParams;
     QString buckets;
     for (int i = 0; i < 8; ++i)
-        buckets += Bucket(AgingBucketColumns[size_t(i)], conditions[i]);
+        buckets += Bucket(AgingBucketColumns[size_t(i)], bands[i], today, bandParams);
     // The balances are grouped in the order of the receivables index and only the open ones
     // look up their invoice rows, through the same index.
     const QString sql = QStringLiteral("SELECT *") + buckets + QStringLiteral(
@@ -71,7 +86,8 @@ db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filt
         " JOIN Transactions t ON t.TranNo = g.TranNo JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
         " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice})
         + QStringLiteral(") AND t.Cancel = 0") + c.sql() + QStringLiteral(") ORDER BY TranDate, DocNo, TranNo");
-    return conn.query(sql, QVariantList{DbDate(today), fyid} + balances.params() + QVariantList{fyid} + c.params());
+    return conn.query(sql, bandParams + QVariantList{DbDate(today), fyid} + balances.params() + QVariantList{fyid}
+                               + c.params());
 }
 
 AgingTotals SumAging(const db::Recordset &rows)

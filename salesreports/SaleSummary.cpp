@@ -108,21 +108,22 @@ report::ReportData PartySummaryPrintData(db::Connection &conn, int fyid, const R
     return data;
 }
 
+// A report holds tens of thousands of rows: the column is looked up once, not per row.
 Money SumColumn(const db::Recordset &rows, const QString &column)
 {
     Money sum;
-    db::Recordset walk = rows.clone();
-    for (walk.moveFirst(); !walk.eof(); walk.moveNext())
-        sum += Money::fromDb(walk.value(column));
+    const int c = rows.columnIndex(column);
+    for (int r = 0; c >= 0 && r < rows.recordCount(); ++r)
+        sum += Money::fromDb(rows.valueAt(r, c));
     return sum;
 }
 
 qint64 SumCount(const db::Recordset &rows, const QString &column)
 {
     qint64 sum = 0;
-    db::Recordset walk = rows.clone();
-    for (walk.moveFirst(); !walk.eof(); walk.moveNext())
-        sum += walk.integer(column);
+    const int c = rows.columnIndex(column);
+    for (int r = 0; c >= 0 && r < rows.recordCount(); ++r)
+        sum += rows.valueAt(r, c).toLongLong();
     return sum;
 }
 
