@@ -396,6 +396,7 @@ void Bench::measure(const Report &report)
         Session fresh;
         openSession(fresh, m_settings);
         std::unique_ptr<ReportScreen> screen = report.open(fresh);
+        paint(); // the window stands drawn before the user can click in it
         screen->prepare();
         line.coldMs = timed([&] { screen->click(); });
     }
