@@ -36,7 +36,7 @@ void RecordsetTableModel::setRows(db::Recordset rows)
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].money && m_fields[c] >= 0)
             for (int r = 0; r < m_rows.recordCount(); ++r)
-                m_largest[c] = std::max(m_largest[c], Money::fromDb(m_rows.valueAt(r, m_fields[c])).abs());
+                m_largest[c] = std::max(m_largest[c], Money::fromDb(m_rows.cell(r, m_fields[c])).abs());
     endResetModel();
 }
 

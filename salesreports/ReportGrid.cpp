@@ -30,7 +30,7 @@ void ReportGridModel::setRows(const db::Recordset &rows)
             continue;
         const int field = m_rows.columnIndex(m_columns[c].field);
         for (int r = 0; r < m_rows.recordCount(); ++r)
-            m_largest[c] = std::max(m_largest[c], Money::fromDb(m_rows.valueAt(r, field)).abs());
+            m_largest[c] = std::max(m_largest[c], Money::fromDb(m_rows.cell(r, field)).abs());
     }
     endResetModel();
 }

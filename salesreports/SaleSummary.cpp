@@ -114,7 +114,7 @@ Money SumColumn(const db::Recordset &rows, const QString &column)
     Money sum;
     const int c = rows.columnIndex(column);
     for (int r = 0; c >= 0 && r < rows.recordCount(); ++r)
-        sum += Money::fromDb(rows.valueAt(r, c));
+        sum += Money::fromDb(rows.cell(r, c));
     return sum;
 }
 
@@ -123,7 +123,7 @@ qint64 SumCount(const db::Recordset &rows, const QString &column)
     qint64 sum = 0;
     const int c = rows.columnIndex(column);
     for (int r = 0; c >= 0 && r < rows.recordCount(); ++r)
-        sum += rows.valueAt(r, c).toLongLong();
+        sum += rows.cell(r, c).toLongLong();
     return sum;
 }
 

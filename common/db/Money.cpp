@@ -122,6 +122,10 @@ Money Money::fromProduct(double quantity, Money rate)
 
 Money Money::fromDb(const QVariant &value)
 {
+    // The database's amounts are 64-bit integers: read without the general conversion, as a
+    // report reads one per cell of tens of thousands of rows.
+    if (value.typeId() == QMetaType::LongLong)
+        return Money(*static_cast<const qlonglong *>(value.constData()));
     if (!value.isValid() || value.isNull())
         return Money();
     switch (value.typeId()) {

@@ -75,10 +75,15 @@ int Recordset::columnIndex(const QString &name) const
 
 QVariant Recordset::valueAt(int row, int column) const
 {
-    if (!m_data || row < 0 || row >= int(m_view.size()) || column < 0
-        || column >= m_data->columns.size())
-        return {};
-    return m_data->rows[m_view[row]][column];
+    return cell(row, column);
+}
+
+const QVariant &Recordset::cell(int row, int column) const
+{
+    static const QVariant null;
+    if (!m_data || row < 0 || row >= int(m_view.size()) || column < 0 || column >= m_data->columns.size())
+        return null;
+    return m_data->rows[size_t(m_view[size_t(row)])][column];
 }
 
 QVariant Recordset::valueAt(int row, const QString &column) const

@@ -54,6 +54,9 @@ public:
     // Values of a row of the current view.
     QVariant valueAt(int row, const QString &column) const;
     QVariant valueAt(int row, int column) const;
+    // The same value in place, for walks over every row: copying a value costs more than
+    // reading it. Valid until the rows change.
+    const QVariant &cell(int row, int column) const;
     // Changes a loaded value only (the screens' pending edits); never reaches the database.
     void setValue(const QString &column, const QVariant &value);
     void setValue(int column, const QVariant &value);
