@@ -235,7 +235,9 @@ CREATE TABLE Transactions (
   TimeEdited    TEXT,
   Cancel        INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX Transactions_Year ON Transactions(FYID, Cancel, TranDate);
+-- A year's documents by date. It carries each document's type and serial as well, so the day
+-- book lists a year's documents from the index alone.
+CREATE INDEX Transactions_YearDocs ON Transactions(FYID, Cancel, TranDate, TranType, DocNo);
 -- A serial is unique within its document type and year (the year's one opening-balance
 -- header is serial 1 of type 11); the saves check it first and report it in their own words.
 CREATE UNIQUE INDEX Transactions_Serial ON Transactions(TranType, FYID, DocNo);
@@ -299,4 +301,4 @@ CREATE TABLE TempBS (
   Balance  INTEGER   -- cents
 );
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -84,24 +84,31 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
             rows.m_typesByRank = false;
     }
 
-    // Read in the order of the year's index (date order, cancelled documents after the others);
-    // the join with TranType keeps out documents of an unknown type.
+    // Read in the order of the year's index (date order, cancelled documents after the others),
+    // which holds each document's date, type and serial. Documents of an unknown type are left
+    // out below, as the types were read above.
     db::Statement st(conn, QStringLiteral(
         "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit, st.Credit,"
         " t.Cancel FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
-        " JOIN TranType tt ON tt.TranType = t.TranType"
         " WHERE t.FYID = ? AND t.TranDate >= ? AND t.TranDate <= ? AND (st.Debit <> 0 OR st.Credit <> 0)"));
     const QString iso = QStringLiteral("yyyy-MM-dd");
     st.bindAll({fyid, from.toString(iso), to.toString(iso)});
     std::vector<QByteArray> dates;
     QHash<QByteArray, quint32> dateIndex;
     qint64 lastTranNo = 0;
+    bool firstLine = true, knownType = false;
     Line doc{};
     while (st.step()) {
         Line l{};
         l.tranNo = st.int64(0);
-        if (l.tranNo != lastTranNo || rows.m_lines.empty()) {
+        if (l.tranNo != lastTranNo || firstLine) {
             // A document's lines come together: its date, type and serial are taken once.
+            firstLine = false;
+            lastTranNo = l.tranNo;
+            const auto type = typeIndex.constFind(st.int64(2));
+            knownType = type != typeIndex.cend();
+            if (!knownType)
+                continue;
             const QByteArrayView date = st.utf8(1);
             if (dates.empty() || date != QByteArrayView(dates[doc.date])) {
                 const QByteArray key = date.toByteArray();
@@ -112,11 +119,12 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
                 }
                 doc.date = *it;
             }
-            doc.type = typeIndex.value(st.int64(2));
+            doc.type = *type;
             doc.docNo = st.int64(3);
             doc.docKey = textOrderKey(doc.docNo);
             doc.cancel = st.int64(9);
-            lastTranNo = l.tranNo;
+        } else if (!knownType) {
+            continue;
         }
         l.date = doc.date;
         l.type = doc.type;

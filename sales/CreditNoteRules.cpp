@@ -84,10 +84,11 @@ std::optional<QDate> creditedInvoiceDate(const PostingContext &ctx, const QStrin
     const std::optional<qint64> number = payments::serialValue(invoiceNo);
     if (!number)
         return std::nullopt;
+    // "+Cancel" leaves the year's documents by date aside: the serial index finds the invoice.
     const QVariant date = ctx.conn.scalar(
         QStringLiteral(
             "SELECT TranDate FROM Transactions WHERE DocNo = ? AND TranType IN (?, ?) AND FYID = ? "
-            "AND Cancel = 0 ORDER BY TranNo LIMIT 1"),
+            "AND +Cancel = 0 ORDER BY TranNo LIMIT 1"),
         {*number, int(TranTypeSalesTaxInvoice), int(TranTypeSaleInvoice), ctx.fyid});
     const QDate d = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;

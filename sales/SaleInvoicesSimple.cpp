@@ -61,9 +61,10 @@ void SaleInvoicesSimple::D1_LostFocus()
     if (D1->text().isEmpty())
         return;
     // The typed reference is the LIKE pattern itself, no wildcard added: a whole match without
-    // regard to case, unless the user typed "%" or "_".
+    // regard to case, unless the user typed "%" or "_". "+Cancel" leaves the year's documents by
+    // date aside, so the serial index reads the sale orders alone.
     const QVariant date = session().Kevraconn.scalar(
-        QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND Cancel = 0 "
+        QStringLiteral("SELECT TranDate FROM Transactions WHERE TranType = ? AND FYID = ? AND +Cancel = 0 "
                        "AND D1 LIKE ? ORDER BY TranNo LIMIT 1"),
         {TranTypeSaleOrder, session().FYID, D1->text()});
     if (date.isValid())

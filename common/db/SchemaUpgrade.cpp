@@ -22,7 +22,7 @@ const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS Regions2_Region1 ON Regions2(Region1ID, Region2Name)",
     "CREATE INDEX IF NOT EXISTS Employees_Name ON Employees(EmpName)",
     "CREATE INDEX IF NOT EXISTS Jobs_No ON Jobs(JobNo)",
-    "CREATE INDEX IF NOT EXISTS Transactions_Year ON Transactions(FYID, Cancel, TranDate)",
+    "CREATE INDEX IF NOT EXISTS Transactions_YearDocs ON Transactions(FYID, Cancel, TranDate, TranType, DocNo)",
     "CREATE INDEX IF NOT EXISTS Transactions_Party ON Transactions(PartyCode, FYID)",
     "CREATE INDEX IF NOT EXISTS Transactions_Job ON Transactions(JobIDFrom)",
     "CREATE INDEX IF NOT EXISTS SubTransactions_Tran ON SubTransactions(TranNo, AccCode, Debit, Credit)",
@@ -30,6 +30,11 @@ const char *const kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS stockflow_Tran ON stockflow(TranNo, Serial)",
     "CREATE INDEX IF NOT EXISTS AgingDr_Invoice ON AgingDr(FYID, PartyCode, DocNo, TranDate)",
     "CREATE INDEX IF NOT EXISTS AgingDr_Tran ON AgingDr(TranNo)",
+};
+
+// Indexes of older books that one above replaces; they go once their successor is there.
+const char *const kRetiredIndexes[] = {
+    "DROP INDEX IF EXISTS Transactions_Year",
 };
 
 const char *const kUniqueSerialIndex =
@@ -82,6 +87,8 @@ SchemaCheck upgradeSchema(Connection &conn)
         return check;
     }
     for (const char *sql : kIndexes)
+        conn.exec(QString::fromLatin1(sql));
+    for (const char *sql : kRetiredIndexes)
         conn.exec(QString::fromLatin1(sql));
     check.sharedSerials = sharedSerials(conn);
     if (check.sharedSerials.empty()) {

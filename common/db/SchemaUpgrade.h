@@ -19,7 +19,7 @@ namespace kevra::db {
 
 class Connection;
 
-inline constexpr int CurrentSchemaVersion = 1;
+inline constexpr int CurrentSchemaVersion = 2;
 
 // Documents of one type and year that carry the same serial.
 struct SharedSerial {

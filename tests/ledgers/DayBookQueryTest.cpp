@@ -51,3 +51,19 @@ TEST_F(BalancesTest, DayBookShowsTheAccountNameStoredWithThePosting)
     rows.moveFirst();
     EXPECT_EQ(rows.text("AccName"), "Rent");
 }
+
+TEST_F(BalancesTest, DayBookLeavesOutADocumentOfAnUnknownTypeButNotTheDocumentsAroundIt)
+{
+    post(41, 9, "2026-10-01", {{kRent, 1000, {}}, {kSupplier, {}, 1000}});
+    // Only a book kept without its key checks can hold one.
+    db().exec("PRAGMA foreign_keys = OFF");
+    post(99, 1, "2026-10-01", {{kRent, 500, {}}, {kSupplier, {}, 500}});
+    db().exec("PRAGMA foreign_keys = ON");
+    post(41, 10, "2026-10-01", {{kRent, 700, {}}, {kSupplier, {}, 700}});
+    db::Recordset rows = dayBookRows(db(), 1, d("2026-10-01"), d("2026-10-01"));
+    QStringList seen;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        seen << rows.text("TranRefShort") + ":" + rows.text("Debit") + "/" + rows.text("Credit");
+    EXPECT_EQ(seen, (QStringList{"JV 10:700/", "JV 10:/700", "JV 9:1000/", "JV 9:/1000"}));
+    EXPECT_EQ(sumDayBook(rows).debit.cents(), 1700);
+}

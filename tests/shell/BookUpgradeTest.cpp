@@ -13,13 +13,15 @@ namespace {
 
 class BookUpgradeTest : public ParentTest {
 protected:
-    // The book as the previous version left it: no unique serial index, no year index, version 0.
+    // The book as an older version left it: no unique serial index, the year index without the
+    // documents' types and serials, version 0.
     void makeOlderBook(db::Connection &book)
     {
         book.open(fresh->path(), testPassword());
         book.exec("DROP INDEX Transactions_Serial");
         book.exec("CREATE INDEX Transactions_TypeSerial ON Transactions(TranType, FYID, DocNo)");
-        book.exec("DROP INDEX Transactions_Year");
+        book.exec("DROP INDEX Transactions_YearDocs");
+        book.exec("CREATE INDEX Transactions_Year ON Transactions(FYID, Cancel, TranDate)");
         book.exec("PRAGMA user_version = 0");
     }
     bool hasIndex(db::Connection &book, const char *name)
@@ -46,7 +48,8 @@ TEST_F(BookUpgradeTest, OlderBookGetsItsIndexesAndVersionWithoutAWord)
     EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
     EXPECT_EQ(db::schemaVersion(book), db::CurrentSchemaVersion);
     EXPECT_TRUE(hasIndex(book, "Transactions_Serial"));
-    EXPECT_TRUE(hasIndex(book, "Transactions_Year"));
+    EXPECT_TRUE(hasIndex(book, "Transactions_YearDocs"));
+    EXPECT_FALSE(hasIndex(book, "Transactions_Year"));
     EXPECT_FALSE(hasIndex(book, "Transactions_TypeSerial"));
 }
 
@@ -70,7 +73,8 @@ TEST_F(BookUpgradeTest, SharedSerialsAreNamedToTheAdministratorOnlyAndTheBookSti
         << duplicateNotices()[0].toStdString();
     EXPECT_TRUE(parent->session.Kevraconn.isOpen());
     // The other missing index was added all the same; the serial index waits for the renumbering.
-    EXPECT_TRUE(hasIndex(book, "Transactions_Year"));
+    EXPECT_TRUE(hasIndex(book, "Transactions_YearDocs"));
+    EXPECT_FALSE(hasIndex(book, "Transactions_Year"));
     EXPECT_TRUE(hasIndex(book, "Transactions_TypeSerial"));
     EXPECT_EQ(db::schemaVersion(book), 0);
 }
