@@ -171,19 +171,45 @@ bool IsDateFormat(const QString &format)
     return false;
 }
 
+namespace {
+
+// A day alone is not a moment of this machine's clock: it is held in UTC, so no time zone is
+// looked up (a grid formats a date on every row it paints) and its midnight always exists.
+QDateTime dayOnly(const QDate &date)
+{
+    return date.isValid() ? QDateTime(date, QTime(0, 0), Qt::UTC) : QDateTime();
+}
+
+// "yyyy-MM-dd", as the database stores a date, read without the general parser.
+QDate storedDate(const QString &text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, sizes[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = starts[p]; i < starts[p] + sizes[p]; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (text[i].unicode() - u'0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
+} // namespace
+
 QDateTime ToDateTime(const QVariant &value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::QDate: return QDateTime(value.toDate(), QTime(0, 0));
+    case QMetaType::QDate: return dayOnly(value.toDate());
     case QMetaType::QDateTime: return value.toDateTime();
     case QMetaType::QString: {
         const QString text = value.toString().trimmed();
+        if (const QDate day = storedDate(text); day.isValid())
+            return dayOnly(day);
         QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!moment.isValid()) {
-            const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-            if (date.isValid())
-                moment = QDateTime(date, QTime(0, 0));
-        }
+        if (!moment.isValid())
+            moment = dayOnly(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
         return moment;
     }
     default: return QDateTime();

@@ -109,6 +109,24 @@ TEST(Format, DatabaseValues)
     EXPECT_EQ(Format(QVariant(42), "0"), QStringLiteral("42"));
 }
 
+TEST(Format, StoredDatesAndMomentsAsText)
+{
+    // A stored text is formatted as the day or moment it names; anything else is shown as is.
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"2026-07-01", "01-07-26 00:00"},
+        {" 2026-12-31 ", "31-12-26 00:00"},
+        {"2024-02-29", "29-02-24 00:00"},
+        {"2026-07-01 15:04:09", "01-07-26 15:04"},
+        {"2026-02-30", "2026-02-30"},
+        {"2026-7-01", "2026-7-01"},
+        {"2026/07/01", "2026/07/01"},
+        {"2026-07-0x", "2026-07-0x"},
+        {"Cheque", "Cheque"},
+    };
+    for (const auto &[stored, shown] : cases)
+        EXPECT_EQ(Format(QVariant(stored), "dd-MM-yy hh:mm"), shown) << stored.toStdString();
+}
+
 TEST(Format, IgnoresTheMachinesLocale)
 {
     const QLocale saved;
