@@ -135,11 +135,10 @@ qint64 ReceiptStore::post(const ReceiptInput &in) const
     return tranNo;
 }
 
-qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
+QVariantList ReceiptStore::customerHeaderValues(const ReceiptInput &in, const QDateTime &now) const
 {
-    db::Connection &conn = m_ctx.conn;
-    const QStringList all = payments::headerInsertColumns();
-    QVariantList values = m_vouchers.headerValues(in.voucher, m_ctx.now());
+    const QStringList &all = payments::headerInsertColumns();
+    QVariantList values = m_vouchers.headerValues(in.voucher, now);
     const ReceiptTotals t = in.totals();
     const auto set = [&](const char *column, const QVariant &value) {
         values[all.indexOf(QString::fromLatin1(column))] = value;
@@ -156,7 +155,14 @@ qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
     set("Received", t.received.toDb());
     set("Balance", in.advance.toDb());
     set("WordsAmt", wordsOf(t.credited));
+    return values;
+}
 
+qint64 ReceiptStore::writeCustomerHeader(const ReceiptInput &in) const
+{
+    db::Connection &conn = m_ctx.conn;
+    const QStringList &all = payments::headerInsertColumns();
+    QVariantList values = customerHeaderValues(in, m_ctx.now());
     payments::claimSerial(conn, m_kind.voucher.tranType, m_ctx.fyid,
                           payments::serialValue(in.voucher.docNo).value_or(0),
                           in.voucher.newRecord ? 0 : in.voucher.tranNo);

@@ -44,6 +44,8 @@ public:
     ReceiptStore(const PostingContext &ctx, const ReceiptKind &kind);
 
     std::optional<StoredReceipt> load(qint64 tranNo) const;
+    // A customer receipt's header values, in payments::headerInsertColumns() order.
+    QVariantList customerHeaderValues(const ReceiptInput &in, const QDateTime &now) const;
     // Writes the receipt whole or not at all and returns its TranNo. Throws db::DbError when a
     // write fails. Run only after validateReceipt passed.
     qint64 post(const ReceiptInput &in) const;

@@ -20,7 +20,22 @@ qint64 numberOf(const QString &text)
     return payments::serialValue(text).value_or(0);
 }
 
-QVariantList headerValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now)
+// The rows that are stored as item lines: those with a description, numbered 1..n.
+std::vector<SaleLine> keptLines(const std::vector<SaleLine> &grid)
+{
+    std::vector<SaleLine> lines;
+    for (const SaleLine &l : grid) {
+        if (l.itemName.isEmpty())
+            continue;
+        lines.push_back(l);
+        lines.back().serial = int(lines.size());
+    }
+    return lines;
+}
+
+} // namespace
+
+QVariantList creditNoteHeaderValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now)
 {
     const qint64 serial = numberOf(in.docNo);
     const qint64 job = in.jobId.value_or(0);
@@ -39,21 +54,6 @@ QVariantList headerValues(const PostingContext &ctx, const SaleDocumentInput &in
       << ctx.fyid << ctx.user << moment << ctx.user << moment << int(in.cancel ? 1 : 0);
     return v;
 }
-
-// The rows that are stored as item lines: those with a description, numbered 1..n.
-std::vector<SaleLine> keptLines(const std::vector<SaleLine> &grid)
-{
-    std::vector<SaleLine> lines;
-    for (const SaleLine &l : grid) {
-        if (l.itemName.isEmpty())
-            continue;
-        lines.push_back(l);
-        lines.back().serial = int(lines.size());
-    }
-    return lines;
-}
-
-} // namespace
 
 std::vector<SalePosting> creditNotePostings(const SaleDocumentInput &in)
 {
@@ -106,7 +106,7 @@ qint64 postCreditNote(const PostingContext &ctx, const SaleDocumentInput &in)
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(
             0, QStringLiteral("The credit note being saved no longer exists. It may have been deleted."));
-    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, headerValues(ctx, in, ctx.now()));
+    const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, creditNoteHeaderValues(ctx, in, ctx.now()));
     store.writeLines(tranNo, keptLines(in.lines), in.jobId.value_or(0));
     store.writePostings(tranNo, creditNotePostings(in));
     store.writeAgingRow(tranNo, creditNoteAgingRow(in, ctx.fyid));

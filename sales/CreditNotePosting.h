@@ -21,6 +21,8 @@
 #include "sales/SaleDocumentInput.h"
 #include "sales/SaleDocumentStore.h"
 
+#include <QDateTime>
+#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct PostingContext;
 
 namespace kevra::sales {
 
+// The 44 header values in SaleDocumentStore::headerColumns() order.
+QVariantList creditNoteHeaderValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now);
 // The postings of a note, in writing order.
 std::vector<SalePosting> creditNotePostings(const SaleDocumentInput &in);
 // The note's receivable row; nothing while it is cancelled.

@@ -1,10 +1,25 @@
 #include "tools/bench/BookGenerator.h"
 
 #include "common/db/Connection.h"
+#include "common/db/Money.h"
 #include "common/db/Statement.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
+#include "common/session/PostingContext.h"
 #include "database/DeliveredDatabase.h"
+#include "orders/QuotationStore.h"
+#include "orders/SaleOrderStore.h"
+#include "payments/VoucherKind.h"
+#include "payments/VoucherStore.h"
+#include "receipts/Allocation.h"
+#include "receipts/ReceiptKind.h"
+#include "receipts/ReceiptStore.h"
+#include "sales/CreditNotePosting.h"
+#include "sales/SaleInvoiceStore.h"
+#include "sales/SaleTotals.h"
+#include "years/CarryForward.h"
+#include "years/OpeningBalanceStore.h"
+#include "years/OpeningHeader.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -21,17 +36,11 @@ namespace {
 
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
-// Shipped accounts the documents post to.
-constexpr qint64 kCashInHand = 10001001;
-constexpr qint64 kWalkIn = 12001001;
-constexpr qint64 kProfitAndLoss = 32001001;
-constexpr qint64 kSales = 40001001;
-constexpr qint64 kSaleReturns = 40001002;
-constexpr qint64 kDiscountGiven = 60001002;
-
 struct Account {
-    qint64 code;
+    qint64 code = 0;
     QString name;
+    // What a sale document's screen fills in when the account is chosen.
+    QString address, phone, terms;
 };
 
 // Sub types added under the shipped main types; each holds up to 999 accounts.
@@ -41,22 +50,45 @@ struct SubType {
     const char *name;
 };
 
+// An item of a service business's bills: its unit and the spread of its rate (cents).
+struct Item {
+    const char *name;
+    const char *unit;
+    qint64 rateLow, rateHigh;
+    int maxQuantity;
+};
+
 const char *const kFirst[] = {"Al-Noor", "Crescent", "Summit", "Riverside", "Northern", "Pioneer", "Blue Star",
                               "Evergreen", "Capital", "Harbour", "Golden", "United", "Metro", "Prime",
                               "Eastern", "Zenith", "Royal", "Orient", "Falcon", "Delta"};
 const char *const kSecond[] = {"Traders", "Enterprises", "Builders", "Textiles", "Motors", "Foods", "Pharma",
                                "Logistics", "Electric", "Printers", "Stores", "Services", "Industries",
                                "Agencies", "Systems"};
+const char *const kStreets[] = {"Mall Road", "Canal Bank Road", "Ferozepur Road", "Main Boulevard", "Jail Road",
+                                "Shahrah-e-Faisal", "Club Road", "Airport Road", "GT Road", "Circular Road"};
+const char *const kCities[] = {"Lahore", "Karachi", "Islamabad", "Faisalabad", "Multan", "Sialkot"};
+const char *const kTerms[] = {"Cash", "7 days", "15 days", "30 days", "30 days", "45 days"};
 const char *const kExpenseNames[] = {"Office Rent", "Electricity", "Telephone", "Fuel", "Printing & Stationery",
                                      "Repairs", "Travelling", "Salaries", "Entertainment", "Postage",
                                      "Insurance", "Advertisement", "Legal Fees", "Bank Charges", "Conveyance"};
-const char *const kItems[] = {"Annual maintenance visit", "Installation service", "Site survey", "Consulting hours",
-                              "Cleaning service", "Cable laying per metre", "Panel inspection", "Training session",
-                              "Spare part replacement", "Emergency call-out"};
+const Item kItems[] = {{"Annual maintenance visit", "visit", 500000, 2500000, 4},
+                       {"Installation service", "job", 1000000, 5000000, 2},
+                       {"Site survey", "", 300000, 1500000, 1},
+                       {"Consulting hours", "hrs", 150000, 800000, 40},
+                       {"Cleaning service", "job", 200000, 1200000, 6},
+                       {"Cable laying", "m", 5000, 60000, 500},
+                       {"Panel inspection", "pcs", 100000, 600000, 20},
+                       {"Training session", "days", 800000, 3000000, 5},
+                       {"Spare part replacement", "pcs", 50000, 4000000, 12},
+                       {"Emergency call-out", "", 400000, 1500000, 1}};
 const char *const kPhrases[] = {"Being payment against bill", "Being amount received", "Monthly charges",
                                 "Adjustment as per statement", "Being expenses paid", "Settlement of account",
                                 "Paid through cheque", "Cash paid for", "Transfer between accounts",
                                 "Reversal of entry"};
+const char *const kChequeBanks[] = {"National Bank", "Habib Bank", "United Bank", "MCB Bank", "Allied Bank",
+                                    "Meezan Bank", "Bank Alfalah"};
+const char *const kContacts[] = {"Mr. Imran", "Mr. Tariq", "Ms. Sana", "Mr. Bilal", "Ms. Ayesha", "Mr. Kamran"};
+const QString kConditions = QStringLiteral("Prices are valid for thirty days. Payment within fifteen days of the invoice.");
 
 class Rng {
 public:
@@ -64,70 +96,97 @@ public:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_gen); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_gen) < p; }
     template <typename T> const T &pick(const std::vector<T> &v) { return v[size_t(between(0, int(v.size()) - 1))]; }
-    template <typename T, size_t N> T pick(T const (&a)[N]) { return a[between(0, int(N) - 1)]; }
+    template <typename T, size_t N> const T &pick(T const (&a)[N]) { return a[between(0, int(N) - 1)]; }
     // Amounts spread over several orders of magnitude, as real bills are.
     qint64 cents(qint64 lo, qint64 hi)
     {
         const double x = std::uniform_real_distribution<double>(std::log(double(lo)), std::log(double(hi)))(m_gen);
         return qint64(std::exp(x));
     }
+    Money money(qint64 lo, qint64 hi) { return Money::fromCents(cents(lo, hi)); }
 
 private:
     std::mt19937 m_gen;
 };
 
-QVariant amount(qint64 cents)
+// Most amounts people type are whole units of the currency.
+Money whole(Money m)
 {
-    return cents == 0 ? QVariant() : QVariant(cents);
+    return Money::fromCents(m.cents() / 100 * 100);
 }
 
 struct OpenInvoice {
     qint64 party;
     qint64 docNo;
-    QString date;
-    qint64 balance;
+    QDate date;
+    Money balance;
 };
 
-// The prepared inserts, reused for every row.
+QString insertSql(const QString &table, const QStringList &columns)
+{
+    QStringList quoted, marks;
+    for (const QString &c : columns) {
+        quoted << QLatin1Char('"') + c + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, quoted.join(", "), marks.join(", "));
+}
+
+QVariant amountOrNull(const std::optional<Money> &m)
+{
+    return m ? m->toDb() : QVariant();
+}
+
+const QStringList kPostingColumns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
+const QStringList kAgingColumns = {"TranNo",   "DocNo",   "DocNo2", "TranDate", "TranDate2",  "PartyCode",
+                                   "TranType", "TrAmount", "Return", "Payment", "WHTaxRt",    "WHTax",
+                                   "AdvAdj",   "Discount", "TotPayment", "FYID"};
+const QStringList kLineColumns = {"Serial", "TranNo", "ItemName", "StockOut", "Unit", "Rate", "ItemValue",
+                                  "ProductSerials", "JobID"};
+
+// The rows of a document as its store writes them, through inserts prepared once.
 class Writer {
 public:
     explicit Writer(db::Connection &conn)
         : m_conn(conn),
-          m_tran(conn, QStringLiteral(
-                           "INSERT INTO Transactions (DocNo, DocNo2, TranDate, \"Desc\", TranType, D1, PartyCode,"
-                           " PartyCode2, Text3, Tax1, TrAmount, Received, Balance, FYID, UserAdded, TimeAdded,"
-                           " UserEdited, TimeEdited, Cancel, EmpID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                           " 1, ?, 1, ?, ?, 0)")),
-          m_post(conn, QStringLiteral("INSERT INTO SubTransactions (TranNo, AccCode, AccName, \"Desc\", Debit, Credit)"
-                                      " VALUES (?, ?, ?, ?, ?, ?)")),
-          m_aging(conn, QStringLiteral("INSERT INTO AgingDr (TranNo, DocNo, DocNo2, TranDate, TranDate2, PartyCode,"
-                                       " TranType, TrAmount, \"Return\", Payment, Discount, TotPayment, FYID)"
-                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
-          m_stock(conn, QStringLiteral("INSERT INTO stockflow (Serial, TranNo, ItemName, StockOut, Unit, Rate,"
-                                       " ItemValue) VALUES (?, ?, ?, ?, 'Job', ?, ?)"))
+          m_head(conn, insertSql(QStringLiteral("Transactions"), payments::headerInsertColumns())),
+          m_post(conn, insertSql(QStringLiteral("SubTransactions"), kPostingColumns)),
+          m_aging(conn, insertSql(QStringLiteral("AgingDr"), kAgingColumns)),
+          m_stock(conn, insertSql(QStringLiteral("stockflow"), kLineColumns))
     {
     }
 
     qint64 header(const QVariantList &values)
     {
-        run(m_tran, values);
+        run(m_head, values);
         ++summary.documents;
         return m_conn.lastInsertRowId();
     }
-    void posting(qint64 tranNo, const Account &a, const QString &desc, qint64 debit, qint64 credit)
+    void posting(qint64 tranNo, qint64 code, const QString &name, const QString &desc,
+                 const std::optional<Money> &debit, const std::optional<Money> &credit)
     {
-        run(m_post, {tranNo, a.code, a.name, desc, amount(debit), amount(credit)});
+        run(m_post, {tranNo, code, name, desc, amountOrNull(debit), amountOrNull(credit)});
         ++summary.postings;
     }
-    void aging(const QVariantList &values)
+    template <typename P> void postings(qint64 tranNo, const std::vector<P> &list)
     {
-        run(m_aging, values);
+        for (const P &p : list)
+            posting(tranNo, p.accCode, p.accName, p.desc, p.debit, p.credit);
+    }
+    void aging(qint64 tranNo, const sales::AgingRow &r)
+    {
+        run(m_aging, {tranNo, r.docNo, r.docNo2, r.tranDate.toString(kIso), r.tranDate2.toString(kIso), r.partyCode,
+                      r.tranType, r.trAmount.toDb(), r.returnAmount.toDb(), r.payment.toDb(), r.whTaxRt,
+                      r.whTax.toDb(), r.advAdj.toDb(), r.discount.toDb(), r.totPayment.toDb(), r.fyid});
         ++summary.agingRows;
     }
-    void stock(const QVariantList &values)
+    void lines(qint64 tranNo, const std::vector<sales::SaleLine> &lines)
     {
-        run(m_stock, values);
-        ++summary.stockRows;
+        for (const sales::SaleLine &l : lines) {
+            run(m_stock, {l.serial, tranNo, l.itemName, l.quantity, l.unit, l.rate.toDb(), l.itemValue.toDb(),
+                          l.productSerials, 0});
+            ++summary.stockRows;
+        }
     }
 
     BookSummary summary;
@@ -141,7 +200,21 @@ private:
         }
     }
     db::Connection &m_conn;
-    db::Statement m_tran, m_post, m_aging, m_stock;
+    db::Statement m_head, m_post, m_aging, m_stock;
+};
+
+// What a year's documents are built with: its posting context and the stores whose header
+// rules they follow.
+struct YearStores {
+    explicit YearStores(const PostingContext &c)
+        : ctx(c), bankPayments(c, payments::BankPaymentKind()), cashPayments(c, payments::CashPaymentKind()),
+          journals(c, payments::GeneralJournalKind()), bankReceipts(c, receipts::BankReceiptKind()),
+          cashReceipts(c, receipts::CashReceiptKind())
+    {
+    }
+    PostingContext ctx;
+    payments::VoucherStore bankPayments, cashPayments, journals;
+    receipts::ReceiptStore bankReceipts, cashReceipts;
 };
 
 class Generator {
@@ -149,7 +222,7 @@ public:
     Generator(db::Connection &conn, const BookSize &size) : m_conn(conn), m_size(size), m_rng(size.seed), m_w(conn) {}
 
     void chart();
-    void year(int fyid, QDate start, QDate end, qint64 openingTranNo);
+    void year(int fyid, QDate start, QDate end);
     BookSummary summary() const { return m_w.summary; }
 
 private:
@@ -159,30 +232,39 @@ private:
         int lines;
     };
     void addAccount(std::vector<Account> &list, int level2, int mainType, const QString &name);
-    qint64 opening(int fyid, QDate start, qint64 tranNo);
-    int plannedPostings(int type, int lines) const;
-    void document(int fyid, const Planned &p, int docNo);
-    qint64 head(int fyid, const Planned &p, int docNo, const QString &desc, qint64 party, qint64 party2,
-                qint64 total, qint64 tax = 0);
-    QString moment(QDate d)
-    {
-        return d.toString(kIso) + QStringLiteral(" %1:%2:00").arg(m_rng.between(9, 17), 2, 10, QLatin1Char('0')).arg(m_rng.between(10, 59));
-    }
+    void typedOpening(QDate start);
+    void carriedOpening(int fyid, QDate start);
+    static int plannedPostings(int type, int lines);
+    void document(const Planned &p, std::map<int, int> &serials);
+    void invoice(const Planned &p, int docNo, bool salesTax);
+    bool creditNote(const Planned &p, int docNo);
+    void receipt(const Planned &p, int docNo, bool bank);
+    void payment(const Planned &p, int docNo, int type);
+    void order(const Planned &p, int docNo, bool quotation);
+
+    // When the document was typed: a time of the working day of its date. Held as UTC, so
+    // writing it out reads no time zone.
+    QDateTime moment(QDate d) { return QDateTime(d, QTime(m_rng.between(9, 17), m_rng.between(10, 59)), Qt::UTC); }
     const Account &customer(qint64 code) const
     {
         const auto it = m_customerIndex.find(code);
         return it == m_customerIndex.end() ? m_walkIn : m_customers[it->second];
     }
     QString phrase() { return QString::fromLatin1(m_rng.pick(kPhrases)) + QStringLiteral(" %1").arg(m_rng.between(100, 9999)); }
-    qint64 saleLines(qint64 tranNo, int lines);
-    std::optional<size_t> oldOpenInvoice(qint64 party = 0);
+    sales::SaleDocumentInput saleDocument(const Planned &p, int docNo, const Account &party, const Account &income);
+    Money saleLines(sales::SaleDocumentInput &in, int count);
+    payments::VoucherInput voucher(const Planned &p, int docNo, const Account *account, bool cheque);
+    size_t oldOpenInvoice();
+    void settle(size_t i, Money amount);
 
     db::Connection &m_conn;
     BookSize m_size;
     Rng m_rng;
     Writer m_w;
+    std::optional<YearStores> m_year;
     std::vector<Account> m_customers, m_suppliers, m_banks, m_cash, m_income, m_expenses, m_other;
-    Account m_walkIn{kWalkIn, QStringLiteral("Walk-in Customer")};
+    Account m_walkIn{AccWalkInCustomer, QStringLiteral("Walk-in Customer"), {}, {}, {}};
+    Account m_returns{AccSaleReturns, QStringLiteral("Sale Returns"), {}, {}, {}};
     std::map<qint64, size_t> m_customerIndex;
     std::deque<OpenInvoice> m_open;
     bool m_cancel = false;
@@ -192,9 +274,16 @@ void Generator::addAccount(std::vector<Account> &list, int level2, int mainType,
 {
     const qint64 code = qint64(level2) * 1000 + 1 + qint64(m_conn.scalar(
         QStringLiteral("SELECT COUNT(*) FROM AccLevel3 WHERE Level2ID = ?"), {level2}).toLongLong());
-    m_conn.insert(QStringLiteral("AccLevel3"), {"AccCode", "AccName", "Level1ID", "Level2ID"},
-                  {code, name, mainType, level2});
-    list.push_back({code, name});
+    Account a{code, name, {}, {}, {}};
+    if (mainType == MainTypeCustomers) {
+        a.address = QStringLiteral("%1 %2, %3").arg(m_rng.between(1, 250)).arg(QLatin1String(m_rng.pick(kStreets)),
+                                                                              QLatin1String(m_rng.pick(kCities)));
+        a.phone = QStringLiteral("0%1-%2").arg(m_rng.between(21, 99)).arg(m_rng.between(1000000, 9999999));
+        a.terms = QString::fromLatin1(m_rng.pick(kTerms));
+    }
+    m_conn.insert(QStringLiteral("AccLevel3"), {"AccCode", "AccName", "Level1ID", "Level2ID", "Address", "Phone", "CreditTerms"},
+                  {code, name, mainType, level2, a.address, a.phone, a.terms});
+    list.push_back(std::move(a));
 }
 
 void Generator::chart()
@@ -207,8 +296,8 @@ void Generator::chart()
         m_conn.insert(QStringLiteral("AccLevel2"), {"Level2ID", "L2AccName", "TypeID"},
                       {s.level2, QString::fromLatin1(s.name), s.mainType});
     addAccount(m_other, 22002, 220, QStringLiteral("Sales Tax Payable"));
-    m_cash.push_back({kCashInHand, QStringLiteral("Cash in Hand")});
-    m_income.push_back({kSales, QStringLiteral("Sales")});
+    m_cash.push_back({AccCashInHand, QStringLiteral("Cash in Hand"), {}, {}, {}});
+    m_income.push_back({AccSales, QStringLiteral("Sales"), {}, {}, {}});
 
     // The shares of a chart of a service business; customers are the largest part.
     const int free = std::max(m_size.accounts - 8, 20);
@@ -245,47 +334,68 @@ void Generator::chart()
     // chart up to about 8,000 accounts.
 }
 
-qint64 Generator::opening(int fyid, QDate start, qint64 tranNo)
+// The first year's opening balances as typed on their screen: a line per account and, for a
+// quarter of the customers, the invoices they still owed, which make their lines.
+void Generator::typedOpening(QDate start)
 {
-    const QString day = start.addDays(-1).toString(kIso);
-    const QString desc = QStringLiteral("Opening Balance");
-    qint64 net = 0;
-    // Balance-sheet accounts open with balances; the receivables carried from the year before
-    // are the customers' debit balances and their invoices.
-    for (const Account &a : m_banks) {
-        const qint64 c = m_rng.cents(5000000, 500000000);
-        m_w.posting(tranNo, a, desc, c, 0);
-        net += c;
-    }
+    const qint64 header = *years::findOpeningHeader(m_conn, 1);
+    ++m_w.summary.documents;
+    const QString desc = QString::fromLatin1(years::BalanceBroughtForward);
+    Money net;
+    const auto line = [&](const Account &a, Money signedAmount) {
+        m_w.posting(header, a.code, a.name, desc, signedAmount > Money() ? std::optional(signedAmount) : std::nullopt,
+                    signedAmount.isNegative() ? std::optional(-signedAmount) : std::nullopt);
+        net += signedAmount;
+    };
+    for (const Account &a : m_cash)
+        line(a, whole(m_rng.money(500000, 20000000)));
+    for (const Account &a : m_banks)
+        line(a, whole(m_rng.money(5000000, 500000000)));
     const int suppliers = std::min<int>(int(m_suppliers.size()), 100);
-    for (int i = 0; i < suppliers; ++i) {
-        const qint64 c = m_rng.cents(100000, 20000000);
-        m_w.posting(tranNo, m_suppliers[size_t(i)], desc, 0, c);
-        net -= c;
-    }
-    std::vector<OpenInvoice> carried(m_open.begin(), m_open.end());
-    m_open.clear();
-    std::sort(carried.begin(), carried.end(), [](const OpenInvoice &a, const OpenInvoice &b) { return a.party < b.party; });
-    for (size_t i = 0; i < carried.size();) {
-        size_t j = i;
-        qint64 due = 0;
-        for (; j < carried.size() && carried[j].party == carried[i].party; ++j) {
-            const OpenInvoice &inv = carried[j];
-            m_w.aging({tranNo, inv.docNo, inv.docNo, inv.date, inv.date, inv.party, TranTypeOpeningBalance,
-                       inv.balance, 0, 0, 0, 0, fyid});
-            m_open.push_back(inv);
-            due += inv.balance;
+    for (int i = 0; i < suppliers; ++i)
+        line(m_suppliers[size_t(i)], -whole(m_rng.money(100000, 20000000)));
+    qint64 number = 9000;
+    for (const Account &c : m_customers) {
+        if (!m_rng.chance(0.25))
+            continue;
+        Money due;
+        for (int n = m_rng.between(1, 3); n > 0; --n) {
+            const QDate date = start.addDays(-m_rng.between(5, 150));
+            const Money amount = whole(m_rng.money(100000, 20000000));
+            sales::AgingRow row;
+            row.docNo = row.docNo2 = ++number;
+            row.tranDate = row.tranDate2 = date;
+            row.partyCode = c.code;
+            row.tranType = TranTypeOpeningBalance;
+            row.trAmount = amount;
+            row.fyid = 1;
+            m_w.aging(header, row);
+            m_open.push_back({c.code, number, date, amount});
+            due += amount;
         }
-        m_w.posting(tranNo, customer(carried[i].party), desc, due, 0);
-        net += due;
-        i = j;
+        line(c, due);
     }
-    const Account pl{kProfitAndLoss, QStringLiteral("Accumulated Profit & Loss")};
-    m_w.posting(tranNo, pl, desc, net < 0 ? -net : 0, net > 0 ? net : 0);
-    return m_w.summary.postings;
+    line({AccAccumulatedProfitLoss, QString::fromLatin1(years::AccumulatedProfitLossName), {}, {}, {}}, -net);
 }
 
-int Generator::plannedPostings(int type, int lines) const
+// A later year is made on the years' screen and the year before's position imported into it.
+void Generator::carriedOpening(int fyid, QDate start)
+{
+    const FinancialYearSpan fy = financialYearContaining(start);
+    m_conn.insert(QStringLiteral("FinancialYear"), {"FYID", "FinancialYearStart", "FinancialYearEnd", "Abbreviation"},
+                  {fyid, fy.start.toString(kIso), fy.end.toString(kIso), fy.abbreviation});
+    const qint64 header = years::insertOpeningHeader(m_conn, fyid, start, 1, QDateTime(start, QTime(9, 0), Qt::UTC));
+    const years::CarryForwardResult carried = years::carryForward(m_conn, fyid - 1, fyid, header);
+    ++m_w.summary.documents;
+    m_w.summary.postings += qint64(carried.lines.size());
+    m_w.summary.agingRows += qint64(carried.invoices.size());
+    m_open.clear();
+    for (const years::CarriedInvoice &i : carried.invoices)
+        m_open.push_back({i.partyCode, i.docNo, QDate::fromString(i.date, kIso), i.balance});
+}
+
+// The fewest postings a planned document gets.
+int Generator::plannedPostings(int type, int lines)
 {
     switch (type) {
     case TranTypeSalesTaxInvoice:
@@ -302,150 +412,325 @@ int Generator::plannedPostings(int type, int lines) const
     }
 }
 
-qint64 Generator::head(int fyid, const Planned &p, int docNo, const QString &desc, qint64 party, qint64 party2,
-                       qint64 total, qint64 tax)
+sales::SaleDocumentInput Generator::saleDocument(const Planned &p, int docNo, const Account &party,
+                                                 const Account &income)
 {
-    const QString date = p.date.toString(kIso);
-    const QString at = moment(p.date);
-    const bool cheque = p.type == TranTypeBankPayment || p.type == TranTypeBankReceipt;
-    return m_w.header({docNo, docNo, date, desc, p.type, cheque ? QStringLiteral("CH-%1").arg(m_rng.between(100000, 999999)) : QString(),
-                       party, party2, cheque ? QStringLiteral("Cheque") : QStringLiteral("Cash"), tax, total,
-                       p.type == TranTypeBankReceipt || p.type == TranTypeCashReceipt ? total : 0,
-                       0, fyid, at, at, m_cancel ? 1 : 0});
+    sales::SaleDocumentInput in;
+    in.docNo = QString::number(docNo);
+    in.date = p.date;
+    in.terms = party.terms;
+    in.incomeCode = QString::number(income.code);
+    in.incomeName = income.name;
+    in.partyCode = QString::number(party.code);
+    in.partyName = party.name;
+    in.partyAddress = party.address;
+    in.partyTel = party.phone;
+    in.cancel = m_cancel;
+    return in;
 }
 
-qint64 Generator::saleLines(qint64 tranNo, int lines)
+// Item lines as the grid gives them (numbered 1..n, each quantity times rate); their sum.
+Money Generator::saleLines(sales::SaleDocumentInput &in, int count)
 {
-    qint64 total = 0;
-    for (int i = 1; i <= lines; ++i) {
-        const int qty = m_rng.between(1, 20);
-        const qint64 rate = m_rng.cents(5000, 5000000);
-        const qint64 value = qty * rate;
-        m_w.stock({i, tranNo, QString::fromLatin1(m_rng.pick(kItems)), double(qty), rate, value});
-        total += value;
+    Money gross;
+    for (int i = 1; i <= count; ++i) {
+        const Item &item = m_rng.pick(kItems);
+        sales::SaleLine l;
+        l.serial = i;
+        l.itemName = QString::fromLatin1(item.name);
+        l.unit = QString::fromLatin1(item.unit);
+        l.quantity = item.maxQuantity > 1 && m_rng.chance(0.2) ? m_rng.between(1, 2 * item.maxQuantity) / 2.0
+                                                                 : double(m_rng.between(1, item.maxQuantity));
+        l.rate = m_rng.money(item.rateLow, item.rateHigh);
+        if (m_rng.chance(0.7))
+            l.rate = whole(l.rate);
+        l.itemValue = Money::fromProduct(l.quantity, l.rate);
+        gross += l.itemValue;
+        in.lines.push_back(std::move(l));
     }
-    return total;
+    return gross;
 }
 
-std::optional<size_t> Generator::oldOpenInvoice(qint64 party)
+payments::VoucherInput Generator::voucher(const Planned &p, int docNo, const Account *account, bool cheque)
+{
+    payments::VoucherInput in;
+    in.docNo = QString::number(docNo);
+    in.date = p.date;
+    if (account) {
+        in.accountCode = account->code;
+        in.accountName = account->name;
+    }
+    if (cheque) {
+        in.chequeNo = QString::number(m_rng.between(10000000, 99999999));
+        in.chequeDate = p.date.addDays(-m_rng.between(0, 5)).toString(QStringLiteral("d/M/yyyy"));
+    }
+    in.cancel = m_cancel;
+    return in;
+}
+
+// One of the oldest open invoices; there is one.
+size_t Generator::oldOpenInvoice()
+{
+    return size_t(m_rng.between(0, std::min<int>(int(m_open.size()), 300) - 1));
+}
+
+// What a document takes off an open invoice; a cancelled one settles nothing.
+void Generator::settle(size_t i, Money amount)
+{
+    if (m_cancel)
+        return;
+    m_open[i].balance -= amount;
+    if (m_open[i].balance <= Money())
+        m_open.erase(m_open.begin() + std::ptrdiff_t(i));
+}
+
+void Generator::invoice(const Planned &p, int docNo, bool salesTax)
+{
+    const Account &c = m_rng.chance(0.05) ? m_walkIn : m_rng.pick(m_customers);
+    const bool walkIn = c.code == AccWalkInCustomer;
+    sales::SaleDocumentInput in = saleDocument(p, docNo, c, m_rng.pick(m_income));
+    in.desc = QStringLiteral("Services to %1").arg(c.name);
+    if (m_rng.chance(0.3)) {
+        in.d1 = QStringLiteral("PO-%1").arg(m_rng.between(100, 9999));
+        in.d1Date = p.date.addDays(-m_rng.between(1, 20)).toString(QStringLiteral("dd-MM-yyyy"));
+    }
+    if (m_rng.chance(0.2)) {
+        in.d2 = QStringLiteral("DC-%1").arg(m_rng.between(100, 9999));
+        in.d2Date = p.date.toString(QStringLiteral("dd-MM-yyyy"));
+    }
+    const Money gross = saleLines(in, p.lines);
+    const Money discount = m_rng.chance(0.15) ? whole(Money::fromCents(gross.cents() / 20)) : Money();
+    sales::SaleTotals t = sales::computeSaleTotals(gross, discount.toString(), QStringLiteral("0"), walkIn);
+    // A sales tax invoice adds the tax to its net total; the received amount is of that total.
+    const Money tax = salesTax ? sales::roundToWholeEven(Money::fromCents(t.net.cents() * 17 / 100)) : Money();
+    t.net += tax;
+    if (walkIn || m_rng.chance(0.05))
+        t.received = t.net;
+    else if (m_rng.chance(0.1))
+        t.received = whole(Money::fromCents(t.net.cents() / 2));
+    t.balance = t.net - t.received;
+    in.setTotals(t);
+
+    QVariantList head = sales::saleInvoiceHeaderValues(m_year->ctx, in, moment(p.date));
+    std::vector<sales::SalePosting> postings = sales::saleInvoicePostings(in);
+    std::optional<sales::AgingRow> row = sales::saleInvoiceAgingRow(in, m_year->ctx.fyid);
+    if (salesTax) {
+        static const QStringList &columns = payments::headerInsertColumns();
+        head[columns.indexOf(QStringLiteral("TranType"))] = int(TranTypeSalesTaxInvoice);
+        head[columns.indexOf(QStringLiteral("Tax1"))] = tax.toDb();
+        // The income takes the net, the tax its own account.
+        sales::SalePosting &income = postings.back();
+        income.credit = t.net - tax;
+        postings.push_back({m_other.front().code, m_other.front().name, income.desc, std::nullopt, tax});
+        if (row)
+            row->tranType = TranTypeSalesTaxInvoice;
+    }
+    const qint64 tranNo = m_w.header(head);
+    m_w.lines(tranNo, in.lines);
+    m_w.postings(tranNo, postings);
+    if (row)
+        m_w.aging(tranNo, *row);
+    if (!m_cancel && t.balance > Money())
+        m_open.push_back({c.code, qint64(docNo), p.date, t.balance});
+}
+
+// A credit note for part of an open invoice, now and then paid back in cash; none when no
+// invoice is open.
+bool Generator::creditNote(const Planned &p, int docNo)
 {
     if (m_open.empty())
-        return std::nullopt;
-    if (party == 0)
-        return size_t(m_rng.between(0, std::min<int>(int(m_open.size()), 300) - 1));
-    for (size_t i = 0; i < m_open.size(); ++i)
-        if (m_open[i].party == party)
-            return i;
-    return std::nullopt;
+        return false;
+    const size_t i = oldOpenInvoice();
+    const OpenInvoice inv = m_open[i];
+    const Account &c = customer(inv.party);
+    sales::SaleDocumentInput in = saleDocument(p, docNo, c, m_returns);
+    in.desc = QStringLiteral("Return against invoice %1").arg(inv.docNo);
+    in.d1 = QString::number(inv.docNo);
+    in.d1Date = inv.date.toString(kIso);
+    const Item &item = m_rng.pick(kItems);
+    sales::SaleLine l;
+    l.serial = 1;
+    l.itemName = QString::fromLatin1(item.name);
+    l.unit = QString::fromLatin1(item.unit);
+    l.quantity = 1;
+    const qint64 third = std::max<qint64>(inv.balance.cents() / 3, 5001);
+    l.rate = std::clamp(whole(m_rng.money(5000, third)), Money::fromCents(100), inv.balance);
+    l.itemValue = l.rate;
+    in.lines.push_back(l);
+    const Money refund = m_rng.chance(0.1) ? whole(Money::fromCents(l.rate.cents() / 2)) : Money();
+    in.setTotals(sales::computeSaleTotals(l.itemValue, QStringLiteral("0"), refund.toString(), false));
+
+    const qint64 tranNo = m_w.header(sales::creditNoteHeaderValues(m_year->ctx, in, moment(p.date)));
+    m_w.lines(tranNo, in.lines);
+    m_w.postings(tranNo, sales::creditNotePostings(in));
+    if (const std::optional<sales::AgingRow> row = sales::creditNoteAgingRow(in, m_year->ctx.fyid))
+        m_w.aging(tranNo, *row);
+    settle(i, in.balance);
+    return true;
 }
 
-void Generator::document(int fyid, const Planned &p, int docNo)
+// A customer receipt settling an old open invoice (in full mostly), now and then less tax
+// withheld or a discount; or an advance.
+void Generator::receipt(const Planned &p, int docNo, bool bank)
+{
+    const receipts::ReceiptKind &kind = bank ? receipts::BankReceiptKind() : receipts::CashReceiptKind();
+    const Account &account = bank ? m_rng.pick(m_banks) : m_rng.pick(m_cash);
+    // Now and then a customer pays ahead of its bills.
+    const bool advance = m_open.empty() || m_rng.chance(0.04);
+    const size_t i = advance ? 0 : oldOpenInvoice();
+    const Account &c = advance ? m_rng.pick(m_customers) : customer(m_open[i].party);
+    receipts::ReceiptInput in;
+    in.voucher = voucher(p, docNo, &account, bank);
+    in.voucher.desc = QStringLiteral("Received from %1").arg(c.name);
+    in.mode = receipts::ReceiptMode::Customer;
+    if (bank)
+        in.chequeBank = QString::fromLatin1(m_rng.pick(kChequeBanks));
+    in.partyCodeText = QString::number(c.code);
+    in.partyName = c.name;
+    if (!advance) {
+        const OpenInvoice &inv = m_open[i];
+        receipts::AllocationRow r;
+        r.docNo = inv.docNo;
+        r.invoiceDate = inv.date.toString(kIso);
+        r.partyCode = inv.party;
+        const Money credited = m_rng.chance(0.85) ? inv.balance
+                                                  : std::max(whole(Money::fromCents(inv.balance.cents() / 2)),
+                                                             std::min(inv.balance, Money::fromCents(100)));
+        r.totPayment = credited;
+        if (bank && m_rng.chance(0.15)) {
+            r.rate = m_rng.chance(0.5) ? 4.5 : 6.0;
+            r.whTax = receipts::withholdingTax(*r.rate, credited);
+        }
+        if (const Money discount = whole(Money::fromCents(credited.cents() / 50)); discount > Money() && m_rng.chance(0.1))
+            r.discount = discount;
+        receipts::recalcPayment(r);
+        in.allocations = {r};
+    } else {
+        in.advance = whole(m_rng.money(10000, 5000000));
+    }
+    const receipts::ReceiptStore &store = bank ? m_year->bankReceipts : m_year->cashReceipts;
+    const qint64 tranNo = m_w.header(store.customerHeaderValues(in, moment(p.date)));
+    for (const receipts::AllocationRow &r : in.allocations) {
+        sales::AgingRow row;
+        row.docNo = *r.docNo;
+        row.docNo2 = docNo;
+        row.tranDate = QDate::fromString(r.invoiceDate, kIso);
+        row.tranDate2 = p.date;
+        row.partyCode = c.code;
+        row.tranType = kind.voucher.tranType;
+        row.payment = r.payment.value_or(Money());
+        row.whTaxRt = r.rate.value_or(0.0);
+        row.whTax = r.whTax.value_or(Money());
+        row.advAdj = r.advAdj.value_or(Money());
+        row.discount = r.discount.value_or(Money());
+        row.totPayment = r.totPayment.value_or(Money());
+        row.fyid = m_year->ctx.fyid;
+        m_w.aging(tranNo, row);
+    }
+    m_w.postings(tranNo, receipts::customerPostings(kind, in));
+    if (!advance)
+        settle(i, *in.allocations.front().totPayment);
+}
+
+// Bank and cash payments to suppliers and expenses, and journals: debits on the first lines,
+// one credit that balances them.
+void Generator::payment(const Planned &p, int docNo, int type)
+{
+    const bool journal = type == TranTypeGeneralJournal, bank = type == TranTypeBankPayment;
+    const Account *account = journal ? nullptr : bank ? &m_rng.pick(m_banks) : &m_rng.pick(m_cash);
+    payments::VoucherInput in = voucher(p, docNo, account, bank);
+    in.desc = phrase();
+    Money total;
+    for (int l = 1; l < p.lines; ++l) {
+        const Account &a = journal ? (m_rng.chance(0.5) ? m_rng.pick(m_expenses) : m_rng.pick(m_other))
+                                   : (m_rng.chance(0.3) ? m_rng.pick(m_suppliers) : m_rng.pick(m_expenses));
+        payments::PostingLine line;
+        line.accCode = a.code;
+        line.accName = a.name;
+        if (m_rng.chance(0.2))
+            line.desc = phrase();
+        line.debit = journal ? m_rng.money(1000, 2000000) : m_rng.money(1000, 3000000);
+        total += *line.debit;
+        in.lines.push_back(std::move(line));
+    }
+    if (journal) {
+        const Account &a = m_rng.chance(0.5) ? m_rng.pick(m_suppliers) : m_rng.pick(m_expenses);
+        payments::PostingLine line;
+        line.accCode = a.code;
+        line.accName = a.name;
+        line.credit = total;
+        in.lines.push_back(std::move(line));
+    }
+    const payments::VoucherStore &store = journal ? m_year->journals : bank ? m_year->bankPayments : m_year->cashPayments;
+    const qint64 tranNo = m_w.header(store.headerValues(in, moment(p.date)));
+    for (const payments::PostingLine &l : in.lines)
+        m_w.posting(tranNo, l.accCode, l.accName, l.desc.isEmpty() ? in.desc : l.desc, l.debit, l.credit);
+    if (account)
+        m_w.posting(tranNo, account->code, account->name, in.desc, std::nullopt, total);
+}
+
+// Quotations and sale orders: lines only, no postings.
+void Generator::order(const Planned &p, int docNo, bool quotation)
+{
+    const Account &c = m_rng.chance(0.05) ? m_walkIn : m_rng.pick(m_customers);
+    orders::QuotationInput in;
+    static_cast<sales::SaleDocumentInput &>(in) = saleDocument(p, docNo, c, m_income.front());
+    in.desc = QStringLiteral("Services to %1").arg(c.name);
+    saleLines(in, p.lines);
+    if (quotation) {
+        in.d1 = QStringLiteral("Quotation for %1").arg(in.lines.front().itemName);
+        in.d1Date = QStringLiteral("%1 days").arg(m_rng.between(1, 6) * 15);
+        if (m_rng.chance(0.5))
+            in.contact = QString::fromLatin1(m_rng.pick(kContacts));
+        in.conditions = kConditions;
+    } else if (m_rng.chance(0.6)) {
+        in.d1 = QStringLiteral("PO-%1").arg(m_rng.between(100, 9999));
+        in.d1Date = QStringLiteral("within %1 days").arg(m_rng.between(3, 30));
+    }
+    const QDateTime at = moment(p.date);
+    const qint64 tranNo = m_w.header(quotation ? orders::quotationHeaderValues(m_year->ctx, in, at)
+                                               : orders::saleOrderHeaderValues(m_year->ctx, in, at));
+    m_w.lines(tranNo, in.lines);
+}
+
+void Generator::document(const Planned &p, std::map<int, int> &serials)
 {
     m_cancel = m_rng.chance(0.01);
     if (m_cancel)
         ++m_w.summary.cancelled;
-    const QString date = p.date.toString(kIso);
     switch (p.type) {
     case TranTypeSaleInvoice:
     case TranTypeSalesTaxInvoice:
-    case TranTypeQuotation:
-    case TranTypeSaleOrder: {
-        const Account &c = m_rng.chance(0.05) ? m_walkIn : m_rng.pick(m_customers);
-        const QString desc = QStringLiteral("Services to %1").arg(c.name);
-        const qint64 tranNo = head(fyid, p, docNo, desc, c.code, 0, 0);
-        const qint64 net = saleLines(tranNo, p.lines);
-        const qint64 tax = p.type == TranTypeSalesTaxInvoice ? net * 17 / 100 : 0;
-        m_conn.exec(QStringLiteral("UPDATE Transactions SET TrAmount = ?, Tax1 = ?, Balance = ? WHERE TranNo = ?"),
-                    {net + tax, tax, net + tax, tranNo});
-        if (p.type == TranTypeQuotation || p.type == TranTypeSaleOrder)
-            return;
-        m_w.posting(tranNo, c, desc, net + tax, 0);
-        m_w.posting(tranNo, m_rng.pick(m_income), desc, 0, net);
-        if (tax)
-            m_w.posting(tranNo, m_other.front(), desc, 0, tax);
-        m_w.aging({tranNo, docNo, docNo, date, date, c.code, p.type, net + tax, 0, 0, 0, 0, fyid});
-        if (!m_cancel)
-            m_open.push_back({c.code, qint64(docNo), date, net + tax});
+        invoice(p, ++serials[p.type], p.type == TranTypeSalesTaxInvoice);
         return;
-    }
-    case TranTypeSaleReturn: {
-        const std::optional<size_t> i = oldOpenInvoice();
-        OpenInvoice inv = i ? m_open[*i] : OpenInvoice{m_walkIn.code, 0, date, 0};
-        const Account &c = customer(inv.party);
-        const qint64 tranNo = head(fyid, p, docNo, QStringLiteral("Return against invoice %1").arg(inv.docNo), c.code, 0, 0);
-        const qint64 value = std::min(saleLines(tranNo, 1), std::max<qint64>(inv.balance / 3, 100));
-        m_conn.exec(QStringLiteral("UPDATE Transactions SET TrAmount = ? WHERE TranNo = ?"), {value, tranNo});
-        m_w.posting(tranNo, {kSaleReturns, QStringLiteral("Sale Returns")}, QStringLiteral("Sale return"), value, 0);
-        m_w.posting(tranNo, c, QStringLiteral("Sale return"), 0, value);
-        if (i) {
-            m_w.aging({tranNo, inv.docNo, docNo, inv.date, date, c.code, p.type, 0, value, 0, 0, value, fyid});
-            if (!m_cancel)
-                m_open[*i].balance -= value;
-        }
+    case TranTypeSaleReturn:
+        // With no invoice open the day brings an invoice instead.
+        if (!creditNote(p, serials[p.type] + 1))
+            invoice(p, ++serials[TranTypeSaleInvoice], false);
+        else
+            ++serials[p.type];
         return;
-    }
     case TranTypeBankReceipt:
-    case TranTypeCashReceipt: {
-        const std::optional<size_t> i = oldOpenInvoice();
-        const Account &bank = p.type == TranTypeBankReceipt ? m_rng.pick(m_banks) : m_rng.pick(m_cash);
-        const OpenInvoice inv = i ? m_open[*i] : OpenInvoice{m_rng.pick(m_customers).code, 0, date, 0};
-        const Account &c = customer(inv.party);
-        const qint64 paid = i ? (m_rng.chance(0.85) ? inv.balance : std::max<qint64>(inv.balance / 2, 1))
-                              : m_rng.cents(10000, 5000000);
-        const qint64 discount = m_rng.chance(0.1) ? paid / 50 : 0;
-        const QString desc = QStringLiteral("Received from %1").arg(c.name);
-        const qint64 tranNo = head(fyid, p, docNo, desc, c.code, bank.code, paid);
-        m_w.posting(tranNo, bank, desc, paid - discount, 0);
-        if (discount)
-            m_w.posting(tranNo, {kDiscountGiven, QStringLiteral("Discount Given to Parties")}, desc, discount, 0);
-        m_w.posting(tranNo, c, desc, 0, paid);
-        if (i) {
-            m_w.aging({tranNo, inv.docNo, docNo, inv.date, date, c.code, p.type, 0, 0, paid - discount, discount,
-                       paid, fyid});
-            if (!m_cancel) {
-                m_open[*i].balance -= paid;
-                if (m_open[*i].balance <= 0)
-                    m_open.erase(m_open.begin() + std::ptrdiff_t(*i));
-            }
-        }
+    case TranTypeCashReceipt:
+        receipt(p, ++serials[p.type], p.type == TranTypeBankReceipt);
         return;
-    }
-    case TranTypeBankPayment:
-    case TranTypeCashPayment: {
-        const Account &bank = p.type == TranTypeBankPayment ? m_rng.pick(m_banks) : m_rng.pick(m_cash);
-        const QString desc = phrase();
-        std::vector<std::pair<const Account *, qint64>> lines;
-        qint64 total = 0;
-        for (int l = 1; l < p.lines; ++l) {
-            const Account &a = m_rng.chance(0.3) ? m_rng.pick(m_suppliers) : m_rng.pick(m_expenses);
-            lines.emplace_back(&a, m_rng.cents(1000, 3000000));
-            total += lines.back().second;
-        }
-        const qint64 tranNo = head(fyid, p, docNo, desc, 0, bank.code, total);
-        for (const auto &[a, c] : lines)
-            m_w.posting(tranNo, *a, desc, c, 0);
-        m_w.posting(tranNo, bank, desc, 0, total);
+    case TranTypeQuotation:
+    case TranTypeSaleOrder:
+        order(p, ++serials[p.type], p.type == TranTypeQuotation);
         return;
-    }
-    default: { // the journal: debits on the first lines, one credit that balances them
-        const QString desc = phrase();
-        const qint64 tranNo = head(fyid, p, docNo, desc, 0, 0, 0);
-        qint64 total = 0;
-        for (int l = 1; l < p.lines; ++l) {
-            const qint64 c = m_rng.cents(1000, 2000000);
-            m_w.posting(tranNo, m_rng.chance(0.5) ? m_rng.pick(m_expenses) : m_rng.pick(m_other), desc, c, 0);
-            total += c;
-        }
-        m_w.posting(tranNo, m_rng.chance(0.5) ? m_rng.pick(m_suppliers) : m_rng.pick(m_expenses), desc, 0, total);
-        m_conn.exec(QStringLiteral("UPDATE Transactions SET TrAmount = ? WHERE TranNo = ?"), {total, tranNo});
-    }
+    default:
+        payment(p, ++serials[p.type], p.type);
     }
 }
 
-void Generator::year(int fyid, QDate start, QDate end, qint64 openingTranNo)
+void Generator::year(int fyid, QDate start, QDate end)
 {
+    m_year.emplace(PostingContext{m_conn, fyid, start, end, 1});
     const qint64 before = m_w.summary.postings;
-    opening(fyid, start, openingTranNo);
+    if (fyid == 1)
+        typedOpening(start);
+    else
+        carriedOpening(fyid, start);
     // Types with their weights: a service business invoices and collects most, and collects
     // about as many documents as it invoices, so receivables do not pile up from year to year.
     const std::pair<int, int> mix[] = {{TranTypeSaleInvoice, 26},  {TranTypeSalesTaxInvoice, 8}, {TranTypeSaleReturn, 3},
@@ -472,9 +757,9 @@ void Generator::year(int fyid, QDate start, QDate end, qint64 openingTranNo)
         plan.push_back(p);
     }
     std::stable_sort(plan.begin(), plan.end(), [](const Planned &a, const Planned &b) { return a.date < b.date; });
-    std::map<int, int> serial;
+    std::map<int, int> serials;
     for (const Planned &p : plan)
-        document(fyid, p, ++serial[p.type]);
+        document(p, serials);
 }
 
 } // namespace
@@ -495,18 +780,7 @@ BookSummary generateBook(const QString &path, const QString &password, const Boo
     for (int fyid = 1; fyid <= size.years; ++fyid) {
         const FinancialYearSpan fy = financialYearContaining(firstStart.addYears(fyid - 1));
         db::Transaction tx(conn);
-        qint64 opening = 1; // the delivered year's opening-balance header
-        if (fyid > 1) {
-            conn.insert(QStringLiteral("FinancialYear"), {"FYID", "FinancialYearStart", "FinancialYearEnd", "Abbreviation"},
-                        {fyid, fy.start.toString(kIso), fy.end.toString(kIso), fy.abbreviation});
-            const QString at = fy.start.toString(kIso) + QStringLiteral(" 09:00:00");
-            opening = conn.insert(QStringLiteral("Transactions"),
-                                  {"DocNo", "DocNo2", "TranDate", "Desc", "TranType", "FYID", "UserAdded", "TimeAdded",
-                                   "UserEdited", "TimeEdited", "Cancel"},
-                                  {1, 1, fy.start.addDays(-1).toString(kIso), QStringLiteral("Opening Balance"),
-                                   TranTypeOpeningBalance, fyid, 1, at, 1, at, 0});
-        }
-        g.year(fyid, fy.start, fy.end, opening);
+        g.year(fyid, fy.start, fy.end);
         tx.commit();
     }
     // The login offers the newest year first.
@@ -514,7 +788,6 @@ BookSummary generateBook(const QString &path, const QString &password, const Boo
     BookSummary s = g.summary();
     s.years = size.years;
     s.lastFYID = size.years;
-    s.documents += size.years; // the opening-balance headers
     return s;
 }
 
