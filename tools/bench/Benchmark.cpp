@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <sys/resource.h>
 
@@ -114,7 +115,7 @@ void printLine(QTextStream &out, const BenchLine &l)
         return;
     }
     std::vector<double> faults(l.faults.begin(), l.faults.end());
-    out << "  cold" << ms(l.coldMs) << "  floor" << ms(medianOf(l.floorMs)) << "  ratio " << ratio(l.floorRatio())
+    out << "  cold" << ms(l.coldMs) << " (floor" << ms(l.floorColdMs) << ")  floor" << ms(medianOf(l.floorMs)) << "  ratio " << ratio(l.floorRatio())
         << "  own SQL" << ms(l.bareMedian()) << "  ratio " << ratio(l.bareRatio()) << "  faults "
         << QStringLiteral("%1").arg(l.firstFaults, 6) << " first, " << QStringLiteral("%1").arg(qint64(medianOf(faults)), 5)
         << " again  peak +"
@@ -392,13 +393,23 @@ void Bench::measure(const Report &report)
     BenchLine line;
     line.name = report.name;
     {
-        // The first time after login: a freshly keyed connection and a new screen.
+        // The first time after login: a freshly keyed connection and a new screen. Like the
+        // floor's first read below, it starts with the memory freed before given back, as a
+        // freshly started program has none to reuse.
         Session fresh;
         openSession(fresh, m_settings);
         std::unique_ptr<ReportScreen> screen = report.open(fresh);
         paint(); // the window stands drawn before the user can click in it
         screen->prepare();
+        malloc_trim(0);
         line.coldMs = timed([&] { screen->click(); });
+    }
+    {
+        // A first read decrypts every page it touches: the floor shows what that costs at least.
+        db::Connection fresh;
+        fresh.open(m_settings.databasePath(), m_settings.databasePassword());
+        malloc_trim(0);
+        line.floorColdMs = timed([&] { report.floor(fresh.handle()); });
     }
     db::Connection &conn = m_session.Kevraconn;
     sqlite3 *db = conn.handle();

@@ -43,6 +43,7 @@ struct BenchLine {
     bool report = true; // has a floor, counted in the worst ratio
     std::vector<double> ms, floorMs, bareMs;
     double coldMs = 0;
+    double floorColdMs = 0; // the floor on a freshly keyed connection: what a first read costs at least
     qint64 firstFaults = 0;     // minor page faults of the first click on the (warm) screen
     std::vector<qint64> faults; // minor page faults of each timed run after it
     qint64 peakRiseKb = 0;      // the most the resident peak rose above the resident size in a run
