@@ -29,32 +29,31 @@ std::optional<Money> daySales(db::Connection &conn, int fyid, QDate day)
         {TranTypeSaleReturn, fyid, isoDate(day), TranTypeSalesTaxInvoice, TranTypeSaleInvoice, TranTypeSaleReturn}));
 }
 
-DayPosition dayPosition(db::Connection &conn, int fyid, QDate day, std::initializer_list<int> mainTypes)
+DayPositions dayPositions(db::Connection &conn, int fyid, QDate day)
 {
-    // The main types are bound one by one; their count only shapes the placeholder list.
-    QStringList marks;
-    QVariantList params{isoDate(day), isoDate(day), isoDate(day), fyid, isoDate(day)};
-    for (int type : mainTypes) {
-        marks << QStringLiteral("?");
-        params << type;
+    // One pass over the year's postings up to the day, grouped into the receivables (1) and
+    // the cash and bank (0); a group without postings has no row and so no values.
+    db::Recordset rs = conn.query(
+        QStringLiteral("SELECT a.Level1ID = ?3 AS Receivables,"
+                       " SUM(CASE WHEN t.TranDate < ?1 THEN IFNULL(s.Debit, 0) - IFNULL(s.Credit, 0) ELSE 0 END),"
+                       " SUM(CASE WHEN t.TranDate = ?1 THEN IFNULL(s.Debit, 0) ELSE 0 END),"
+                       " SUM(CASE WHEN t.TranDate = ?1 THEN IFNULL(s.Credit, 0) ELSE 0 END),"
+                       " SUM(IFNULL(s.Debit, 0) - IFNULL(s.Credit, 0))"
+                       " FROM Transactions t"
+                       " JOIN SubTransactions s ON s.TranNo = t.TranNo"
+                       " JOIN AccLevel3 a ON a.AccCode = s.AccCode"
+                       " WHERE t.FYID = ?2 AND t.Cancel = 0 AND t.TranDate <= ?1 AND a.Level1ID IN (?3, ?4, ?5)"
+                       " GROUP BY 1"),
+        {isoDate(day), fyid, int(MainTypeCustomers), int(MainTypeCash), int(MainTypeBank)});
+    DayPositions both;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        DayPosition &p = rs.valueAt(r, 0).toLongLong() ? both.receivables : both.cash;
+        p.opening = moneyOrNone(rs.valueAt(r, 1));
+        p.debits = moneyOrNone(rs.valueAt(r, 2));
+        p.credits = moneyOrNone(rs.valueAt(r, 3));
+        p.closing = moneyOrNone(rs.valueAt(r, 4));
     }
-    const QString sql = QStringLiteral(
-        "SELECT SUM(CASE WHEN t.TranDate < ? THEN IFNULL(s.Debit, 0) - IFNULL(s.Credit, 0) ELSE 0 END),"
-        " SUM(CASE WHEN t.TranDate = ? THEN IFNULL(s.Debit, 0) ELSE 0 END),"
-        " SUM(CASE WHEN t.TranDate = ? THEN IFNULL(s.Credit, 0) ELSE 0 END),"
-        " SUM(IFNULL(s.Debit, 0) - IFNULL(s.Credit, 0))"
-        " FROM Transactions t"
-        " JOIN SubTransactions s ON s.TranNo = t.TranNo"
-        " JOIN AccLevel3 a ON a.AccCode = s.AccCode"
-        " WHERE t.FYID = ? AND t.Cancel = 0 AND t.TranDate <= ? AND a.Level1ID IN (%1)")
-                            .arg(marks.join(QLatin1Char(',')));
-    db::Recordset rs = conn.query(sql, params);
-    DayPosition p;
-    p.opening = moneyOrNone(rs.value(0));
-    p.debits = moneyOrNone(rs.value(1));
-    p.credits = moneyOrNone(rs.value(2));
-    p.closing = moneyOrNone(rs.value(3));
-    return p;
+    return both;
 }
 
 QString summaryFigure(const std::optional<Money> &value, const QString &currencySymbol)
@@ -80,20 +79,24 @@ DailySummaryTexts computeDailySummary(Session &session, QDate day)
 
     t.sales = session.IsRightDenied(RightSaleSummary) ? na : summaryFigure(daySales(conn, session.FYID, day), symbol);
 
-    auto fill = [&](QString (&labels)[4], int right, std::initializer_list<int> types) {
-        if (session.IsRightDenied(right)) {
+    const bool cashRefused = session.IsRightDenied(RightCashBankBalances);
+    const bool receivablesRefused = session.IsRightDenied(RightCustomerBalances);
+    DayPositions positions;
+    if (!cashRefused || !receivablesRefused)
+        positions = dayPositions(conn, session.FYID, day);
+    auto fill = [&](QString (&labels)[4], bool refused, const DayPosition &p) {
+        if (refused) {
             for (QString &l : labels)
                 l = na;
             return;
         }
-        const DayPosition p = dayPosition(conn, session.FYID, day, types);
         labels[0] = summaryFigure(p.opening, symbol);
         labels[1] = summaryFigure(p.debits, symbol);
         labels[2] = summaryFigure(p.credits, symbol);
         labels[3] = summaryFigure(p.closing, symbol);
     };
-    fill(t.cash, RightCashBankBalances, {MainTypeCash, MainTypeBank});
-    fill(t.receivables, RightCustomerBalances, {MainTypeCustomers});
+    fill(t.cash, cashRefused, positions.cash);
+    fill(t.receivables, receivablesRefused, positions.receivables);
     return t;
 }
 

@@ -1,7 +1,7 @@
 // DailySummary: the start screen's figures for one day of the logged-in year: the day's net
-// sales, the cash and bank position and the receivables position. Each group is one aggregate
-// statement over the indexed year, date and posting columns, so the start screen stays instant
-// on a large book. Cancelled documents and other years never count; the year's opening-balance
+// sales, the cash and bank position and the receivables position. The sales are one aggregate
+// statement and both positions another, over the indexed year, date and posting columns, so the
+// start screen stays instant on a large book. Cancelled documents and other years never count; the year's opening-balance
 // document (dated the day before the year) lies before every day of the year.
 #pragma once
 
@@ -24,8 +24,11 @@ struct DayPosition {
 
 // Invoices (31, 32) less credit notes (35) dated on the day.
 std::optional<Money> daySales(db::Connection &conn, int fyid, QDate day);
-// The accounts of the main types given (cash 100 and bank 110; customers 120).
-DayPosition dayPosition(db::Connection &conn, int fyid, QDate day, std::initializer_list<int> mainTypes);
+// The cash and bank accounts' position (main types 100 and 110) and the customers' (120).
+struct DayPositions {
+    DayPosition cash, receivables;
+};
+DayPositions dayPositions(db::Connection &conn, int fyid, QDate day);
 
 // A figure as the start screen shows it: "NIL" for none or zero, else the symbol, a blank and
 // the whole units with thousands separators, negatives in parentheses ("$ (1,201)").

@@ -58,7 +58,7 @@ QStringList fullScans(db::Connection &conn, const QString &sql)
 
 } // namespace
 
-TEST_F(SessionTest, LoginAndDailySummarySeekThroughIndexesWithOneStatementPerGroup)
+TEST_F(SessionTest, LoginAndDailySummarySeekThroughIndexesWithTheSalesAndBothPositionsInTwoStatements)
 {
     StatementRecorder recorder(db());
     readLoginLists(db());
@@ -69,8 +69,9 @@ TEST_F(SessionTest, LoginAndDailySummarySeekThroughIndexesWithOneStatementPerGro
     computeDailySummary(session(), QDate(2026, 9, 15));
     recorder.stop();
 
-    // The administrator's rights need no reading: sales, cash and banks, receivables.
-    EXPECT_EQ(recorder.statements().size() - loginStatements, 3) << recorder.statements().join(u'\n').toStdString();
+    // The administrator's rights need no reading: the sales, then cash and banks with the
+    // receivables in one pass.
+    EXPECT_EQ(recorder.statements().size() - loginStatements, 2) << recorder.statements().join(u'\n').toStdString();
     for (const QString &sql : recorder.statements()) {
         if (sql.startsWith(QStringLiteral("SAVEPOINT")) || sql.startsWith(QStringLiteral("RELEASE")))
             continue;

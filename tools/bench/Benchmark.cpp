@@ -336,8 +336,8 @@ public:
     Fingerprint rows() override
     {
         const auto cents = [](const std::optional<Money> &m) { return m ? m->cents() : 0; };
-        const DayPosition cash = dayPosition(m_s.Kevraconn, m_s.FYID, m_day, {MainTypeCash, MainTypeBank});
-        const DayPosition due = dayPosition(m_s.Kevraconn, m_s.FYID, m_day, {MainTypeCustomers});
+        const DayPositions both = dayPositions(m_s.Kevraconn, m_s.FYID, m_day);
+        const DayPosition &cash = both.cash, &due = both.receivables;
         Fingerprint f;
         f.add({cents(daySales(m_s.Kevraconn, m_s.FYID, m_day)), cents(cash.opening), cents(cash.debits),
                cents(cash.credits), cents(cash.closing), cents(due.opening), cents(due.debits), cents(due.credits),
