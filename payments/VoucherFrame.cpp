@@ -194,6 +194,9 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
 
 VoucherFrame::~VoucherFrame()
 {
+    // An open cell editor would store into this screen as the focus leaves it during the
+    // screen's own destruction.
+    Grid->abandonEdit();
     qApp->removeEventFilter(this);
 }
 

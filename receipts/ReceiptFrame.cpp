@@ -57,6 +57,13 @@ QLineEdit *totalBox(QWidget *parent)
 }
 } // namespace
 
+ReceiptFrame::~ReceiptFrame()
+{
+    // An open allocation cell would store into this screen as the focus leaves it during the
+    // screen's own destruction; the voucher lines are seen to by the frame.
+    AgingGrid->abandonEdit();
+}
+
 ReceiptFrame::ReceiptFrame(Session &session, const ReceiptKind &kind, QWidget *parent)
     : VoucherFrame(session, kind.voucher, pettyLineColumns(), parent), m_receiptKind(kind), m_receipts(session.posting(), kind)
 {

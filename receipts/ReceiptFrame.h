@@ -29,6 +29,7 @@ class ReceiptFrame : public payments::VoucherFrame, public sales::PendingInvoice
     Q_OBJECT
 public:
     ReceiptFrame(Session &session, const ReceiptKind &kind, QWidget *parent = nullptr);
+    ~ReceiptFrame() override;
 
     const ReceiptKind &receiptKind() const { return m_receiptKind; }
 

@@ -223,6 +223,9 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
 
 SaleDocumentFrame::~SaleDocumentFrame()
 {
+    // An open cell editor would store into this screen as the focus leaves it during the
+    // screen's own destruction.
+    Grid->abandonEdit();
     qApp->removeEventFilter(this);
 }
 

@@ -21,6 +21,13 @@
 
 namespace kevra::years {
 
+OBInvoices::~OBInvoices()
+{
+    // An open cell editor would store into this dialog as the focus leaves it during the
+    // dialog's own destruction.
+    InvoicesGrid->abandonEdit();
+}
+
 OBInvoices::OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode, const QString &partyName,
                        QWidget *parent)
     : QDialog(parent), OpeningTranNo(openingTranNo), OpeningPartyCode(partyCode), m_session(session)

@@ -28,6 +28,7 @@ class OBInvoices : public QDialog {
 public:
     OBInvoices(Session &session, qint64 openingTranNo, qint64 partyCode, const QString &partyName,
                QWidget *parent = nullptr);
+    ~OBInvoices() override;
 
     QLabel *Label1;
     QLineEdit *PartyTxt;

@@ -132,6 +132,9 @@ OpeningBalancesAcc::OpeningBalancesAcc(Session &session, QWidget *parent)
 
 OpeningBalancesAcc::~OpeningBalancesAcc()
 {
+    // An open cell editor would store into this screen as the focus leaves it during the
+    // screen's own destruction.
+    Grid->abandonEdit();
     qApp->removeEventFilter(this);
 }
 

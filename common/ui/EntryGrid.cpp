@@ -160,6 +160,14 @@ bool EntryGrid::commitOpenCell()
     return !refused;
 }
 
+void EntryGrid::abandonEdit()
+{
+    if (!isEditing())
+        return;
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void EntryGrid::showValueRefusal()
 {
     if (!m_valueRefused)

@@ -40,6 +40,10 @@ public:
     // Stores what an open cell editor holds. False when the cell refused it: its message has been
     // shown, and a save that committed it must stop.
     bool commitOpenCell();
+    // Closes an open cell editor without storing what it holds. For a screen being taken down:
+    // the editor would otherwise lose the focus, and store into the screen, while the screen is
+    // half destroyed.
+    void abandonEdit();
 
 signals:
     void totalNeeded();

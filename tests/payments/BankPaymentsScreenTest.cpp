@@ -531,3 +531,25 @@ TEST_F(FindBankPaymentsTest, OperatorWithoutTheBrowseRightIsRefusedAndTheDialogS
 }
 
 } // namespace
+
+// A screen taken down with a cell still being typed, shown or after its close: nothing is stored
+// into it on the way (the sanitizer run sees a screen called while half destroyed).
+TEST_F(BankPaymentsScreenTest, TakingTheScreenDownWhileACellIsBeingTypedStoresNothingIntoIt)
+{
+    for (const bool closedFirst : {false, true}) {
+        auto s = open();
+        enter(*s, {"10"});
+        const QModelIndex amount = s->Lines->index(0, 3);
+        s->Grid->setCurrentIndex(amount);
+        static_cast<QAbstractItemView *>(s->Grid)->edit(amount);
+        auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(amount));
+        ASSERT_NE(editor, nullptr);
+        editor->setText("80");
+        QCoreApplication::processEvents(); // the window is active, the cell has the focus
+        if (closedFirst)
+            s->close();
+        s.reset();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(voucherCount(), 0);
+}

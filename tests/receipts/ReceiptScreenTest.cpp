@@ -285,6 +285,25 @@ TEST_F(ReceiptScreenTest, SaveTakesTheAmountStillBeingTypedAndAStoredTaxStaysAsT
     EXPECT_EQ(cell(*s, 0, ColReceived), "1580.00");
 }
 
+// A receipt taken down with an allocation still being typed: nothing is stored into it on the
+// way (the sanitizer run sees a screen called while half destroyed).
+TEST_F(ReceiptScreenTest, TakingTheScreenDownWhileAnAllocationIsBeingTypedStoresNothingIntoIt)
+{
+    auto s = open<BankReceipts>();
+    enterHeader(*s);
+    typeCell(*s, 0, ColInvoiceNo, "102");
+    const QModelIndex credited = s->Allocations->index(0, ColCredited);
+    s->AgingGrid->setCurrentIndex(credited);
+    static_cast<QAbstractItemView *>(s->AgingGrid)->edit(credited);
+    auto *editor = qobject_cast<QLineEdit *>(s->AgingGrid->indexWidget(credited));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("1500");
+    QCoreApplication::processEvents();
+    s.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 38"), 0);
+}
+
 TEST_F(ReceiptScreenTest, GridExplainsRefusedEditsAndF4NeedsACustomer)
 {
     auto s = open<BankReceipts>();

@@ -134,6 +134,25 @@ TEST_F(InvoiceScreenTest, TypedInvoiceIsSavedWithCtrlSAndReopenedAsStored)
 // A customer whose balance is near the largest the book allows: the balance box shows it whole,
 // and every box of the screen that shows an
 // amount holds the largest amount in each form a box shows one.
+// An invoice taken down with a line still being typed: nothing is stored into it on the way
+// (the sanitizer run sees a screen called while half destroyed).
+TEST_F(InvoiceScreenTest, TakingTheScreenDownWhileALineIsBeingTypedStoresNothingIntoIt)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "2", "1500");
+    const QModelIndex rate = s->Lines->index(0, sales::ColRate);
+    s->Grid->setCurrentIndex(rate);
+    static_cast<QAbstractItemView *>(s->Grid)->edit(rate);
+    auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(rate));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("1600");
+    QCoreApplication::processEvents();
+    s.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(invoices(), 0);
+}
+
 TEST_F(InvoiceScreenTest, AmountBoxesHoldTheLargestAmountAndTheNameReadsFromItsStart)
 {
     const QString longName = QStringLiteral("Northern Bank of Commerce and Textile Mills (Private) Limited, Head Office");

@@ -114,6 +114,24 @@ TEST_F(OpeningBalancesScreenTest, TotalsShowTheDifferenceAndCtrlSStoresTheLines)
     EXPECT_EQ(s->DTot->text(), "1000.00");
 }
 
+// The screen taken down with an amount still being typed: nothing is stored into it on the way
+// (the sanitizer run sees a screen called while half destroyed).
+TEST_F(OpeningBalancesScreenTest, TakingTheScreenDownWhileAnAmountIsBeingTypedStoresNothingIntoIt)
+{
+    auto s = open();
+    enter(*s, 0, kCash, 3, "1000");
+    const QModelIndex debit = s->Lines->index(0, 3);
+    s->Grid->setCurrentIndex(debit);
+    static_cast<QAbstractItemView *>(s->Grid)->edit(debit);
+    auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(debit));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("1500");
+    QCoreApplication::processEvents();
+    s.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedLines(), 0);
+}
+
 TEST_F(OpeningBalancesScreenTest, AFailedSaveIsReportedAndKeepsTheLines)
 {
     auto s = open();
