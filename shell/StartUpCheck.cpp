@@ -27,6 +27,11 @@ QString missingBookText(const QString &path)
     return cannotOpenText(path, QStringLiteral("The file does not exist."));
 }
 
+QString folderAsBookText(const QString &path)
+{
+    return cannotOpenText(path, QStringLiteral("It is a folder, not a file."));
+}
+
 // Saves need a journal beside the book, so the folder must take new files even when the lock
 // file is already there.
 QString folderWriteFailure(const QString &folder)
@@ -64,8 +69,11 @@ QString checkBeforeLogin(const InstallSettings &settings, DatabaseLock &inUse)
 {
     if (const QString failure = settings.passwordFailure(); !failure.isEmpty())
         return failure;
-    if (!QFileInfo::exists(settings.databasePath()))
+    const QFileInfo book(settings.databasePath());
+    if (!book.exists())
         return missingBookText(settings.databasePath());
+    if (book.isDir())
+        return folderAsBookText(settings.databasePath());
     const QString folderFailure = folderWriteFailure(settings.uninstallFolder());
     if (!folderFailure.isEmpty())
         return folderFailure;

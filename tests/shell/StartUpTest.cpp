@@ -135,6 +135,8 @@ TEST_F(StartUpTest, EachFaultOfTheInstallationGetsItsOwnMessageAndLeavesTheBookA
          cannotOpen + QStringLiteral("The database password in the settings file Kevra.ini does not open it. "
                                      "Please check the password there.")},
         {"missing book", [&] { QFile::remove(book()); }, cannotOpen + QStringLiteral("The file does not exist.")},
+        {"folder as book", [&] { QFile::remove(book()); QDir().mkpath(book()); },
+         cannotOpen + QStringLiteral("It is a folder, not a file.")},
         {"0-byte book", [&] { writeFile(book(), {}); }, notABook},
         {"text file as book", [&] { writeFile(book(), "Minutes of the meeting of 3 March\n"); }, notABook},
         {"plain database of another program",
