@@ -95,15 +95,14 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
     st.bindAll({fyid, from.toString(iso), to.toString(iso)});
     std::vector<QByteArray> dates;
     QHash<QByteArray, quint32> dateIndex;
-    qint64 lastTranNo = 0;
-    bool firstLine = true, knownType = false;
+    qint64 lastTranNo = 0; // no document's key: keys start at 1
+    bool knownType = false;
     Line doc{};
     while (st.step()) {
         Line l{};
         l.tranNo = st.int64(0);
-        if (l.tranNo != lastTranNo || firstLine) {
+        if (l.tranNo != lastTranNo) {
             // A document's lines come together: its date, type and serial are taken once.
-            firstLine = false;
             lastTranNo = l.tranNo;
             const auto type = typeIndex.constFind(st.int64(2));
             knownType = type != typeIndex.cend();

@@ -7,6 +7,7 @@
 #include "payments/BankPayments.h"
 #include "payments/FindBankPayments.h"
 #include "payments/GeneralJournal.h"
+#include "support/CellEditor.h"
 #include "support/ReadableWindow.h"
 
 #include <QCoreApplication>
@@ -135,9 +136,7 @@ TEST_F(BankPaymentsScreenTest, SaveTakesTheAmountStillBeingTyped)
     auto s = open();
     enter(*s, {"10"});
     const QModelIndex amount = s->Lines->index(0, 3);
-    s->Grid->setCurrentIndex(amount);
-    static_cast<QAbstractItemView *>(s->Grid)->edit(amount);
-    auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(amount));
+    auto *editor = test::openCellEditor(s->Grid, amount);
     ASSERT_NE(editor, nullptr);
     editor->setText("80");
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
@@ -530,8 +529,6 @@ TEST_F(FindBankPaymentsTest, OperatorWithoutTheBrowseRightIsRefusedAndTheDialogS
     EXPECT_TRUE(s->NewRecord);
 }
 
-} // namespace
-
 // A screen taken down with a cell still being typed, shown or after its close: nothing is stored
 // into it on the way (the sanitizer run sees a screen called while half destroyed).
 TEST_F(BankPaymentsScreenTest, TakingTheScreenDownWhileACellIsBeingTypedStoresNothingIntoIt)
@@ -540,9 +537,7 @@ TEST_F(BankPaymentsScreenTest, TakingTheScreenDownWhileACellIsBeingTypedStoresNo
         auto s = open();
         enter(*s, {"10"});
         const QModelIndex amount = s->Lines->index(0, 3);
-        s->Grid->setCurrentIndex(amount);
-        static_cast<QAbstractItemView *>(s->Grid)->edit(amount);
-        auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(amount));
+        auto *editor = test::openCellEditor(s->Grid, amount);
         ASSERT_NE(editor, nullptr);
         editor->setText("80");
         QCoreApplication::processEvents(); // the window is active, the cell has the focus
@@ -553,3 +548,5 @@ TEST_F(BankPaymentsScreenTest, TakingTheScreenDownWhileACellIsBeingTypedStoresNo
     }
     EXPECT_EQ(voucherCount(), 0);
 }
+
+} // namespace

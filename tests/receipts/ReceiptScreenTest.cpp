@@ -8,6 +8,7 @@
 #include "receipts/BankReceipts.h"
 #include "receipts/CashReceipts.h"
 #include "sales/PendingInvoices.h"
+#include "support/CellEditor.h"
 #include "support/ReadableWindow.h"
 
 #include <QApplication>
@@ -58,9 +59,7 @@ protected:
     static void typeCell(ReceiptFrame &s, int row, int column, const QString &text)
     {
         const QModelIndex index = s.Allocations->index(row, column);
-        s.AgingGrid->setCurrentIndex(index);
-        static_cast<QAbstractItemView *>(s.AgingGrid)->edit(index);
-        auto *editor = qobject_cast<QLineEdit *>(s.AgingGrid->indexWidget(index));
+        auto *editor = test::openCellEditor(s.AgingGrid, index);
         ASSERT_NE(editor, nullptr) << "no editor on column " << column;
         editor->selectAll();
         QTest::keyClicks(editor, text);
@@ -267,9 +266,7 @@ TEST_F(ReceiptScreenTest, SaveTakesTheAmountStillBeingTypedAndAStoredTaxStaysAsT
     typeCell(*s, 0, ColInvoiceNo, "102");
     typeCell(*s, 0, ColWHTax, "20");
     const QModelIndex credited = s->Allocations->index(0, ColCredited);
-    s->AgingGrid->setCurrentIndex(credited);
-    static_cast<QAbstractItemView *>(s->AgingGrid)->edit(credited);
-    auto *editor = qobject_cast<QLineEdit *>(s->AgingGrid->indexWidget(credited));
+    auto *editor = test::openCellEditor(s->AgingGrid, credited);
     ASSERT_NE(editor, nullptr);
     editor->setText("1500");
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
@@ -293,9 +290,7 @@ TEST_F(ReceiptScreenTest, TakingTheScreenDownWhileAnAllocationIsBeingTypedStores
     enterHeader(*s);
     typeCell(*s, 0, ColInvoiceNo, "102");
     const QModelIndex credited = s->Allocations->index(0, ColCredited);
-    s->AgingGrid->setCurrentIndex(credited);
-    static_cast<QAbstractItemView *>(s->AgingGrid)->edit(credited);
-    auto *editor = qobject_cast<QLineEdit *>(s->AgingGrid->indexWidget(credited));
+    auto *editor = test::openCellEditor(s->AgingGrid, credited);
     ASSERT_NE(editor, nullptr);
     editor->setText("1500");
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 // Print, Voucher), the refusals and the credit-limit question, browsing, Cancel, Delete, and
 // the search screen.
 #include "InvoiceFixture.h"
+#include "support/CellEditor.h"
 #include "support/ReadableWindow.h"
 #include "support/SaleScreenTyping.h"
 
@@ -142,9 +143,7 @@ TEST_F(InvoiceScreenTest, TakingTheScreenDownWhileALineIsBeingTypedStoresNothing
     typeCustomer(*s, kDelta);
     typeLine(*s, 0, "Design", "2", "1500");
     const QModelIndex rate = s->Lines->index(0, sales::ColRate);
-    s->Grid->setCurrentIndex(rate);
-    static_cast<QAbstractItemView *>(s->Grid)->edit(rate);
-    auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(rate));
+    auto *editor = test::openCellEditor(s->Grid, rate);
     ASSERT_NE(editor, nullptr);
     editor->setText("1600");
     QCoreApplication::processEvents();

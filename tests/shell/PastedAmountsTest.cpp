@@ -4,6 +4,7 @@
 // refused with a message and nothing reaches the book, and the customer's receivables still
 // agree with its ledger; an amount written with thousands separators is taken as that amount.
 #include "shell/ShellFixtures.h"
+#include "support/CellEditor.h"
 #include "support/SaleScreenTyping.h"
 
 #include "accounts/Jobs.h"
@@ -111,9 +112,7 @@ const Pasted kPasted[] = {
 void pasteIntoCell(QAbstractItemView *grid, const QModelIndex &index, const QString &text)
 {
     grid->setFocus();
-    grid->setCurrentIndex(index);
-    grid->edit(index);
-    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(index));
+    auto *editor = test::openCellEditor(grid, index);
     ASSERT_NE(editor, nullptr) << "no editor";
     QApplication::clipboard()->setText(text);
     editor->selectAll();

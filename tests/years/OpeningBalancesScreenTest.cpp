@@ -1,4 +1,5 @@
 #include "YearsFixture.h"
+#include "support/CellEditor.h"
 #include "support/ReadableWindow.h"
 
 #include "common/report/Layout.h"
@@ -121,9 +122,7 @@ TEST_F(OpeningBalancesScreenTest, TakingTheScreenDownWhileAnAmountIsBeingTypedSt
     auto s = open();
     enter(*s, 0, kCash, 3, "1000");
     const QModelIndex debit = s->Lines->index(0, 3);
-    s->Grid->setCurrentIndex(debit);
-    static_cast<QAbstractItemView *>(s->Grid)->edit(debit);
-    auto *editor = qobject_cast<QLineEdit *>(s->Grid->indexWidget(debit));
+    auto *editor = test::openCellEditor(s->Grid, debit);
     ASSERT_NE(editor, nullptr);
     editor->setText("1500");
     QCoreApplication::processEvents();
