@@ -3,9 +3,14 @@
 #include "common/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace kevra::ui {
@@ -13,6 +18,7 @@ namespace kevra::ui {
 namespace {
 
 const QString kInvalidDate = QStringLiteral("Invalid Date");
+const QString kTypeWholeDate = QStringLiteral("Type the day, the month and the year, as dd-mm-yyyy.");
 
 bool isDigit(QChar c)
 {
@@ -74,10 +80,32 @@ QString shown(const QDate &date)
 
 } // namespace
 
+DateReading readDate(const QString &text)
+{
+    // The keys typing would take, one by one; a character typing would pass over refuses the
+    // whole text instead, as a date read out of part of it would be another date than was meant.
+    const QString whole = text.trimmed();
+    QString entry;
+    for (const QChar c : whole) {
+        if (!(isDigit(c) || isSeparator(c)) || !continues(entry, c))
+            return {std::nullopt, whole + QStringLiteral(" is not a date. ") + kTypeWholeDate};
+        entry += c;
+    }
+    const std::optional<TypedDate> typed = wholeDate(entry);
+    if (!typed)
+        return {std::nullopt, entry + QStringLiteral(" is not a whole date. ") + kTypeWholeDate};
+    const QDate date(typed->year, typed->month, typed->day);
+    if (!date.isValid())
+        return {std::nullopt, entry + QStringLiteral(" is not a date.")};
+    return {date, QString()};
+}
+
 DateBox::DateBox(QWidget *parent) : QDateEdit(parent)
 {
     // The calendar, or the screen itself, setting another date ends the entry under way.
     connect(this, &QDateEdit::dateChanged, this, [this] { m_entry.reset(); });
+    // The middle button pastes into the line edit itself, past the box's keys.
+    lineEdit()->installEventFilter(this);
 }
 
 bool DateBox::event(QEvent *event)
@@ -86,6 +114,14 @@ bool DateBox::event(QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape) {
             // Esc gives up the entry before it reaches the screen.
+            event->accept();
+            return true;
+        }
+        // A paste replaces the entry under way: what was typed so far is not judged first; nor
+        // is it on the press of Ctrl alone, which comes before the V of a paste.
+        const bool modifierAlone = key->key() == Qt::Key_Control || key->key() == Qt::Key_Shift ||
+                                   key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta;
+        if (key->matches(QKeySequence::Paste) || modifierAlone) {
             event->accept();
             return true;
         }
@@ -98,6 +134,11 @@ bool DateBox::event(QEvent *event)
 
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (plain && text.size() == 1 && text.front().isPrint()) {
@@ -192,6 +233,49 @@ void DateBox::stepBy(int steps)
     QDateEdit::stepBy(steps);
 }
 
+void DateBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The line edit's own menu, as the date edit shows it, with its Paste read as typed text.
+    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (!menu)
+        return;
+    if (auto *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        pasteAction->disconnect(lineEdit());
+        connect(pasteAction, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
+    }
+    menu->addSeparator();
+    QAction *up = menu->addAction(tr("&Step up"));
+    up->setEnabled(stepEnabled() & StepUpEnabled);
+    QAction *down = menu->addAction(tr("Step &down"));
+    down->setEnabled(stepEnabled() & StepDownEnabled);
+    const QAction *chosen = menu->exec(event->globalPos());
+    delete menu;
+    if (chosen == up)
+        stepBy(1);
+    else if (chosen == down)
+        stepBy(-1);
+    event->accept();
+}
+
+bool DateBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+void DateBox::paste(const QString &text)
+{
+    if (isReadOnly() || text.trimmed().isEmpty())
+        return;
+    // Over an entry under way as well: the pasted text is the whole entry.
+    take(readDate(text));
+}
+
 void DateBox::type(QChar c)
 {
     const QString entry = m_entry.value_or(QString());
@@ -223,26 +307,24 @@ bool DateBox::finishEntry()
 {
     if (!m_entry)
         return true;
-    const QString entry = *m_entry;
-    if (entry.isEmpty()) {
+    if (m_entry->isEmpty()) {
         m_entry.reset();
         showDate();
         return true;
     }
-    const std::optional<TypedDate> typed = wholeDate(entry);
-    if (!typed) {
-        return refuse(entry + QStringLiteral(" is not a whole date. Type the day, the month and the year, "
-                                             "as dd-mm-yyyy."));
-    }
-    const QDate date(typed->year, typed->month, typed->day);
-    if (!date.isValid())
-        return refuse(entry + QStringLiteral(" is not a date."));
-    if (date < minimumDate() || date > maximumDate()) {
+    return take(readDate(*m_entry));
+}
+
+bool DateBox::take(const DateReading &reading)
+{
+    if (!reading.date)
+        return refuse(reading.refusal);
+    if (*reading.date < minimumDate() || *reading.date > maximumDate()) {
         return refuse(QStringLiteral("The date must lie between %1 and %2.")
                           .arg(shown(minimumDate()), shown(maximumDate())));
     }
     m_entry.reset();
-    setDate(date);
+    setDate(*reading.date);
     showDate();
     return true;
 }

@@ -18,6 +18,9 @@
 //   empty one. Arrow keys, the wheel and the calendar work on the date shown as before.
 // - Tab and Shift+Tab leave the box at once: Qt's own date edit spends them on the sections,
 //   which costs a keyboard user three presses per date.
+// - Pasted text (Ctrl+V, Shift+Insert, the context menu, the middle button) is read as if it were
+//   typed over the box: taken as the date it is, or refused with the same messages. Qt's own
+//   paste would move an impossible day to the month's last one, or drop what it cannot read.
 #pragma once
 
 #include <QDateEdit>
@@ -26,6 +29,15 @@
 #include <optional>
 
 namespace kevra::ui {
+
+// How a date box reads a whole text typed or pasted into it, the box's range aside: the date it
+// is, or the message that refuses it ("31-04-2027 is not a date."). A grid's date cell reads its
+// text the same way.
+struct DateReading {
+    std::optional<QDate> date;
+    QString refusal;
+};
+DateReading readDate(const QString &text);
 
 class DateBox : public QDateEdit {
 public:
@@ -38,13 +50,18 @@ protected:
     bool focusNextPrevChild(bool next) override;
     QValidator::State validate(QString &text, int &pos) const override;
     void stepBy(int steps) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void type(QChar c);
+    void paste(const QString &text);
     void showEntry();
     void showDate();
     // Takes the entry as the box's date or refuses it; true when the box may be left.
     bool finishEntry();
+    // Takes the date read, within the box's range, or refuses it; true when taken.
+    bool take(const DateReading &reading);
     bool refuse(const QString &text);
 
     // What has been typed since the entry began; none while the box shows its date.

@@ -5,11 +5,14 @@
 #include "support/ScriptedMsgBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kevra;
 using namespace kevra::test;
@@ -130,7 +133,7 @@ TEST(DateBox, TakesAWholeTypedDateOrRefusesItAndNothingReachesTheNextBox)
             EXPECT_EQ(w.date->text(), c.held.toString("dd-MM-yyyy"));
         } else {
             EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
-            EXPECT_EQ(w.date->date(), c.expected);
+            EXPECT_EQ(w.date->date().toString(Qt::ISODate).toStdString(), c.expected.toString(Qt::ISODate).toStdString());
             EXPECT_EQ(QApplication::focusWidget(), w.after) << "Tab leaves the box at once";
         }
     }
@@ -156,6 +159,73 @@ TEST(DateBox, TakesTheDateTheMomentItIsWholeAndRefusesAPartOneWhenTheBoxIsClicke
     EXPECT_EQ(w.date->date(), QDate(2026, 9, 15));
     EXPECT_EQ(QApplication::focusWidget(), w.date);
     EXPECT_TRUE(w.after->text().isEmpty());
+}
+
+// A paste is read as the same text typed: the date it is, or the typed refusal; Qt's own paste
+// would move an impossible day to the month's end or drop a date written another way.
+TEST(DateBox, TakesAPastedDateAsTypedOrRefusesItWithTheTypedMessage)
+{
+    const QDate held(2026, 12, 17);
+    const QString whole = QStringLiteral(" is not a whole date. Type the day, the month and the year, as dd-mm-yyyy.");
+    const QString noDate = QStringLiteral(" is not a date. Type the day, the month and the year, as dd-mm-yyyy.");
+    const struct {
+        const char *pasted;
+        QDate expected; // invalid: refused
+        QString refusal;
+    } cases[] = {
+        {"15-09-2026", QDate(2026, 9, 15), {}},
+        {"15092026", QDate(2026, 9, 15), {}},
+        {"15/09/2026", QDate(2026, 9, 15), {}},
+        {"5.9.2026", QDate(2026, 9, 5), {}},
+        {" 30-04-2027\n", QDate(2027, 4, 30), {}}, // a spreadsheet cell's line break
+        {"31-04-2027", QDate(), "31-04-2027 is not a date."},
+        {"29-02-2027", QDate(), "29-02-2027 is not a date."},
+        {"31042027", QDate(), "31042027 is not a date."},
+        {"15-09-2035", QDate(), "The date must lie between 01-01-2000 and 31-12-2030."},
+        {"15-09", QDate(), "15-09" + whole},
+        {"15-09-26", QDate(), "15-09-26" + whole},
+        {"2026-09-15", QDate(), "2026-09-15" + noDate},
+        {"15 Sep 2026", QDate(), "15 Sep 2026" + noDate},
+        {"15-09-2026 10:30", QDate(), "15-09-2026 10:30" + noDate},
+    };
+    const struct {
+        const char *name;
+        const char *typedFirst; // keys typed before the paste
+        std::function<void(QWidget *)> paste;
+    } ways[] = {
+        {"Ctrl+V", "", [](QWidget *w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", "", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Ctrl+V over a part typed", "3-1", [](QWidget *w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    for (const auto &way : ways) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.pasted);
+            ScriptedMsgBox boxes;
+            DateWindow w;
+            w.date->setDate(held);
+            w.before->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), w.date);
+            typeKeys(QString::fromLatin1(way.typedFirst));
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            way.paste(QApplication::focusWidget());
+            if (c.refusal.isEmpty()) {
+                EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+                EXPECT_EQ(w.date->date().toString(Qt::ISODate).toStdString(), c.expected.toString(Qt::ISODate).toStdString());
+                EXPECT_EQ(w.date->text().toStdString(), c.expected.toString("dd-MM-yyyy").toStdString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(w.date->date().toString(Qt::ISODate).toStdString(), c.expected.toString(Qt::ISODate).toStdString());
+                EXPECT_EQ(QApplication::focusWidget(), w.after);
+            } else {
+                EXPECT_EQ(boxes.texts().join(" | ").toStdString(), c.refusal.toStdString());
+                EXPECT_EQ(boxes.lastTitle(), "Invalid Date");
+                EXPECT_EQ(w.date->date(), held);
+                EXPECT_EQ(w.date->text(), held.toString("dd-MM-yyyy"));
+                EXPECT_EQ(QApplication::focusWidget(), w.date);
+            }
+            EXPECT_TRUE(w.after->text().isEmpty()) << w.after->text().toStdString();
+        }
+    }
 }
 
 } // namespace
