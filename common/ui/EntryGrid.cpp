@@ -2,12 +2,23 @@
 
 #include "common/ui/MsgBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace kevra::ui {
+
+namespace {
+const QString kPasteTitle = QStringLiteral("Paste");
+
+bool holdsCells(const QString &text)
+{
+    return text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
+}
+} // namespace
 
 // Opens plain line editors, refuses the edits the grid refuses before the editor exists, and
 // turns Enter and Tab into the grid's moves.
@@ -40,9 +51,11 @@ public:
         if (m_grid->m_showingValueRefusal)
             return;
         const QString text = static_cast<QLineEdit *>(editor)->text();
-        if (model->setData(index, text, Qt::EditRole))
-            return;
-        EntryGrid::CellRefusal refusal = m_grid->cellValueRefusal(index, text);
+        // Cells pasted into the editor (its context menu, the middle button) fill their own cells.
+        EntryGrid::CellRefusal refusal = holdsCells(text) ? m_grid->pasteIntoRow(index, text)
+                                         : model->setData(index, text, Qt::EditRole)
+                                             ? EntryGrid::CellRefusal{}
+                                             : m_grid->cellValueRefusal(index, text);
         if (refusal.refused) {
             // Shown by the grid once the view is done with the editor, not inside the commit.
             m_grid->m_valueRefused = true;
@@ -59,6 +72,16 @@ protected:
             const int key = keyEvent->key();
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
             const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (keyEvent->matches(QKeySequence::Paste)) {
+                const QString clip = QGuiApplication::clipboard()->text();
+                if (holdsCells(clip)) {
+                    // Cells from a spreadsheet replace what the cell holds and fill the row.
+                    const QModelIndex cell = m_grid->currentIndex();
+                    emit closeEditor(editor, NoHint);
+                    m_grid->pasteCells(cell, clip);
+                    return true;
+                }
+            }
             if (enter || tab) {
                 const bool back = key == Qt::Key_Backtab || (keyEvent->modifiers() & Qt::ShiftModifier);
                 emit commitData(editor);
@@ -168,6 +191,82 @@ void EntryGrid::abandonEdit()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool EntryGrid::pasteCells(const QModelIndex &cell, const QString &text)
+{
+    const CellRefusal refusal = pasteIntoRow(cell, text);
+    emit totalNeeded();
+    if (refusal.refused)
+        MsgInfo(refusal.message, refusal.title, this);
+    return !refusal.refused;
+}
+
+EntryGrid::CellRefusal EntryGrid::pasteIntoRow(const QModelIndex &cell, const QString &text)
+{
+    if (!model() || !cell.isValid())
+        return {};
+    QString row = text;
+    // A spreadsheet ends a copied row with a line break.
+    while (row.endsWith(u'\n') || row.endsWith(u'\r'))
+        row.chop(1);
+    if (row.contains(u'\n') || row.contains(u'\r')) {
+        return {true, QStringLiteral("The text pasted holds more than one row. Paste one row at a time."),
+                kPasteTitle};
+    }
+    const QStringList cells = row.split(u'\t');
+    const auto caption = [this](int column) {
+        return model()->headerData(column, Qt::Horizontal).toString().trimmed();
+    };
+    const int room = model()->columnCount() - cell.column();
+    if (cells.size() > room) {
+        return {true,
+                QStringLiteral("The row pasted has %1 cells, but from %2 on this row has %3.")
+                    .arg(cells.size())
+                    .arg(caption(cell.column()))
+                    .arg(room),
+                kPasteTitle};
+    }
+    // Text no cell could take refuses the whole paste before any cell changes.
+    for (int i = 0; i < cells.size(); ++i) {
+        const QModelIndex target = model()->index(cell.row(), cell.column() + i);
+        if (cells[i].trimmed().isEmpty() || !(model()->flags(target) & Qt::ItemIsEditable))
+            continue;
+        if (CellRefusal refusal = cellValueRefusal(target, cells[i].trimmed()); refusal.refused)
+            return refusal;
+    }
+    // Then cell by cell, as if typed in turn: a description first lets the amounts after it in.
+    for (int i = 0; i < cells.size(); ++i) {
+        const QModelIndex target = model()->index(cell.row(), cell.column() + i);
+        const QString value = cells[i].trimmed();
+        if (value.isEmpty())
+            continue; // an empty cell leaves the cell as it is
+        if (!(model()->flags(target) & Qt::ItemIsEditable)) {
+            // A worked-out cell (an amount of quantity times rate) is pasted over only by its
+            // own value.
+            const QString shown = target.data(Qt::DisplayRole).toString().trimmed();
+            const std::optional<Money> pasted = Money::parse(value), held = Money::parse(shown);
+            if (value == shown || (pasted && held && *pasted == *held))
+                continue;
+            return {true,
+                    QStringLiteral("%1 is worked out, not typed: \"%2\" cannot be pasted into it.")
+                        .arg(caption(target.column()), value),
+                    kPasteTitle};
+        }
+        if (CellRefusal refusal = cellEditRefusal(target); refusal.refused) {
+            if (refusal.message.isEmpty())
+                refusal.message = QStringLiteral("\"%1\" cannot be pasted into %2.").arg(value, caption(target.column()));
+            return refusal;
+        }
+        if (model()->setData(target, value, Qt::EditRole))
+            continue;
+        CellRefusal refusal = cellValueRefusal(target, value);
+        if (!refusal.refused || refusal.message.isEmpty())
+            refusal = {true, QStringLiteral("\"%1\" cannot be taken as %2.").arg(value, caption(target.column())),
+                       kPasteTitle};
+        return refusal;
+    }
+    return {};
+}
+
 void EntryGrid::showValueRefusal()
 {
     if (!m_valueRefused)
@@ -225,6 +324,12 @@ void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint 
 
 void EntryGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste) && state() != EditingState) {
+        if (currentIndex().isValid())
+            pasteCells(currentIndex(), QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -9,7 +9,14 @@
 // selected by their headers. An edit the grid refuses is refused before its editor opens, and
 // its message is shown once the view has given the edit up, not inside it.
 // totalNeeded() asks the screen to recompute its totals: after a cell edit is dropped, a row is
-// deleted, or Esc is pressed.
+// deleted, Esc is pressed, or cells are pasted.
+//
+// Paste: Ctrl+V on a selected cell pastes into it, as a spreadsheet does. A text of cells (tabs
+// between them, as a spreadsheet copies a row) fills the row's cells from the selected one on,
+// in a cell being typed in as well; each cell is taken as if typed into its cell, or the paste
+// stops at it with the message the typed value would get. A text of more than one row, or of
+// more cells than the row has from the selected one on, is refused with a message. No cell ever
+// keeps a tab or a line break.
 //
 // A grid derives from it and answers, where it differs, through the protected virtuals:
 // cellEditRefusal (may this cell be edited), prepareEditor (alignment, length), editorText (what
@@ -40,6 +47,9 @@ public:
     // Stores what an open cell editor holds. False when the cell refused it: its message has been
     // shown, and a save that committed it must stop.
     bool commitOpenCell();
+    // Pastes `text` into the row of `cell` from that cell on (see Paste above); false, with the
+    // message shown, when it was refused.
+    bool pasteCells(const QModelIndex &cell, const QString &text);
     // Closes an open cell editor without storing what it holds. For a screen being taken down:
     // the editor would otherwise lose the focus, and store into the screen, while the screen is
     // half destroyed.
@@ -86,6 +96,8 @@ private:
     CellRefusal m_valueRefusal;       // its message, shown once the view is done with the editor
     bool m_showingValueRefusal = false; // the editor leaving for the message commits nothing more
     void showValueRefusal();
+    // The paste of pasteCells, its refusal returned rather than shown.
+    CellRefusal pasteIntoRow(const QModelIndex &cell, const QString &text);
 };
 
 } // namespace kevra::ui

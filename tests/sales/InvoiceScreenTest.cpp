@@ -704,5 +704,93 @@ TEST_F(InvoiceScreenTest, NewCustomerNeedsTheChartOfAccountsRight)
     EXPECT_EQ(boxes.lastTitle(), "Not Allowed");
 }
 
+// A row copied from a spreadsheet and pasted with Ctrl+V, into a cell being typed in or a
+// selected one, fills the row's cells from that cell on, as a spreadsheet pastes it; what no cell
+// could take is refused with a message and changes nothing. No description keeps a tab.
+TEST_F(InvoiceScreenTest, APastedSpreadsheetRowFillsTheLineCellByCellOrIsRefused)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    const auto paste = [&](int row, int column, const QString &text, bool editing) {
+        QGuiApplication::clipboard()->setText(text);
+        s->Grid->setFocus();
+        s->Grid->setCurrentIndex(s->Lines->index(row, column));
+        QWidget *target = s->Grid;
+        if (editing) {
+            QTest::keyClick(s->Grid, Qt::Key_F2);
+            target = s->Grid->indexWidget(s->Lines->index(row, column));
+            ASSERT_NE(target, nullptr);
+            QTest::keyClicks(target, "typed first");
+        }
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto line = [&](int row) {
+        const sales::SaleLine &l = s->Lines->line(row);
+        return QStringLiteral("%1|%2|%3|%4|%5")
+            .arg(l.itemName, sales::plainNumber(l.quantity), l.unit, l.rate.toString(), l.itemValue.toString())
+            .toStdString();
+    };
+
+    // Into the description being typed: the row as a spreadsheet copies it, line break and all.
+    paste(0, sales::ColDescription, "Design\t2\thrs\t1500\r\n", true);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(line(0), "Design|2|hrs|1500.00|3000.00");
+    // On a selected cell not being typed in, the worked-out amount included when it agrees.
+    paste(1, sales::ColDescription, "Printing\t100\tpcs\t5.25\t525", false);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(line(1), "Printing|100|pcs|5.25|525.00");
+    // A single value into a selected cell, and cells from the quantity on.
+    paste(2, sales::ColDescription, "Binding", false);
+    paste(2, sales::ColQuantity, "3\t\t40", false); // an empty cell leaves its cell as it was
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(line(2), "Binding|3||40.00|120.00");
+    EXPECT_EQ(s->TExc->text(), "3645.00");
+
+    const struct {
+        const char *name;
+        int column;
+        QString pasted;
+        bool editing;
+        QString text;
+        QString title;
+        const char *kept = "|0||0.00|0.00"; // nothing of the paste
+    } refusals[] = {
+        {"two rows", sales::ColDescription, "Design\t2\nPrint\t3", false,
+         "The text pasted holds more than one row. Paste one row at a time.", "Paste"},
+        {"too many cells", sales::ColQuantity, "2\thrs\t1500\t3000\textra", false,
+         "The row pasted has 5 cells, but from Quantity on this row has 4.", "Paste"},
+        {"a quantity that is no number", sales::ColDescription, "Design\ttwo\thrs\t1500", false,
+         "\"two\" cannot be taken as Quantity: type a number not above 99999999.", "Invalid Amount"},
+        {"an amount that is not quantity times rate", sales::ColDescription, "Design\t2\thrs\t1500\t2999", true,
+         "Amount is worked out, not typed: \"2999\" cannot be pasted into it.", "Paste",
+         "Design|2|hrs|1500.00|3000.00"}, // the cells before it are taken, the amount is their own
+    };
+    for (const auto &r : refusals) {
+        SCOPED_TRACE(r.name);
+        boxes.clear();
+        paste(3, r.column, r.pasted, r.editing);
+        EXPECT_EQ(boxes.lastText().toStdString(), r.text.toStdString());
+        EXPECT_EQ(boxes.lastTitle(), r.title);
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_FALSE(s->Lines->line(3).itemName.contains(u'\t'));
+        EXPECT_EQ(line(3), r.kept);
+        s->Grid->selectRow(3);
+        s->Grid->deleteSelectedRows();
+    }
+    EXPECT_EQ(s->TExc->text(), "3645.00");
+
+    boxes.clear();
+    QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    const qint64 tranNo = count("SELECT TranNo FROM Transactions WHERE TranType = 32");
+    EXPECT_EQ(db().scalar("SELECT GROUP_CONCAT(ItemName || '|' || StockOut || '|' || Unit || '|' || Rate, ';') "
+                          "FROM (SELECT * FROM stockflow WHERE TranNo = ? ORDER BY Serial)",
+                          {tranNo})
+                  .toString()
+                  .toStdString(),
+              "Design|2.0|hrs|150000;Printing|100.0|pcs|525;Binding|3.0||4000");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE instr(ItemName, char(9)) > 0"), 0);
+}
+
 } // namespace
 } // namespace kevra::test

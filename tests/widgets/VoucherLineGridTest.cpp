@@ -3,6 +3,8 @@
 #include "common/db/Recordset.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -263,4 +265,53 @@ TEST_F(WidgetTest, LineModelPassesTheItemModelTester)
     model.PadGridRows(3);
     EXPECT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), "             Debit");
+}
+
+// The voucher grids paste as the sale grids do: Ctrl+V on a selected cell, or cells pasted into a
+// cell being typed in (as its context menu pastes), fill the row from that cell on; the code
+// column takes a pasted account and the name follows it. No description keeps a tab.
+TEST_F(WidgetTest, PastedCellsFillTheLineFromTheSelectedCell)
+{
+    QSignalSpy totals(Grid, &VoucherLineGrid::totalNeeded);
+    focus(Grid);
+    QGuiApplication::clipboard()->setText("10001001\tCash in Hand\tPetrol\t250\n");
+    Grid->setCurrentIndex(Lines->index(0, 0));
+    QTest::keyClick(Grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(Lines->text(0, 1), "Cash in Hand");
+    EXPECT_EQ(Lines->text(0, 2), "Petrol");
+    EXPECT_EQ(Lines->amount(0, 3), Money::fromCents(25000));
+    EXPECT_GE(totals.count(), 1);
+
+    // Cells that reached a cell's editor by another way than Ctrl+V fill their own cells on Enter.
+    Lines->setData(Lines->index(1, 0), "10001001");
+    Grid->setCurrentIndex(Lines->index(1, 2));
+    QTest::keyClick(Grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(Grid->indexWidget(Lines->index(1, 2)));
+    ASSERT_NE(editor, nullptr);
+    editor->insert("Fuel\t99.50");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(Lines->text(1, 2), "Fuel");
+    EXPECT_EQ(Lines->amount(1, 3), Money::fromCents(9950));
+
+    // A single value pasted on a selected cell replaces it; a refused one keeps it and says why.
+    QGuiApplication::clipboard()->setText("Diesel");
+    Grid->setCurrentIndex(Lines->index(1, 2));
+    QTest::keyClick(Grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Lines->text(1, 2), "Diesel");
+    QGuiApplication::clipboard()->setText("Gas\tfifty");
+    QTest::keyClick(Grid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastTitle(), "Invalid Amount");
+    EXPECT_EQ(Lines->text(1, 2), "Diesel");
+    EXPECT_EQ(Lines->amount(1, 3), Money::fromCents(9950));
+    // On a row without its account, the row's own refusal.
+    boxes.clear();
+    QGuiApplication::clipboard()->setText("Rent\t500");
+    Grid->setCurrentIndex(Lines->index(2, 2));
+    QTest::keyClick(Grid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastText(), "Select account before entering description.");
+    EXPECT_TRUE(Lines->isBlank(2));
 }
