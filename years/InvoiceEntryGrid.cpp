@@ -1,5 +1,6 @@
 #include "years/InvoiceEntryGrid.h"
 
+#include "common/ui/DateBox.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/MsgBox.h"
 #include "years/OpeningInvoiceModel.h"
@@ -35,9 +36,27 @@ bool InvoiceEntryGrid::edit(const QModelIndex &index, EditTrigger trigger, QEven
     return ui::EntryGrid::edit(index, trigger, event);
 }
 
+ui::EntryGrid::CellRefusal InvoiceEntryGrid::cellEditRefusal(const QModelIndex &index) const
+{
+    // What edit() shows in turn; a paste stops at the first.
+    const QStringList refusals = m_model ? m_model->editRefusals(index) : QStringList();
+    if (refusals.isEmpty())
+        return {};
+    return {true, refusals.first(), QString::fromLatin1(SelectInvoiceTitle)};
+}
+
 ui::EntryGrid::CellRefusal InvoiceEntryGrid::cellValueRefusal(const QModelIndex &index, const QString &typed) const
 {
-    if (!m_model || index.column() != 2)
+    if (!m_model)
+        return {};
+    if (index.column() == 1) {
+        // An impossible or unreadable date is named, as the date boxes name it; the cell keeps
+        // the date it had.
+        if (typed.trimmed().isEmpty() || OpeningInvoiceModel::parseDate(typed))
+            return {};
+        return {true, ui::readDate(typed).refusal, QStringLiteral("Invalid Date")};
+    }
+    if (index.column() != 2)
         return {};
     return amountRefusal(typed, m_model->headerData(2, Qt::Horizontal).toString(),
                          Money::fromCents(MaxInvoiceNumber * 100));

@@ -1,7 +1,7 @@
 // InvoiceEntryGrid: the entry grid of the opening invoices, a table view over an
 // OpeningInvoiceModel. An edit the model refuses (a date before a number, an amount before a
 // number and a date) shows its messages, one after the other, and opens no editor; a typed
-// value the model refuses leaves the cell as it was. Enter stores the cell and moves to the
+// date or amount the model refuses leaves the cell as it was, with a message that names it. Enter stores the cell and moves to the
 // next cell, wrapping to the next row; Tab leaves the grid; Esc and Del (on rows selected by
 // their headers) ask for a new total.
 #pragma once
@@ -26,6 +26,7 @@ public:
 protected:
     // The model's refusals are asked before any edit, each message shown in turn.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    CellRefusal cellEditRefusal(const QModelIndex &index) const override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "years/OpeningInvoiceModel.h"
 
 #include "common/db/AmountLimit.h"
+#include "common/ui/DateBox.h"
 #include "common/ui/VoucherLineModel.h"
 
 #include <QSize>
@@ -72,13 +73,11 @@ Qt::ItemFlags OpeningInvoiceModel::flags(const QModelIndex &index) const
 
 std::optional<QDate> OpeningInvoiceModel::parseDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    for (const char *format : {"dd-MM-yyyy", "d-M-yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    return std::nullopt;
+    // As a date box reads it; the year first as well, as the dates were once shown.
+    if (const std::optional<QDate> d = ui::readDate(text).date)
+        return d;
+    const QDate iso = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    return iso.isValid() ? std::optional<QDate>(iso) : std::nullopt;
 }
 
 QStringList OpeningInvoiceModel::editRefusals(const QModelIndex &index) const

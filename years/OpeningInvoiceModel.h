@@ -2,7 +2,7 @@
 // invoice date and the unpaid amount, padded with blank rows up to the grid's capacity (100).
 // A number must be a whole number not above 99999999, a date a valid date, an amount a number
 // not above 99999999 nor below -999,999,999,999.99; a refused value leaves the cell as it was
-// (the grid names a refused amount; the save refuses a negative one). A date needs a number and
+// (the grid names a refused date or amount; the save refuses a negative one). A date needs a number and
 // an amount needs both first (editRefusals gives the messages to show).
 #pragma once
 
@@ -38,7 +38,8 @@ public:
     // The messages that refuse an edit of the cell (empty: the edit may start).
     QStringList editRefusals(const QModelIndex &index) const;
 
-    // Reads a typed date: dd-MM-yyyy, d-M-yyyy, dd/MM/yyyy or yyyy-MM-dd.
+    // Reads a typed date as a date box does (d-m-yyyy with "-", "/" or ".", or ddmmyyyy), or
+    // yyyy-MM-dd.
     static std::optional<QDate> parseDate(const QString &text);
 
 signals:

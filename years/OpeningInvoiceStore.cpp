@@ -47,9 +47,17 @@ Money storeCustomerLine(db::Connection &conn, qint64 headerTranNo, qint64 partyC
 std::optional<QString> openingInvoicesRefusal(const std::vector<OpeningInvoice> &invoices)
 {
     std::vector<OpeningInvoice> stored;
-    for (const OpeningInvoice &i : invoices) {
-        if (!i.isStorable())
+    for (size_t row = 0; row < invoices.size(); ++row) {
+        const OpeningInvoice &i = invoices[row];
+        if (i.isBlank())
             continue;
+        // A row typed only in part would be left out of the save: what was typed is named
+        // instead, so it is completed or deleted, never dropped without a word.
+        if (!i.docNo)
+            return QStringLiteral("Row %1 has no invoice no. Give its invoice no. or delete the row.").arg(row + 1);
+        if (!i.date)
+            return QStringLiteral("Invoice No. %1 has no invoice date. Give its date or delete the row.")
+                .arg(*i.docNo);
         if (i.amount.value_or(Money()).isNegative())
             return QStringLiteral("The amount of Invoice No. ") + QString::number(*i.docNo) +
                    QStringLiteral(" cannot be negative.");

@@ -32,8 +32,10 @@ struct OpeningInvoice {
     bool isStorable() const { return docNo && date; }
 };
 
-// The save check of the invoices that would be stored: the first amount below 0 (named by its
-// invoice), or an amount or the total beyond the books' ceiling; nothing when they may be saved.
+// The save check of the invoices that would be stored: the first row typed only in part (a number
+// without a date, named by its invoice, or a date or an amount without a number, named by its
+// row), the first amount below 0 (named by its invoice), or an amount or the total beyond the
+// books' ceiling; nothing when they may be saved.
 std::optional<QString> openingInvoicesRefusal(const std::vector<OpeningInvoice> &invoices);
 
 // The header's rows for the customer, in Serial order.

@@ -14,6 +14,7 @@
 #include "years/OpeningInvoiceModel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -269,7 +270,6 @@ TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
         type(1, 0, "102");
         type(1, 1, "03-05-2026");
         type(1, 2, "250");
-        type(2, 0, "103"); // no date: not stored
         EXPECT_EQ(d.Tot->text(), "750.00");
         // The grid shows its captions and the typed values whole.
         for (const QString &fault : kevra::test::readabilityFaults(&d))
@@ -296,6 +296,69 @@ TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
     s->PInvoices_Click();
     EXPECT_EQ(s->Lines->text(0, 3), "750.00");
     EXPECT_EQ(count("SELECT SUM(TrAmount) FROM AgingDr WHERE TranNo = ?", {header(1)}), 75000);
+}
+
+// Typed key by key into the invoices dialog: an impossible date is refused with its message and
+// leaves the cell empty, a pasted one is read as typed, and a row with a number but no date stops
+// the save, named, with nothing stored, instead of being left out of it.
+TEST_F(OpeningBalancesScreenTest, OpeningInvoicesRefuseAnImpossibleDateAndARowTypedInPart)
+{
+    auto s = open();
+    enter(*s, 0, kCustomer, 4, "75");
+    s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+    whenShown<OBInvoices>([this](OBInvoices &d) {
+        InvoiceEntryGrid *grid = d.InvoicesGrid;
+        const auto typeCell = [&](int row, int column, const QString &text) {
+            grid->setFocus();
+            grid->setCurrentIndex(d.Invoices->index(row, column));
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(d.Invoices->index(row, column)));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        const auto dateOf = [&](int row) { return d.Invoices->data(d.Invoices->index(row, 1)).toString(); };
+        typeCell(0, 0, "101");
+        for (const char *impossible : {"31-04-2027", "29-02-2027", "31/04/2027"}) {
+            boxes.clear();
+            typeCell(0, 1, impossible);
+            EXPECT_EQ(boxes.lastText(), QString(impossible) + " is not a date.");
+            EXPECT_EQ(boxes.lastTitle(), "Invalid Date");
+            EXPECT_EQ(dateOf(0), "") << impossible;
+        }
+        boxes.clear();
+        typeCell(0, 1, "30-04-2026");
+        EXPECT_EQ(dateOf(0), "30-04-2026");
+        typeCell(0, 2, "500");
+        // Pasted on the selected cell, a date without separators is the date it is.
+        typeCell(1, 0, "102");
+        QGuiApplication::clipboard()->setText("15042026");
+        grid->setCurrentIndex(d.Invoices->index(1, 1));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dateOf(1), "15-04-2026");
+        typeCell(1, 2, "250");
+        EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+
+        typeCell(2, 0, "103");
+        d.SaveBttn->click();
+        EXPECT_EQ(boxes.lastText(), "Invoice No. 103 has no invoice date. Give its date or delete the row.");
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranType = 11"), 0);
+
+        boxes.clear();
+        typeCell(2, 1, "20-04-2026");
+        d.SaveBttn->click();
+        EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    });
+    s->PInvoices_Click();
+    const db::Recordset stored = db().query(
+        "SELECT DocNo, TranDate, TrAmount FROM AgingDr WHERE TranType = 11 ORDER BY DocNo");
+    ASSERT_EQ(stored.recordCount(), 3);
+    EXPECT_EQ(stored.valueAt(0, 1).toString(), "2026-04-30");
+    EXPECT_EQ(stored.valueAt(1, 1).toString(), "2026-04-15");
+    EXPECT_EQ(stored.valueAt(2, 1).toString(), "2026-04-20");
+    EXPECT_EQ(stored.valueAt(0, 2).toLongLong() + stored.valueAt(1, 2).toLongLong(), 75000);
 }
 
 TEST_F(OpeningBalancesScreenTest, OpeningLineAndOpenInvoicesAgreeAfterEverySaveAndCancel)
