@@ -4,6 +4,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
+#include "common/session/YearDates.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleInvoiceStore.h"
 #include "sales/SaleTotals.h"
@@ -73,6 +74,10 @@ sales::SaleDocumentInput convertedInvoice(const PostingContext &ctx, const sales
 std::optional<sales::SaleInvoiceRefusal> invoiceConversionRefusal(const PostingContext &ctx,
                                                                   const sales::SaleDocumentInput &invoice)
 {
+    // A converted invoice is dated today, not with its source: the date refused is none the user
+    // typed, so the refusal says which it is.
+    if (const std::optional<QString> r = datedTodayRefusal(QStringLiteral("invoice"), invoice.date, ctx.fyStart, ctx.fyEnd))
+        return sales::SaleInvoiceRefusal{*r};
     if (std::optional<sales::SaleInvoiceRefusal> r = sales::validateSaleInvoice(ctx, invoice))
         return r;
     // The invoice screen takes any account typed as its customer; a converted invoice would

@@ -56,7 +56,8 @@ std::optional<SaleOrderRefusal> orderConversionRefusal(const PostingContext &ctx
 {
     // The order is dated today: outside the logged-in year it would be stored in a year that
     // does not hold its date.
-    if (const std::optional<QString> refusal = yearDateRefusal(ctx.now().date(), ctx.fyStart, ctx.fyEnd))
+    if (const std::optional<QString> refusal =
+            datedTodayRefusal(QStringLiteral("sale order"), ctx.now().date(), ctx.fyStart, ctx.fyEnd))
         return SaleOrderRefusal{*refusal};
     return std::nullopt;
 }

@@ -67,8 +67,10 @@ std::optional<CreditNoteRefusal> validateCreditNote(const PostingContext &ctx, c
         return refusal("Amount paid must be an amount.");
     if (!saleAmountsWithinLimit(in))
         return CreditNoteRefusal{amountLimitText(), false};
-    // With the amount paid not below 0 (checked next), this also refuses a negative net total (a
-    // discount above the gross total), which would post a debit with nothing to balance it.
+    // A discount above the gross total leaves a net total below 0, which would post a debit with
+    // nothing to balance it; it is the discount that is wrong, so it is named.
+    if (in.netTotal.isNegative())
+        return CreditNoteRefusal{kDiscountAboveTotal, false};
     if (in.netTotal < in.received)
         return refusal("Amount paid cannot be greater then the total payable.");
     // Judged on the amounts, so a pasted sign cannot get past the boxes' filters.

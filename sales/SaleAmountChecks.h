@@ -19,4 +19,8 @@ std::optional<Money> linesTotalWithinLimit(const std::vector<SaleLine> &lines);
 // The lines as above, and the discount, net total, amount received and balance of the panel.
 bool saleAmountsWithinLimit(const SaleDocumentInput &in);
 
+// The refusal of a discount above the document's total (a net total below 0), on the invoice and
+// the credit note alike.
+inline const QString kDiscountAboveTotal = QStringLiteral("Discount cannot be greater than the total.");
+
 } // namespace kevra::sales

@@ -45,11 +45,12 @@ std::optional<SaleInvoiceRefusal> validateSaleInvoice(const PostingContext &ctx,
         return SaleInvoiceRefusal{QStringLiteral("Amount received must be an amount.")};
     if (!saleAmountsWithinLimit(in))
         return SaleInvoiceRefusal{amountLimitText()};
-    // The texts read only their leading number, so a net total shown in parentheses (a discount
-    // above the gross total) reads 0 there; the amounts themselves refuse it, as it would post a
-    // credit to income with nothing to balance it.
-    if (text::leadingNumber(in.netTotalText) < text::leadingNumber(in.receivedText) || in.netTotal < in.received ||
-        in.netTotal.isNegative())
+    // A discount above the gross total leaves a net total below 0, which would post a credit to
+    // income with nothing to balance it; it is the discount that is wrong, so it is named.
+    if (in.netTotal.isNegative())
+        return SaleInvoiceRefusal{kDiscountAboveTotal};
+    // The texts read only their leading number, so the amounts judge as well.
+    if (text::leadingNumber(in.netTotalText) < text::leadingNumber(in.receivedText) || in.netTotal < in.received)
         return SaleInvoiceRefusal{QStringLiteral("Amount received cannot be greater then the total receivable.")};
     // Judged on the amounts, so a pasted sign cannot get past the boxes' filters.
     if (in.discount.isNegative())

@@ -29,6 +29,20 @@ std::optional<QString> yearDateRefusal(const QDate &date, const QDate &yearStart
     return yearPlaceRefusalText(place);
 }
 
+std::optional<QString> datedTodayRefusal(const QString &document, const QDate &today, const QDate &yearStart,
+                                         const QDate &yearEnd)
+{
+    const YearPlace place = placeInYear(today, yearStart, yearEnd);
+    if (place == YearPlace::Inside)
+        return std::nullopt;
+    const QString shown = QStringLiteral("dd-MM-yyyy");
+    return QStringLiteral("The %1 would be dated today, %2, which lies %3 the financial year %4 to %5. "
+                          "It can be made only in the year that holds today's date.")
+        .arg(document, today.toString(shown), place == YearPlace::Before ? QStringLiteral("before")
+                                                                          : QStringLiteral("after"),
+             yearStart.toString(shown), yearEnd.toString(shown));
+}
+
 DatePeriod defaultPeriod(const QDate &today, const QDate &yearStart, const QDate &yearEnd)
 {
     if (placeInYear(today, yearStart, yearEnd) == YearPlace::Inside)

@@ -20,6 +20,12 @@ QString yearPlaceRefusalText(YearPlace place);
 // The refusal a save gives for a date outside the year, or nothing when the date lies inside.
 std::optional<QString> yearDateRefusal(const QDate &date, const QDate &yearStart, const QDate &yearEnd);
 
+// The refusal of a document that a conversion dates today ("sale order", "invoice"), when today
+// lies outside the year: it names the document, today's date and the year, as the date refused
+// is none the user typed. Nothing when today lies inside the year.
+std::optional<QString> datedTodayRefusal(const QString &document, const QDate &today, const QDate &yearStart,
+                                         const QDate &yearEnd);
+
 struct DatePeriod {
     QDate from, to;
 };

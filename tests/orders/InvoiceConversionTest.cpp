@@ -31,8 +31,15 @@ using orders::Quotations;
 using orders::SaleOrders;
 using ui::MsgResult;
 
-const QString kAfter = QStringLiteral("Transaction date cannot be after ending date of financial year.");
-const QString kBefore = QStringLiteral("Transaction date cannot be before starting date of financial year.");
+// The refusal of a document a conversion would date today, outside the logged-in year of
+// 01-07-2026 to 30-06-2027.
+QString datedToday(const char *document, const QDate &today)
+{
+    return QStringLiteral("The %1 would be dated today, %2, which lies %3 the financial year 01-07-2026 to "
+                          "30-06-2027. It can be made only in the year that holds today's date.")
+        .arg(QString::fromLatin1(document), today.toString("dd-MM-yyyy"),
+             today < QDate(2026, 7, 1) ? QStringLiteral("before") : QStringLiteral("after"));
+}
 const QString kWalkIn = QStringLiteral("Select a correct customer to give debit for balance amount. Debit cannot be "
                                        "given to a Walk-in (Cash) Customer.");
 const QString kCancelledQuote = QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted.");
@@ -146,8 +153,10 @@ TEST_F(InvoiceConversionTest, RefusedConversionsWriteNothingAndSayWhy)
     };
     const Case cases[] = {
         {"accepted", inYear, kZeta, false, false, {}, {}},
-        {"today after the year", session().FYEnd.addDays(1), kZeta, false, false, kAfter, cannotSave},
-        {"today before the year", session().FYStart.addDays(-1), kZeta, false, false, kBefore, cannotSave},
+        {"today after the year", session().FYEnd.addDays(1), kZeta, false, false,
+         datedToday("invoice", session().FYEnd.addDays(1)), cannotSave},
+        {"today before the year", session().FYStart.addDays(-1), kZeta, false, false,
+         datedToday("invoice", session().FYStart.addDays(-1)), cannotSave},
         {"walk-in customer", inYear, AccWalkInCustomer, false, false, kWalkIn, cannotSave},
         {"income account as customer", inYear, AccSales, false, false, orders::kNotACustomer, cannotSave},
         {"cash account as customer, out of the year", session().FYEnd.addDays(1), AccCashInHand, false, false,
@@ -238,7 +247,7 @@ TEST_F(InvoiceConversionTest, StoredSourceTheInvoiceWouldRefuseMakesNoInvoiceAnd
              setToday(session().FYEnd.addDays(1));
              return orders::convertSaleOrderToInvoice(session().posting(), goodOrder);
          },
-         kAfter},
+         datedToday("invoice", session().FYEnd.addDays(1))},
     };
     const std::string before = rowCounts();
     for (const auto &c : cases) {
@@ -283,42 +292,38 @@ TEST_F(InvoiceConversionTest, ConvertedInvoiceIsRowForRowTheInvoiceScreensOwn)
     }
 }
 
-TEST_F(InvoiceConversionTest, ConvertOrderIsRefusedLikeConvertInvoiceWhileTodayIsOutsideTheYear)
+// A quotation dated inside the year, converted while today lies outside it: the order or invoice
+// would be dated today, and the refusal says so, with that date and the year, rather than
+// speaking of a transaction date the user never typed.
+TEST_F(InvoiceConversionTest, ConversionsOutsideTheYearSayTheDocumentWouldBeDatedToday)
 {
     const qint64 stored = save(quotation("9", {{"Design", "1", "100"}}));
-    const struct {
-        const char *name;
-        QDate today;
-        QString text;
-    } cases[] = {
-        {"after the year", session().FYEnd.addDays(1), kAfter},
-        {"before the year", session().FYStart.addDays(-1), kBefore},
-    };
-    for (const auto &c : cases) {
-        setToday(c.today);
+    for (const QDate &today : {session().FYEnd.addDays(1), session().FYStart.addDays(-1)}) {
+        setToday(today);
         const std::string before = rowCounts();
-        // On the screen both buttons give the same words, and not even the quotation is saved.
+        // Not even the quotation is saved.
         for (const bool toInvoice : {true, false}) {
-            const std::string label = std::string(c.name) + (toInvoice ? " / Convert Invoice" : " / Convert Order");
+            const std::string label = today.toString(Qt::ISODate).toStdString() +
+                                      (toInvoice ? " / Convert Invoice" : " / Convert Order");
             auto s = showScreen<Quotations>(session());
             fill(*s, kZeta);
+            ASSERT_EQ(s->TrDate->date(), QDate(2026, 8, 10)) << label; // inside the year
             boxes.clear();
             (toInvoice ? s->ConvertBttn4 : s->ConvertBttn)->click();
             s->ConvertTimerInvoiceSimple.fire();
             s->ConvertTimerOrder.fire();
-            EXPECT_EQ(boxes.lastText(), c.text) << label;
+            EXPECT_EQ(boxes.lastText(), datedToday(toInvoice ? "invoice" : "sale order", today)) << label;
             EXPECT_EQ(boxes.lastTitle(), "Cannot Save") << label;
             EXPECT_EQ(boxes.count(), 1) << label;
             EXPECT_EQ(rowCounts(), before) << label;
         }
         // A stored quotation whose conversion comes due outside the year writes nothing either.
         const orders::ConvertedDocument doc = orders::convertQuotationToOrder(session().posting(), stored);
-        ASSERT_TRUE(doc.refusal) << c.name;
-        EXPECT_EQ(doc.refusal->text, c.text) << c.name;
-        EXPECT_EQ(doc.tranNo, 0) << c.name;
-        EXPECT_EQ(rowCounts(), before) << c.name;
-        EXPECT_EQ(value("SELECT COALESCE(Text9, '') FROM Transactions WHERE TranNo = ?", {stored}).toString(), "")
-            << c.name;
+        ASSERT_TRUE(doc.refusal);
+        EXPECT_EQ(doc.refusal->text, datedToday("sale order", today));
+        EXPECT_EQ(doc.tranNo, 0);
+        EXPECT_EQ(rowCounts(), before);
+        EXPECT_EQ(value("SELECT COALESCE(Text9, '') FROM Transactions WHERE TranNo = ?", {stored}).toString(), "");
     }
 }
 

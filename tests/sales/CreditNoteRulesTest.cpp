@@ -69,7 +69,7 @@ TEST_F(CreditNoteTest, EachCheckRefusesWithItsText)
              in.received = Money();
              in.balance = in.netTotal;
          },
-         "Amount paid cannot be greater then the total payable."},
+         "Discount cannot be greater than the total."},
         // Signs pasted past the boxes' filters are judged on the amounts.
         {"negative amount paid",
          [](SaleDocumentInput &in) {

@@ -96,13 +96,15 @@ TEST_F(InvoiceRulesTest, StoredInvoiceMayKeepItsSerialButNotTakeAnothers)
 TEST_F(InvoiceRulesTest, DiscountAboveTheGrossTotalIsRefused)
 {
     // The net total is shown in parentheses; saved, it would credit income with a negative
-    // amount and debit nothing.
+    // amount and debit nothing. The refusal names the discount, whoever the customer.
     for (const qint64 party : {kDelta, qint64(AccWalkInCustomer)}) {
         SCOPED_TRACE(party);
         const SaleDocumentInput in = invoice("6", {{"Design", "1", "100"}}, "150", "0", party);
         ASSERT_TRUE(in.netTotal.isNegative());
-        EXPECT_EQ(refusal(in), std::optional<QString>(kReceived));
+        EXPECT_EQ(refusal(in), std::optional<QString>("Discount cannot be greater than the total."));
     }
+    // The amount received keeps its own words, a discount within the total or not.
+    EXPECT_EQ(refusal(invoice("6", {{"Design", "1", "100"}}, "50", "60")), std::optional<QString>(kReceived));
     // A discount of the whole total leaves a zero invoice, which is no fault.
     EXPECT_EQ(refusal(invoice("6", {{"Design", "1", "100"}}, "100", "0")), std::nullopt);
 }

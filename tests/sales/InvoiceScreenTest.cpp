@@ -266,10 +266,12 @@ TEST_F(InvoiceScreenTest, DiscountAboveTheTotalAndUnreadableSerialCheckWriteNoth
     auto s = open();
     typeCustomer(*s, kDelta);
     typeLine(*s, 0, "Design", "1", "100");
-    s->Discount->setText("150");
-    s->SaveBttn_Click();
+    s->Discount->setFocus();
+    s->Discount->selectAll();
+    QTest::keyClicks(s->Discount, "150");
+    QTest::keyClick(s->Discount, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
-    EXPECT_EQ(boxes.lastText(), "Amount received cannot be greater then the total receivable.");
+    EXPECT_EQ(boxes.lastText(), "Discount cannot be greater than the total.");
     EXPECT_EQ(invoices(), 0);
 
     s->Discount->setText("0");
