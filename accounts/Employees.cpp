@@ -210,7 +210,7 @@ void Employees::AddBttn_Click()
 
 void Employees::SaveBttn_Click()
 {
-    // Nothing shown and nothing added: there is no row to write.
+    // Nothing shown and nothing added or typed: there is no row to write.
     if (!m_form->isNew() && !m_form->hasCurrent())
         return;
     const EmployeeInput in = input();

@@ -1,6 +1,7 @@
 // Employees: the employees dialog. A list of all employees by name (those who left included)
 // and the fields of the one shown. The user's first change to any field, like Add, locks the
-// list, Add and Delete until Save or Cancel; showing another employee is not a change. "Job
+// list, Add and Delete until Save or Cancel; showing another employee is not a change. On an
+// empty list, what is typed without Add is a new employee, as after Add. "Job
 // Left" keeps the employee on file but off the document screens' lists; the leaving date can
 // be edited only while it is ticked. The dialog checks no rights: the Maintain menu checks
 // right 43 first.

@@ -118,6 +118,10 @@ void BoundForm::boxChanged()
 {
     if (m_filling > 0 || m_changed)
         return;
+    // With no row shown and none added (nothing on file), a change that starts editing starts a
+    // new row, as Add does: what the user types is saved as such, not thrown away.
+    if (m_lockOnChange && !m_new && !hasCurrent())
+        m_new = true;
     m_changed = true;
     applyLocks();
     emit userChanged();

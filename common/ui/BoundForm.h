@@ -7,7 +7,8 @@
 // Showing another row fills the boxes without counting as a user change. The user's first
 // change to the shown row is reported once (userChanged); where the dialog asks for it
 // (setLockOnFirstChange), that change starts editing like Add does: the list and the widgets
-// named in setLockedWhileEditing (Add, Delete) stay disabled until Save or Cancel. Without the
+// named in setLockedWhileEditing (Add, Delete) stay disabled until Save or Cancel; on a form that
+// shows no row (nothing on file), that change starts a new row, as Add does. Without the
 // lock, picking another row drops the change, so nothing Save would refuse is ever written.
 #pragma once
 

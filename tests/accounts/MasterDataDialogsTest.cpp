@@ -231,14 +231,6 @@ TEST_F(MasterData, EmployeeSaveNeedsANameAndWritesEveryField)
     EXPECT_EQ(dlg.EmpList->count(), 0);
     dlg.DelBttn_Click(); // nothing on file: nothing to do
     EXPECT_EQ(boxes.count(), 0);
-    // Typing without Add has no row to go to.
-    QTest::keyClicks(dlg.EmpTxt[0], "Nobody");
-    dlg.SaveBttn_Click();
-    EXPECT_EQ(count("SELECT count(*) FROM Employees"), 0);
-    dlg.CancelBttn_Click();
-    EXPECT_EQ(dlg.EmpTxt[0]->text(), "");
-    EXPECT_TRUE(dlg.AddBttn->isEnabled());
-
     dlg.AddBttn_Click();
     EXPECT_FALSE(dlg.EmpList->isEnabled());
     EXPECT_FALSE(dlg.LDt->isEnabled());
@@ -277,6 +269,55 @@ TEST_F(MasterData, EmployeeSaveNeedsANameAndWritesEveryField)
     dlg.EmpDeptt_GotFocus();
     EXPECT_EQ(dlg.EmpDeptt->findText("Sales"), 0);
     EXPECT_TRUE(dlg.EmpList->isEnabled()); // refilling the combo is not a change
+}
+
+// On an empty list, what is typed without Add first is a new employee, as after Add: Save stores
+// it, Cancel drops it and frees the list and Add again.
+TEST_F(MasterData, EmployeeTypedOnAnEmptyListWithoutAddIsSavedAsANewOne)
+{
+    const auto typeName = [](Employees &dlg, const char *name) {
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_EQ(dlg.EmpList->count(), 0);
+        QTest::mouseClick(dlg.EmpTxt[0], Qt::LeftButton);
+        QTest::keyClicks(dlg.EmpTxt[0], name);
+        EXPECT_FALSE(dlg.AddBttn->isEnabled());
+        EXPECT_FALSE(dlg.EmpList->isEnabled());
+    };
+    {
+        Employees dlg(session());
+        typeName(dlg, "Temp");
+        QTest::mouseClick(dlg.CancelBttn, Qt::LeftButton);
+        EXPECT_EQ(dlg.EmpTxt[0]->text(), "");
+        EXPECT_TRUE(dlg.AddBttn->isEnabled());
+        EXPECT_TRUE(dlg.EmpList->isEnabled());
+        EXPECT_EQ(count("SELECT count(*) FROM Employees"), 0);
+    }
+    {
+        Employees dlg(session());
+        typeName(dlg, "Nadia");
+        QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+        EXPECT_EQ(entries(dlg.EmpList), QStringList{"Nadia"});
+        EXPECT_TRUE(dlg.AddBttn->isEnabled());
+        EXPECT_EQ(dlg.EmpTxt[0]->text(), "Nadia");
+    }
+    const db::Recordset rs = db().query("SELECT * FROM Employees");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text("EmpName"), "Nadia");
+    EXPECT_EQ(rs.text("DateJoin"), ui::Today().toString(Qt::ISODate));
+    EXPECT_TRUE(rs.value("DateofBirth").isNull() || rs.text("DateofBirth").isEmpty());
+    EXPECT_EQ(rs.integer("Status"), 0);
+
+    // A name rubbed out again is refused like an empty new one.
+    db().exec("DELETE FROM Employees");
+    Employees dlg(session());
+    typeName(dlg, "X");
+    QTest::keyClick(dlg.EmpTxt[0], Qt::Key_Backspace);
+    QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), "Give employee name to save record.");
+    EXPECT_EQ(count("SELECT count(*) FROM Employees"), 0);
 }
 
 TEST_F(MasterData, EmployeeEditingLockStartsAtTheFirstChangeOfAnyField)
