@@ -794,5 +794,29 @@ TEST_F(InvoiceScreenTest, APastedSpreadsheetRowFillsTheLineCellByCellOrIsRefused
     EXPECT_EQ(count("SELECT COUNT(*) FROM stockflow WHERE instr(ItemName, char(9)) > 0"), 0);
 }
 
+// The invoice's date pasted: an impossible day is refused in the words a typed one gets and the
+// date stays; a date with slashes is the date saved with Ctrl+S.
+TEST_F(InvoiceScreenTest, APastedInvoiceDateIsSavedAsPastedOrRefused)
+{
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "1", "100");
+    s->TrDate->setFocus();
+    for (const char *impossible : {"31-04-2027", "29-02-2027"}) {
+        boxes.clear();
+        QGuiApplication::clipboard()->setText(impossible);
+        QTest::keyClick(s->TrDate, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(boxes.lastText(), QString(impossible) + " is not a date.");
+        EXPECT_EQ(boxes.lastTitle(), "Invalid Date");
+        EXPECT_EQ(s->TrDate->date(), QDate(2026, 9, 15));
+    }
+    boxes.clear();
+    QGuiApplication::clipboard()->setText("30/04/2027");
+    QTest::keyClick(s->TrDate, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(s->TrDate, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT TranDate FROM Transactions WHERE TranType = 32").toString(), "2027-04-30");
+}
+
 } // namespace
 } // namespace kevra::test

@@ -1,6 +1,8 @@
 // Every kind of date box takes "15-09-2026" typed the way dates are written: the voucher entry
 // screens, the report dialogs, the financial years and the search dialogs. Tabbed into and typed
-// key by key, the box holds that date and no key lands in another control of the window.
+// key by key, the box holds that date and no key lands in another control of the window. Pasted,
+// a date is read the same way: an impossible one is refused with the typed message, never moved
+// to another day, and one written without separators or with slashes is taken.
 #include "ledgers/IncomeStatement.h"
 #include "payments/CashPayments.h"
 #include "payments/FindCashPayments.h"
@@ -8,6 +10,7 @@
 #include "years/FinancialYears.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -70,6 +73,34 @@ void expectTypedDateTaken(QWidget *window, QDateEdit *date, const ScriptedMsgBox
     EXPECT_EQ(boxes.count(), boxesBefore) << boxes.lastText().toStdString();
 }
 
+void expectPastedDateReadAsTyped(QWidget *window, QDateEdit *date, const ScriptedMsgBox &boxes)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    date->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    const QDate held = date->date();
+    const QStringList othersBefore = otherBoxes(window, date);
+    for (const char *impossible : {"31-04-2027", "29-02-2027"}) {
+        const int before = boxes.count();
+        QGuiApplication::clipboard()->setText(impossible);
+        QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), before + 1) << impossible;
+        EXPECT_EQ(boxes.lastText(), QString(impossible) + " is not a date.");
+        EXPECT_EQ(date->date(), held) << impossible;
+    }
+    for (const char *pasted : {"15092026", "15/09/2026"}) {
+        date->setDate(held);
+        const int before = boxes.count();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(boxes.count(), before) << boxes.lastText().toStdString();
+        EXPECT_EQ(date->date(), QDate(2026, 9, 15)) << pasted;
+    }
+    EXPECT_EQ(otherBoxes(window, date), othersBefore);
+}
+
 TEST_F(SessionTest, EveryKindOfDateBoxTakesADateTypedWithSeparators)
 {
     {
@@ -96,6 +127,35 @@ TEST_F(SessionTest, EveryKindOfDateBoxTakesADateTypedWithSeparators)
         ASSERT_GE(byDate, 0);
         dialog.ColList->setCurrentIndex(byDate);
         expectTypedDateTaken(&dialog, dialog.TrDate, boxes);
+    }
+}
+
+TEST_F(SessionTest, EveryKindOfDateBoxReadsAPastedDateAsTyped)
+{
+    {
+        SCOPED_TRACE("cash payments");
+        payments::CashPayments screen(session());
+        expectPastedDateReadAsTyped(&screen, screen.TrDate, boxes);
+    }
+    {
+        SCOPED_TRACE("income statement");
+        ledgers::IncomeStatement dialog(session());
+        dialog.Period[2]->click();
+        expectPastedDateReadAsTyped(&dialog, dialog.DateTo, boxes);
+    }
+    {
+        SCOPED_TRACE("financial years");
+        years::FinancialYears dialog(session());
+        expectPastedDateReadAsTyped(&dialog, dialog.FYDate[0], boxes);
+    }
+    {
+        SCOPED_TRACE("find cash payments");
+        payments::CashPayments screen(session());
+        payments::FindCashPayments dialog(session(), &screen);
+        const int byDate = dialog.ColList->findText(QStringLiteral("Date"), Qt::MatchContains);
+        ASSERT_GE(byDate, 0);
+        dialog.ColList->setCurrentIndex(byDate);
+        expectPastedDateReadAsTyped(&dialog, dialog.TrDate, boxes);
     }
 }
 
