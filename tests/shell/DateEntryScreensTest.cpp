@@ -101,62 +101,47 @@ void expectPastedDateReadAsTyped(QWidget *window, QDateEdit *date, const Scripte
     EXPECT_EQ(otherBoxes(window, date), othersBefore);
 }
 
-TEST_F(SessionTest, EveryKindOfDateBoxTakesADateTypedWithSeparators)
+using DateBoxCheck = void (*)(QWidget *window, QDateEdit *date, const ScriptedMsgBox &boxes);
+
+// Runs `check` on a date box of every kind: a voucher screen's, a report dialog's, the financial
+// years' and a search dialog's.
+void onEveryKindOfDateBox(Session &session, const ScriptedMsgBox &boxes, DateBoxCheck check)
 {
     {
         SCOPED_TRACE("cash payments");
-        payments::CashPayments screen(session());
-        expectTypedDateTaken(&screen, screen.TrDate, boxes);
+        payments::CashPayments screen(session);
+        check(&screen, screen.TrDate, boxes);
     }
     {
         SCOPED_TRACE("income statement");
-        ledgers::IncomeStatement dialog(session());
+        ledgers::IncomeStatement dialog(session);
         dialog.Period[2]->click();
-        expectTypedDateTaken(&dialog, dialog.DateTo, boxes);
+        check(&dialog, dialog.DateTo, boxes);
     }
     {
         SCOPED_TRACE("financial years");
-        years::FinancialYears dialog(session());
-        expectTypedDateTaken(&dialog, dialog.FYDate[0], boxes);
+        years::FinancialYears dialog(session);
+        check(&dialog, dialog.FYDate[0], boxes);
     }
     {
         SCOPED_TRACE("find cash payments");
-        payments::CashPayments screen(session());
-        payments::FindCashPayments dialog(session(), &screen);
+        payments::CashPayments screen(session);
+        payments::FindCashPayments dialog(session, &screen);
         const int byDate = dialog.ColList->findText(QStringLiteral("Date"), Qt::MatchContains);
         ASSERT_GE(byDate, 0);
         dialog.ColList->setCurrentIndex(byDate);
-        expectTypedDateTaken(&dialog, dialog.TrDate, boxes);
+        check(&dialog, dialog.TrDate, boxes);
     }
+}
+
+TEST_F(SessionTest, EveryKindOfDateBoxTakesADateTypedWithSeparators)
+{
+    onEveryKindOfDateBox(session(), boxes, expectTypedDateTaken);
 }
 
 TEST_F(SessionTest, EveryKindOfDateBoxReadsAPastedDateAsTyped)
 {
-    {
-        SCOPED_TRACE("cash payments");
-        payments::CashPayments screen(session());
-        expectPastedDateReadAsTyped(&screen, screen.TrDate, boxes);
-    }
-    {
-        SCOPED_TRACE("income statement");
-        ledgers::IncomeStatement dialog(session());
-        dialog.Period[2]->click();
-        expectPastedDateReadAsTyped(&dialog, dialog.DateTo, boxes);
-    }
-    {
-        SCOPED_TRACE("financial years");
-        years::FinancialYears dialog(session());
-        expectPastedDateReadAsTyped(&dialog, dialog.FYDate[0], boxes);
-    }
-    {
-        SCOPED_TRACE("find cash payments");
-        payments::CashPayments screen(session());
-        payments::FindCashPayments dialog(session(), &screen);
-        const int byDate = dialog.ColList->findText(QStringLiteral("Date"), Qt::MatchContains);
-        ASSERT_GE(byDate, 0);
-        dialog.ColList->setCurrentIndex(byDate);
-        expectPastedDateReadAsTyped(&dialog, dialog.TrDate, boxes);
-    }
+    onEveryKindOfDateBox(session(), boxes, expectPastedDateReadAsTyped);
 }
 
 } // namespace
