@@ -239,9 +239,14 @@ void DateBox::contextMenuEvent(QContextMenuEvent *event)
     QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
     if (!menu)
         return;
-    if (auto *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        pasteAction->disconnect(lineEdit());
-        connect(pasteAction, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
+    for (QAction *action : menu->actions()) {
+        // Named "edit-paste" by newer Qt; by its words, which the line edit gives it, before.
+        const bool isPaste = action->objectName() == QLatin1String("edit-paste") ||
+                             action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste");
+        if (!isPaste)
+            continue;
+        action->disconnect(lineEdit());
+        connect(action, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
     }
     menu->addSeparator();
     QAction *up = menu->addAction(tr("&Step up"));

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -196,6 +199,28 @@ TEST(DateBox, TakesAPastedDateAsTypedOrRefusesItWithTheTypedMessage)
         {"Ctrl+V", "", [](QWidget *w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
         {"Shift+Insert", "", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"Ctrl+V over a part typed", "3-1", [](QWidget *w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
+        {"the context menu's Paste", "", [](QWidget *w) {
+             // The Paste of the menu a right click on the box opens.
+             QTimer::singleShot(0, [] {
+                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 QAction *paste = nullptr;
+                 for (QAction *a : menu->actions())
+                     if (a->text().startsWith("&Paste"))
+                         paste = a;
+                 ASSERT_NE(paste, nullptr);
+                 menu->close();
+                 paste->trigger();
+             });
+             QLineEdit *editor = w->findChild<QLineEdit *>();
+             ASSERT_NE(editor, nullptr);
+             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(editor, &click);
+             // The closed menu gives the keyboard back to the window (offscreen, nowhere).
+             QApplication::setActiveWindow(w->window());
+             EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+             w->setFocus(Qt::PopupFocusReason);
+         }},
     };
     for (const auto &way : ways) {
         for (const auto &c : cases) {
@@ -213,6 +238,7 @@ TEST(DateBox, TakesAPastedDateAsTypedOrRefusesItWithTheTypedMessage)
                 EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
                 EXPECT_EQ(w.date->date().toString(Qt::ISODate).toStdString(), c.expected.toString(Qt::ISODate).toStdString());
                 EXPECT_EQ(w.date->text().toStdString(), c.expected.toString("dd-MM-yyyy").toStdString());
+                ASSERT_EQ(QApplication::focusWidget(), w.date);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 EXPECT_EQ(w.date->date().toString(Qt::ISODate).toStdString(), c.expected.toString(Qt::ISODate).toStdString());
                 EXPECT_EQ(QApplication::focusWidget(), w.after);
