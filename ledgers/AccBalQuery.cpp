@@ -153,7 +153,8 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
         QStringLiteral(") AS OBalance, ") + sideOf(o) +
         QStringLiteral(" AS OStatus, s.CDebits - s.ODebits AS Debits, s.CCredits - s.OCredits AS Credits, ") + c +
         QStringLiteral(" AS CDiff, ABS(") + c + QStringLiteral(") AS CBalance, ") + sideOf(c) +
-        QStringLiteral(" AS CStatus, s.Level1ID AS Level1ID, s.Level2ID AS Level2ID") +
+        QStringLiteral(" AS CStatus, s.Level1ID AS Level1ID, s.Level2ID AS Level2ID,"
+                       " s.CDebits AS CDebits, s.CCredits AS CCredits") +
         (customers ? QStringLiteral(", s.EmpID AS EmpID, s.Department AS Department, s.SectorID AS SectorID,"
                                     " s.Region1ID AS Region1ID, s.Region2ID AS Region2ID")
                    : QString()) +
@@ -196,6 +197,37 @@ db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period
             " CASE WHEN Debit1 < Credit1 THEN Credit1 - Debit1 ELSE 0 END AS Credits2 FROM (") +
         sums + QStringLiteral(") ORDER BY AccCode");
     return conn.query(sql, params);
+}
+
+AccBalForms bothBalanceForms(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+{
+    // The six-column pass sums every listed account's postings up to To (CDebits, CCredits), and
+    // an account whose closing balance is not zero is listed by it: those sums are the two-column
+    // rows, so the postings are read once for both forms.
+    AccBalForms forms;
+    forms.six = sixColumnBalances(conn, period, sel);
+    const db::Recordset &six = forms.six;
+    const auto column = [&six](const char *name) { return six.columnIndex(QLatin1String(name)); };
+    const int code = column("AccCode"), name = column("AccName"), level1 = column("Level1ID"),
+              level2 = column("Level2ID"), debits = column("CDebits"), credits = column("CCredits");
+    std::vector<db::Recordset::Row> rows;
+    for (int r = 0; r < six.recordCount(); ++r) {
+        const qint64 debit = six.cell(r, debits).toLongLong(), credit = six.cell(r, credits).toLongLong();
+        if (debit == credit)
+            continue;
+        const qint64 diff = debit - credit;
+        const QVariant none;
+        rows.push_back({six.cell(r, code), six.cell(r, name), six.cell(r, level1), six.cell(r, level2),
+                        qlonglong(debit), qlonglong(credit), qlonglong(diff),
+                        diff > 0 ? QVariant(qlonglong(diff)) : none, diff < 0 ? QVariant(qlonglong(-diff)) : none,
+                        qlonglong(std::max<qint64>(diff, 0)), qlonglong(std::max<qint64>(-diff, 0))});
+    }
+    forms.two = db::Recordset({QStringLiteral("AccCode"), QStringLiteral("AccName"), QStringLiteral("Level1ID"),
+                               QStringLiteral("Level2ID"), QStringLiteral("Debit1"), QStringLiteral("Credit1"),
+                               QStringLiteral("Diff"), QStringLiteral("Debits"), QStringLiteral("Credits"),
+                               QStringLiteral("Debits2"), QStringLiteral("Credits2")},
+                              std::move(rows));
+    return forms;
 }
 
 namespace {

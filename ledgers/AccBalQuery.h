@@ -6,8 +6,8 @@
 // closing balance is not zero (an account cleared within the period stays listed), in code
 // order: AccCode, AccName, ODiff (debits minus credits before From), OBalance, OStatus, Debits
 // and Credits (the closing sums minus the opening sums), CDiff, CBalance, CStatus (postings up
-// to and including To), Level1ID, Level2ID, and for customers EmpID, Department, SectorID,
-// Region1ID, Region2ID.
+// to and including To), Level1ID, Level2ID, CDebits and CCredits (the closing sums), and for
+// customers EmpID, Department, SectorID, Region1ID, Region2ID.
 // A balance's side reads "Credit" below 0 and "Debit" otherwise. The opening sums take every
 // posting dated before From, also those after To when From lies after To.
 //
@@ -57,6 +57,12 @@ struct AccBalPeriod {
 
 db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel);
 db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel);
+// Both forms from one pass over the postings, for a screen that holds both: the rows of
+// sixColumnBalances and of twoColumnBalances, the latter made from the former's closing sums.
+struct AccBalForms {
+    db::Recordset six, two;
+};
+AccBalForms bothBalanceForms(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel);
 
 // Sums of a six-column list, walked on a clone so the caller's row stays where it is.
 struct SixColumnTotals {

@@ -301,15 +301,12 @@ void AccBalances::setButtons(bool enabled)
 bool AccBalances::LoadBalances()
 {
     // A failed read leaves the buttons usable for another try.
-    db::Recordset sixRows, twoRows;
-    const bool read = GuardedRead(this, [&] {
-        sixRows = sixColumnBalances(session.Kevraconn, period(), m_lastSelection);
-        twoRows = twoColumnBalances(session.Kevraconn, period(), m_lastSelection);
-    });
+    AccBalForms forms;
+    const bool read = GuardedRead(this, [&] { forms = bothBalanceForms(session.Kevraconn, period(), m_lastSelection); });
     setButtons(true);
     if (!read)
         return false;
-    BalancesQry = sixRows;
+    BalancesQry = forms.six;
     DetailGrid->bind(BalancesQry);
     const SixColumnTotals six = sumSixColumns(BalancesQry);
     OpenBalance->setText(balanceTotalText(six.odiff));
@@ -317,7 +314,7 @@ bool AccBalances::LoadBalances()
     TotalCr->setText(totalText(six.credits));
     CloseBalance->setText(balanceTotalText(six.cdiff));
 
-    BalancesQry2 = twoRows;
+    BalancesQry2 = forms.two;
     DetailGrid2->bind(BalancesQry2);
     const TwoColumnTotals two = sumTwoColumns(BalancesQry2);
     TDr->setText(totalText(two.debits));

@@ -29,6 +29,7 @@ class DailyJournal : public QWidget {
     Q_OBJECT
 public:
     explicit DailyJournal(Session &session, QWidget *parent = nullptr);
+    ~DailyJournal() override;
 
     QLabel *Label2, *Label1, *Label4, *TranType, *TtlLbl;
     QDateEdit *LedgerDt[2];
@@ -49,7 +50,9 @@ private:
     void showCurrentReference();
     Session &session;
     // The rows on the screen; the grid reads only the lines it shows. The next View reloads
-    // them in place once the grid has let go of them.
+    // them in place once the grid has let go of them, and a closed window leaves them to the
+    // next day book window, whose first View then reloads them in place too instead of taking
+    // fresh pages for a year's lines.
     std::shared_ptr<DayBookRows> m_rows;
 };
 

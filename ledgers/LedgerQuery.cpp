@@ -1,7 +1,10 @@
 #include "ledgers/LedgerQuery.h"
 
 #include "common/db/Connection.h"
+#include "common/db/Statement.h"
 #include "common/text/Format.h"
+
+#include <QHash>
 
 namespace kevra::ledgers {
 
@@ -75,32 +78,64 @@ LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &reques
         params << dateText(request.from) << dateText(request.to);
     }
 
-    result.LedgerQry = conn.query(
-        QStringLiteral("SELECT t.TranNo, t.TranDate, t.TranType, t.D1 AS d1, "
-                       "tt.Name || ' No. ' || t.DocNo AS TranRefLong, tt.short || ' ' || t.DocNo AS TranRefShort, "
-                       "s.AccCode, s.\"Desc\" AS \"Desc\", s.Debit, s.Credit, s.Balance, s.Status, s.Serial, "
-                       "t.FYID, t.Cancel "
-                       "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
-                       "JOIN TranType tt ON tt.TranType = t.TranType "
-                       "WHERE s.AccCode = ? AND (s.Debit <> 0 OR s.Credit <> 0) AND t.FYID = ?")
-            + yearKeys + QStringLiteral(" AND t.Cancel = 0") + periodCondition + QStringLiteral(" ORDER BY t.TranDate, t.TranNo, s.Serial"),
-        params);
-
-    db::Recordset &rows = result.LedgerQry;
-    // A year of a busy account is many thousand rows: the columns are looked up once.
-    const int debitColumn = rows.columnIndex(QStringLiteral("Debit")), creditColumn = rows.columnIndex(QStringLiteral("Credit"));
-    const int balanceColumn = rows.columnIndex(QStringLiteral("Balance")), statusColumn = rows.columnIndex(QStringLiteral("Status"));
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const Money debit = Money::fromDb(rows.value(debitColumn));
-        const Money credit = Money::fromDb(rows.value(creditColumn));
-        running += debit - credit;
-        result.lastStatus = BalanceSide(running);
-        rows.setValue(balanceColumn, running.abs().toDb());
-        rows.setValue(statusColumn, result.lastStatus);
-        result.totalDr += debit;
-        result.totalCr += credit;
+    // The documents' types, read once: the references are made here instead of being joined
+    // and concatenated for every posting. A posting of a document whose type has no row is not
+    // listed.
+    struct TypeNames {
+        QString longPrefix, shortPrefix;
+    };
+    QHash<qint64, TypeNames> types;
+    {
+        db::Statement st(conn, QStringLiteral("SELECT TranType, Name, short FROM TranType"));
+        while (st.step())
+            types.insert(st.int64(0), {st.value(1).toString() + QStringLiteral(" No. "),
+                                       st.value(2).toString() + QLatin1Char(' ')});
     }
-    rows.moveFirst();
+    db::Statement st(conn,
+        QStringLiteral("SELECT t.TranNo, t.TranDate, t.TranType, t.D1, t.DocNo, s.\"Desc\", s.Debit, s.Credit, s.Serial "
+                       "FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo "
+                       "WHERE s.AccCode = ? AND (s.Debit <> 0 OR s.Credit <> 0) AND t.FYID = ?")
+            + yearKeys + QStringLiteral(" AND t.Cancel = 0") + periodCondition + QStringLiteral(" ORDER BY t.TranDate, t.TranNo, s.Serial"));
+    st.bindAll(params);
+    // A busy account's year is many thousand rows, each made once with its running balance.
+    // Rows of one day share their date's text.
+    std::vector<db::Recordset::Row> rows;
+    const QVariant accCode = qlonglong(request.accCode), fyid = qlonglong(request.fyid), notCancelled = qlonglong(0);
+    const QString debitSide = BalanceSide(Money()), creditSide = BalanceSide(Money::fromCents(-1));
+    QByteArray lastDate;
+    QVariant date;
+    while (st.step()) {
+        const auto type = types.constFind(st.int64(2));
+        if (type == types.cend())
+            continue;
+        const QByteArrayView day = st.utf8(1);
+        if (day != QByteArrayView(lastDate)) {
+            lastDate = day.toByteArray();
+            date = QString::fromUtf8(lastDate);
+        }
+        const qint64 docNo = st.int64(4);
+        const QString serial = QString::number(docNo);
+        const QVariant debit = st.value(6), credit = st.value(7);
+        const Money d = Money::fromDb(debit), c = Money::fromDb(credit);
+        running += d - c;
+        result.totalDr += d;
+        result.totalCr += c;
+        db::Recordset::Row row;
+        row.reserve(15);
+        row << qlonglong(st.int64(0)) << date << qlonglong(st.int64(2)) << QString::fromUtf8(st.utf8(3))
+            << type->longPrefix + serial << type->shortPrefix + serial << accCode << QString::fromUtf8(st.utf8(5))
+            << debit << credit << running.abs().toDb() << (running.isNegative() ? creditSide : debitSide)
+            << qlonglong(st.int64(8)) << fyid << notCancelled;
+        rows.push_back(std::move(row));
+    }
+    if (!rows.empty())
+        result.lastStatus = BalanceSide(running);
+    result.LedgerQry = db::Recordset({QStringLiteral("TranNo"), QStringLiteral("TranDate"), QStringLiteral("TranType"),
+                                      QStringLiteral("d1"), QStringLiteral("TranRefLong"), QStringLiteral("TranRefShort"),
+                                      QStringLiteral("AccCode"), QStringLiteral("Desc"), QStringLiteral("Debit"),
+                                      QStringLiteral("Credit"), QStringLiteral("Balance"), QStringLiteral("Status"),
+                                      QStringLiteral("Serial"), QStringLiteral("FYID"), QStringLiteral("Cancel")},
+                                     std::move(rows));
     result.closing = running;
     return result;
 }

@@ -1,9 +1,15 @@
 #include "salesreports/Receivables.h"
 
 #include "common/db/Connection.h"
+#include "common/db/Statement.h"
 #include "common/session/Codes.h"
 #include "common/session/SqlCodes.h"
 #include "salesreports/SaleSummary.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace kevra::salesreports {
 
@@ -31,27 +37,12 @@ const QString InvoiceRows = QStringLiteral(
     " LEFT JOIN Employees e ON e.EmpID = t.EmpID"
     " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) + QStringLiteral(") AND g.FYID = ? AND t.Cancel = 0");
 
-// An age band: more than `over` days past (when set) and at most `upTo` (when set). A date's age
-// is compared through its band's first and last dates, so a row computes its age once, not in
-// every band.
+// An age band: more than `over` days past (when set) and at most `upTo` (when set); a bound
+// belongs to the lower band.
 struct AgeBand {
     int over, upTo; // -1: unbounded
+    bool holds(qint64 days) const { return (over < 0 || days > over) && (upTo < 0 || days <= upTo); }
 };
-
-QString Bucket(const char *column, AgeBand band, const QDate &today, QVariantList &params)
-{
-    QStringList conditions;
-    if (band.over >= 0) {
-        conditions << QStringLiteral("TranDate < ?");
-        params << DbDate(today.addDays(-band.over));
-    }
-    if (band.upTo >= 0) {
-        conditions << QStringLiteral("TranDate >= ?");
-        params << DbDate(today.addDays(-band.upTo));
-    }
-    return QStringLiteral(", CASE WHEN %1 THEN BalAmt END AS \"%2\"")
-        .arg(conditions.join(QStringLiteral(" AND ")), QLatin1String(column));
-}
 
 } // namespace
 
@@ -65,15 +56,10 @@ db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filt
     }
     if (filters.byEmployee) // the customer's account manager, not the invoice's employee
         c.add(QStringLiteral("a.EmpID = ?"), {filters.employeeId});
-    const AgeBand bands[8] = {{-1, 10}, {10, 20}, {20, 30}, {30, -1}, {-1, 30}, {30, 60}, {60, 90}, {90, -1}};
-    QVariantList bandParams;
-    QString buckets;
-    for (int i = 0; i < 8; ++i)
-        buckets += Bucket(AgingBucketColumns[size_t(i)], bands[i], today, bandParams);
     // The balances are grouped in the order of the receivables index and only the open ones
     // look up their invoice rows, through the same index.
-    const QString sql = QStringLiteral("SELECT *") + buckets + QStringLiteral(
-        " FROM (SELECT g.TranNo, g.DocNo, g.TranDate, g.PartyCode, a.AccName, a.EmpID, t.Cancel,"
+    db::Statement st(conn, QStringLiteral(
+        "SELECT g.TranNo, g.DocNo, g.TranDate, g.PartyCode, a.AccName, a.EmpID, t.Cancel,"
         " s.TrAmounts, s.Payments, s.BalAmt,"
         " CAST(julianday(?) - julianday(g.TranDate) AS INTEGER) AS DaysPast"
         " FROM (SELECT x.PartyCode AS PartyCode, x.DocNo AS DocNo, x.TranDate AS TranDate,"
@@ -85,9 +71,50 @@ db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filt
         " AND g.TranDate = s.TranDate"
         " JOIN Transactions t ON t.TranNo = g.TranNo JOIN AccLevel3 a ON a.AccCode = g.PartyCode"
         " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice})
-        + QStringLiteral(") AND t.Cancel = 0") + c.sql() + QStringLiteral(") ORDER BY TranDate, DocNo, TranNo");
-    return conn.query(sql, bandParams + QVariantList{DbDate(today), fyid} + balances.params() + QVariantList{fyid}
-                               + c.params());
+        + QStringLiteral(") AND t.Cancel = 0") + c.sql());
+    st.bindAll(QVariantList{DbDate(today), fyid} + balances.params() + QVariantList{fyid} + c.params());
+    const int read = st.columnCount(), daysPast = read - 1, balance = read - 2;
+    QStringList columns;
+    for (int i = 0; i < read; ++i)
+        columns << st.columnName(i);
+    for (const char *bucket : AgingBucketColumns)
+        columns << QLatin1String(bucket);
+    const AgeBand bands[8] = {{-1, 10}, {10, 20}, {20, 30}, {30, -1}, {-1, 30}, {30, 60}, {60, 90}, {90, -1}};
+
+    // Oldest first: by date, serial and key. The rows come in the index's order and are put in
+    // date order here, on keys made once per row, instead of by the database's sorter over whole
+    // rows; each row's buckets follow from its age, computed once.
+    struct Key {
+        std::string date;
+        bool docNoSet;
+        qint64 docNo, tranNo;
+        size_t row;
+        bool operator<(const Key &o) const
+        {
+            return std::tie(date, docNoSet, docNo, tranNo) < std::tie(o.date, o.docNoSet, o.docNo, o.tranNo);
+        }
+    };
+    std::vector<db::Recordset::Row> found;
+    std::vector<Key> keys;
+    while (st.step()) {
+        db::Recordset::Row row;
+        row.reserve(columns.size());
+        for (int i = 0; i < read; ++i)
+            row << st.value(i);
+        const bool aged = !st.isNull(daysPast);
+        for (const AgeBand &band : bands)
+            row << (aged && band.holds(st.int64(daysPast)) ? row[balance] : QVariant());
+        const QByteArrayView date = st.utf8(2);
+        keys.push_back({std::string(date.data(), size_t(date.size())), !st.isNull(1), st.int64(1), st.int64(0),
+                        found.size()});
+        found.push_back(std::move(row));
+    }
+    std::stable_sort(keys.begin(), keys.end());
+    std::vector<db::Recordset::Row> rows;
+    rows.reserve(found.size());
+    for (const Key &k : keys)
+        rows.push_back(std::move(found[k.row]));
+    return db::Recordset(columns, std::move(rows));
 }
 
 AgingTotals SumAging(const db::Recordset &rows)

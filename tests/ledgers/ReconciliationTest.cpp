@@ -174,6 +174,13 @@ protected:
         return out;
     }
 
+    static std::string selectionName(const AccBalSelection &sel)
+    {
+        return QStringLiteral("scope %1 type %2 sub %3 range %4-%5")
+            .arg(int(sel.scope)).arg(sel.typeId).arg(sel.level2Id).arg(sel.codeFrom).arg(sel.codeTo)
+            .toStdString();
+    }
+
     static Figures sixRow(const db::Recordset &rows, int r)
     {
         auto cents = [&](const char *c) { return Money::fromDb(rows.valueAt(r, c)).cents(); };
@@ -214,9 +221,7 @@ TEST_F(Reconciliation, BalancesAgreeWithThePostingsForEveryPeriodAndSelection)
         SCOPED_TRACE(p.name());
         const AccBalPeriod period{p.fyid, p.from, p.to};
         for (const AccBalSelection &sel : selections()) {
-            SCOPED_TRACE(QStringLiteral("scope %1 type %2 sub %3 range %4-%5")
-                             .arg(int(sel.scope)).arg(sel.typeId).arg(sel.level2Id).arg(sel.codeFrom).arg(sel.codeTo)
-                             .toStdString());
+            SCOPED_TRACE(selectionName(sel));
             const std::map<qint64, Figures> want = expected(p, sel);
             const db::Recordset six = sixColumnBalances(db(), period, sel);
             const db::Recordset two = twoColumnBalances(db(), period, sel);
@@ -289,6 +294,40 @@ TEST_F(Reconciliation, BalancesAgreeWithThePostingsForEveryPeriodAndSelection)
             }
         }
     }
+}
+
+TEST_F(Reconciliation, BothFormsFromOnePassAreTheRowsOfTheTwoQueries)
+{
+    // The periods of the other checks, and one whose From lies after its To: the six-column
+    // pass then reads postings beyond To, which the two-column rows must not count.
+    std::vector<Period> all = periods();
+    all.push_back({1, book.first.start.addDays(120), book.first.start.addDays(30)});
+    all.push_back({1, book.cleared[0].day.addDays(1), book.cleared[0].day});
+    const auto same = [](const db::Recordset &got, const db::Recordset &want) {
+        ASSERT_EQ(got.columns(), want.columns());
+        ASSERT_EQ(got.recordCount(), want.recordCount());
+        for (int r = 0; r < want.recordCount(); ++r)
+            for (int c = 0; c < want.columns().size(); ++c)
+                EXPECT_EQ(got.valueAt(r, c), want.valueAt(r, c))
+                    << "row " << r << " " << want.columns()[c].toStdString();
+    };
+    int twoRows = 0, sixOnly = 0;
+    for (const Period &p : all) {
+        SCOPED_TRACE(p.name());
+        const AccBalPeriod period{p.fyid, p.from, p.to};
+        for (const AccBalSelection &sel : selections()) {
+            SCOPED_TRACE(selectionName(sel));
+            const AccBalForms forms = bothBalanceForms(db(), period, sel);
+            const db::Recordset two = twoColumnBalances(db(), period, sel);
+            same(forms.six, sixColumnBalances(db(), period, sel));
+            same(forms.two, two);
+            twoRows += two.recordCount();
+            sixOnly += forms.six.recordCount() - two.recordCount();
+        }
+    }
+    // The cases hold rows of both kinds: accounts at zero on To listed in the six columns only.
+    EXPECT_GT(twoRows, 0);
+    EXPECT_GT(sixOnly, 0);
 }
 
 TEST_F(Reconciliation, ScreensAndPrintOutsTotalTheRowsTheyShow)

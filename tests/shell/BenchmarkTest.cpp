@@ -107,6 +107,7 @@ TEST(BenchmarkTest, BenchmarkTimesEveryOperationAndLeavesTheBookAsItWas)
         }
         EXPECT_EQ(l.floorMs.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_EQ(l.faults.size(), l.ms.size()) << l.name.toStdString();
+        EXPECT_EQ(l.newWindowMs.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_GT(l.coldMs, 0) << l.name.toStdString();
     }
     EXPECT_EQ(names, (QStringList{"trial balance, as it opens", "account ledger, busiest account",

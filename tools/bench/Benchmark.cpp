@@ -18,6 +18,7 @@
 #include "payments/VoucherRules.h"
 #include "payments/VoucherStore.h"
 #include "salesreports/AgingDebtors.h"
+#include "salesreports/Receivables.h"
 #include "shell/DailySummary.h"
 #include "shell/LoginForm.h"
 #include "shell/Parent.h"
@@ -115,7 +116,8 @@ void printLine(QTextStream &out, const BenchLine &l)
         return;
     }
     std::vector<double> faults(l.faults.begin(), l.faults.end());
-    out << "  cold" << ms(l.coldMs) << " (floor" << ms(l.floorColdMs) << ")  floor" << ms(medianOf(l.floorMs)) << "  ratio " << ratio(l.floorRatio())
+    out << "  cold" << ms(l.coldMs) << " (floor" << ms(l.floorColdMs) << ")  new window" << ms(medianOf(l.newWindowMs))
+        << "  floor" << ms(medianOf(l.floorMs)) << "  ratio " << ratio(l.floorRatio())
         << "  own SQL" << ms(l.bareMedian()) << "  ratio " << ratio(l.bareRatio()) << "  faults "
         << QStringLiteral("%1").arg(l.firstFaults, 6) << " first, " << QStringLiteral("%1").arg(qint64(medianOf(faults)), 5)
         << " again  peak +"
@@ -154,14 +156,30 @@ int modelRows(const QTableView *grid)
     return grid->model() ? grid->model()->rowCount() : 0;
 }
 
-// The six columns as both balances screens hold them.
-void addSixColumnRows(Fingerprint &f, const db::Recordset &rows)
+// A text the screen shows, as a value of a fingerprint's row.
+qint64 shownText(const db::Recordset &r, const char *column)
 {
-    db::Recordset r = rows.clone();
-    for (r.moveFirst(); !r.eof(); r.moveNext())
-        f.add({6, r.integer(QStringLiteral("AccCode")), Fingerprint::text(r.text(QStringLiteral("AccName"))),
-               r.integer(QStringLiteral("ODiff")), r.integer(QStringLiteral("Debits")),
-               r.integer(QStringLiteral("Credits")), r.integer(QStringLiteral("CDiff"))});
+    return Fingerprint::text(r.text(QLatin1String(column)));
+}
+
+// The six-column rows a balances grid shows, with the groups (and for customers the manager,
+// sector and regions) a print-out of them reads.
+void addSixColumnRows(Fingerprint &f, const QTableView *grid, bool customers)
+{
+    const auto *model = qobject_cast<const ledgers::RecordsetTableModel *>(grid->model());
+    if (!model)
+        return;
+    db::Recordset r = model->rows().clone();
+    for (r.moveFirst(); !r.eof(); r.moveNext()) {
+        const auto n = [&r](const char *column) { return r.integer(QLatin1String(column)); };
+        if (customers)
+            f.add({6, n("AccCode"), shownText(r, "AccName"), n("OBalance"), shownText(r, "OStatus"), n("Debits"),
+                   n("Credits"), n("CBalance"), shownText(r, "CStatus"), n("Level1ID"), n("Level2ID"), n("EmpID"),
+                   shownText(r, "Department"), n("SectorID"), n("Region1ID"), n("Region2ID")});
+        else
+            f.add({6, n("AccCode"), shownText(r, "AccName"), n("OBalance"), shownText(r, "OStatus"), n("Debits"),
+                   n("Credits"), n("CBalance"), shownText(r, "CStatus"), n("Level1ID"), n("Level2ID")});
+    }
 }
 
 // The trial balance as it opens: the window computes both forms.
@@ -178,11 +196,12 @@ public:
     Fingerprint rows() override
     {
         Fingerprint f;
-        addSixColumnRows(f, m_window->BalancesQry);
-        db::Recordset two = m_window->BalancesQry2.clone();
+        addSixColumnRows(f, m_window->DetailGrid, false);
+        db::Recordset two = m_window->DetailGrid2->gridModel()->rows().clone();
         for (two.moveFirst(); !two.eof(); two.moveNext())
-            f.add({2, two.integer(QStringLiteral("AccCode")), Fingerprint::text(two.text(QStringLiteral("AccName"))),
-                   two.integer(QStringLiteral("Diff"))});
+            f.add({2, two.integer(QStringLiteral("AccCode")), shownText(two, "AccName"),
+                   two.integer(QStringLiteral("Debits")), two.integer(QStringLiteral("Credits")),
+                   two.integer(QStringLiteral("Level1ID")), two.integer(QStringLiteral("Level2ID"))});
         return f;
     }
     int gridRows() const override { return modelRows(m_window->DetailGrid) + modelRows(m_window->DetailGrid2); }
@@ -209,13 +228,12 @@ public:
     Fingerprint rows() override
     {
         Fingerprint f;
-        db::Recordset r = m_window.LedgerQry.clone();
+        db::Recordset r = m_window.LedgerGrid->gridModel()->rows().clone();
         for (r.moveFirst(); !r.eof(); r.moveNext()) {
-            const qint64 balance = r.integer(QStringLiteral("Balance"));
-            f.add({r.integer(QStringLiteral("TranNo")), r.integer(QStringLiteral("TranType")),
-                   Fingerprint::text(r.text(QStringLiteral("TranDate"))), Fingerprint::text(r.text(QStringLiteral("Desc"))),
-                   r.integer(QStringLiteral("Debit")), r.integer(QStringLiteral("Credit")),
-                   r.text(QStringLiteral("Status")) == QLatin1String("Credit") ? -balance : balance});
+            const auto n = [&r](const char *column) { return r.integer(QLatin1String(column)); };
+            f.add({n("TranNo"), n("TranType"), shownText(r, "TranDate"), shownText(r, "TranRefShort"),
+                   shownText(r, "D1"), shownText(r, "Desc"), n("Debit"), n("Credit"), n("Balance"),
+                   shownText(r, "Status")});
         }
         return f;
     }
@@ -227,7 +245,7 @@ private:
 
 class DayBookScreen : public ReportScreen {
 public:
-    DayBookScreen(Session &s, QDate from, QDate to) : m_s(s), m_window(s), m_from(from), m_to(to)
+    DayBookScreen(Session &s, QDate from, QDate to) : m_window(s)
     {
         m_window.resize(1000, 700);
         m_window.show();
@@ -239,25 +257,28 @@ public:
         m_window.ViewBttn_Click();
         paint();
     }
-    // The rows the screen binds come from this load; the grid keeps them to itself.
+    // The lines the grid shows, read where it reads them.
     Fingerprint rows() override
     {
-        const ledgers::DayBookRows rows = ledgers::DayBookRows::load(m_s.Kevraconn, m_s.FYID, m_from, m_to);
         Fingerprint f;
-        for (int i = 0; i < rows.rowCount(); ++i) {
-            const auto v = [&](const char *field) { return rows.value(i, QLatin1String(field)); };
-            f.add({v("TranNo").toLongLong(), v("AccCode").toLongLong(), Fingerprint::text(v("AccName").toString()),
-                   Fingerprint::text(v("Desc").toString()), v("Debit").toLongLong(), v("Credit").toLongLong(),
-                   v("Cancel").toLongLong()});
+        const ledgers::GridRowSource *rows = m_window.GJGrid->gridModel()->source();
+        if (!rows)
+            return f;
+        const auto field = [rows](const char *name) { return rows->fieldIndex(QLatin1String(name)); };
+        const int tranNo = field("TranNo"), date = field("TranDate"), ref = field("TranRefShort"),
+                  code = field("AccCode"), name = field("AccName"), desc = field("Desc"), debit = field("Debit"),
+                  credit = field("Credit"), mark = field("CancelMark");
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            const auto n = [&](int f) { return rows->value(i, f).toLongLong(); };
+            const auto t = [&](int f) { return Fingerprint::text(rows->value(i, f).toString()); };
+            f.add({n(tranNo), t(date), t(ref), n(code), t(name), t(desc), n(debit), n(credit), t(mark)});
         }
         return f;
     }
     int gridRows() const override { return modelRows(m_window.GJGrid); }
 
 private:
-    Session &m_s;
     ledgers::DailyJournal m_window;
-    QDate m_from, m_to;
 };
 
 // The balance sheet shows its figures in a preview, not a grid: timed to its figures.
@@ -278,6 +299,7 @@ private:
     Session &m_s;
 };
 
+// Opens with its rows: the window fills its grid up to today as it opens.
 class CustomerBalancesScreen : public ReportScreen {
 public:
     CustomerBalancesScreen(Session &s, QDate from, QDate to) : m_window(s)
@@ -294,7 +316,7 @@ public:
     Fingerprint rows() override
     {
         Fingerprint f;
-        addSixColumnRows(f, m_window.CusBalances());
+        addSixColumnRows(f, m_window.DetailGrid, true);
         return f;
     }
     int gridRows() const override { return modelRows(m_window.DetailGrid); }
@@ -303,6 +325,7 @@ private:
     ledgers::CustomerBalances m_window;
 };
 
+// Opens with its rows: the window fills its grid as it opens.
 class AgingScreen : public ReportScreen {
 public:
     explicit AgingScreen(Session &s) : m_window(s) { m_window.show(); }
@@ -314,12 +337,14 @@ public:
     Fingerprint rows() override
     {
         Fingerprint f;
-        db::Recordset r = m_window.Aging.clone();
-        for (r.moveFirst(); !r.eof(); r.moveNext())
-            f.add({r.integer(QStringLiteral("TranNo")), r.integer(QStringLiteral("DocNo")),
-                   r.integer(QStringLiteral("PartyCode")), Fingerprint::text(r.text(QStringLiteral("AccName"))),
-                   r.integer(QStringLiteral("TrAmounts")), r.integer(QStringLiteral("Payments")),
-                   r.integer(QStringLiteral("BalAmt")), r.integer(QStringLiteral("DaysPast"))});
+        db::Recordset r = m_window.Model->rows().clone();
+        for (r.moveFirst(); !r.eof(); r.moveNext()) {
+            const auto n = [&r](const char *column) { return r.integer(QLatin1String(column)); };
+            const auto &b = salesreports::AgingBucketColumns;
+            f.add({n("TranNo"), n("DocNo"), shownText(r, "TranDate"), n("PartyCode"), shownText(r, "AccName"),
+                   n("TrAmounts"), n("Payments"), n("BalAmt"), n("DaysPast"), n(b[0]), n(b[1]), n(b[2]), n(b[3]),
+                   n(b[4]), n(b[5]), n(b[6]), n(b[7])});
+        }
         return f;
     }
     int gridRows() const override { return modelRows(m_window.Grid); }
@@ -328,32 +353,33 @@ private:
     salesreports::AgingDebtors m_window;
 };
 
-// The start screen's figures of a day.
+// The start screen's figures of a day, as the texts it shows.
 class DailySummaryFigures : public ReportScreen {
 public:
     DailySummaryFigures(Session &s, QDate day) : m_s(s), m_day(day) {}
-    void click() override { computeDailySummary(m_s, m_day); }
+    void click() override { m_shown = computeDailySummary(m_s, m_day); }
     Fingerprint rows() override
     {
-        const auto cents = [](const std::optional<Money> &m) { return m ? m->cents() : 0; };
-        const DayPositions both = dayPositions(m_s.Kevraconn, m_s.FYID, m_day);
-        const DayPosition &cash = both.cash, &due = both.receivables;
+        const auto t = [](const QString &s) { return Fingerprint::text(s); };
+        const DailySummaryTexts &s = m_shown;
         Fingerprint f;
-        f.add({cents(daySales(m_s.Kevraconn, m_s.FYID, m_day)), cents(cash.opening), cents(cash.debits),
-               cents(cash.credits), cents(cash.closing), cents(due.opening), cents(due.debits), cents(due.credits),
-               cents(due.closing)});
+        f.add({t(s.sales), t(s.cash[0]), t(s.cash[1]), t(s.cash[2]), t(s.cash[3]), t(s.receivables[0]),
+               t(s.receivables[1]), t(s.receivables[2]), t(s.receivables[3])});
         return f;
     }
 
 private:
     Session &m_s;
     QDate m_day;
+    DailySummaryTexts m_shown;
 };
 
 struct Report {
     QString name;
     std::function<std::unique_ptr<ReportScreen>(Session &)> open;
     std::function<Fingerprint(sqlite3 *)> floor;
+    // The window fills its grid as it opens: the user's first wait is its opening.
+    bool opensWithRows = false;
 };
 
 class Bench {
@@ -368,6 +394,7 @@ public:
 
 private:
     bool wanted(const QString &name) const { return m_options.only.isEmpty() || name.contains(m_options.only); }
+    double firstWait(const Report &report, Session &session, bool trimmed);
     void measure(const Report &report);
     void measureLogin();
     void measureVoucherSaves();
@@ -386,6 +413,28 @@ private:
     qint64 m_peakKb = 0; // the resident peak before each time it was set back
 };
 
+// The user's first wait on a new window, from the click to the rows drawn in its grid; for a
+// window that fills its grid as it opens, from the menu click: the window is built, fills its
+// grid and is drawn.
+double Bench::firstWait(const Report &report, Session &session, bool trimmed)
+{
+    std::unique_ptr<ReportScreen> screen;
+    if (report.opensWithRows) {
+        if (trimmed)
+            malloc_trim(0);
+        return timed([&] {
+            screen = report.open(session);
+            paint();
+        });
+    }
+    screen = report.open(session);
+    paint(); // the window stands drawn before the user can click in it
+    screen->prepare();
+    if (trimmed)
+        malloc_trim(0);
+    return timed([&] { screen->click(); });
+}
+
 void Bench::measure(const Report &report)
 {
     if (!wanted(report.name))
@@ -398,11 +447,7 @@ void Bench::measure(const Report &report)
         // freshly started program has none to reuse.
         Session fresh;
         openSession(fresh, m_settings);
-        std::unique_ptr<ReportScreen> screen = report.open(fresh);
-        paint(); // the window stands drawn before the user can click in it
-        screen->prepare();
-        malloc_trim(0);
-        line.coldMs = timed([&] { screen->click(); });
+        line.coldMs = firstWait(report, fresh, true);
     }
     {
         // A first read decrypts every page it touches: the floor shows what that costs at least.
@@ -447,6 +492,11 @@ void Bench::measure(const Report &report)
     }
     if (report.name.startsWith(QLatin1String("day book")))
         m_result.dayBookResidentKb = residentKb("VmRSS:");
+    // The window closed and opened again on the same connection, as the main window keeps one
+    // of each screen: the first click of each new window finds the pages decrypted.
+    screen.reset();
+    for (int r = 0; r < m_options.runs; ++r)
+        line.newWindowMs.push_back(firstWait(report, m_session, false));
     add(std::move(line));
 }
 
@@ -461,6 +511,7 @@ std::vector<Report> Bench::reports()
         " GROUP BY s.AccCode ORDER BY COUNT(*) DESC LIMIT 1"), {fyid}).toLongLong();
     const QDate midYear = start.addDays(180);
     const QDate agingDay = Today(); // the aging counts ages to the program's today
+    const QString symbol = s.CurrencySymbol;
     return {
         {QStringLiteral("trial balance, as it opens"),
          [](Session &x) { return std::make_unique<TrialBalanceScreen>(x); },
@@ -476,13 +527,13 @@ std::vector<Report> Bench::reports()
          [=](sqlite3 *db) { return balanceSheetFloor(db, fyid); }},
         {QStringLiteral("customer balances, whole year"),
          [=](Session &x) { return std::make_unique<CustomerBalancesScreen>(x, start, end); },
-         [=](sqlite3 *db) { return customerBalancesFloor(db, fyid, start, end); }},
+         [=](sqlite3 *db) { return customerBalancesFloor(db, fyid, start, end); }, true},
         {QStringLiteral("receivables aging"),
          [](Session &x) { return std::make_unique<AgingScreen>(x); },
-         [=](sqlite3 *db) { return agingFloor(db, fyid, agingDay); }},
+         [=](sqlite3 *db) { return agingFloor(db, fyid, agingDay); }, true},
         {QStringLiteral("daily summary (figures)"),
          [=](Session &x) { return std::make_unique<DailySummaryFigures>(x, midYear); },
-         [=](sqlite3 *db) { return dailySummaryFloor(db, fyid, midYear); }},
+         [=](sqlite3 *db) { return dailySummaryFloor(db, fyid, midYear, symbol); }},
     };
 }
 

@@ -8,10 +8,16 @@
 // stepped as the SQLCipher shell does). Before any time counts, the program's rows and the
 // floor's must have the same fingerprint (count and checksum), and the grid must hold every
 // row; otherwise the benchmark stops with an error. The runs of a screen, its floor and its
-// replay alternate, so a machine that slows down midway weighs on all alike.
+// replay alternate, so a machine that slows down midway weighs on all alike. The program's rows
+// are read where the screen shows them (its grid's model, the figures the timed call returned),
+// with every column a user reads.
 //
-// One line per report: the screen's median, its first time after login (cold: a freshly keyed
-// connection and a new window), the floor's median and the ratio to it, the replay's median and
+// One line per report: the screen's median, its first time after login (cold: the user's first
+// wait on a freshly keyed connection, from the click to the rows drawn in a new window; for a
+// window that fills its grid as it opens, from the menu click, the window's opening included),
+// the first wait in a window closed and opened again on the same connection (new window: the
+// pages decrypted; median), the floor's median and the ratio to it, the
+// replay's median and
 // the ratio to it (each ratio the median of run-by-run ratios), the minor page faults of the
 // first click on a screen and of the clicks after it (median), and how far the resident peak
 // rose above the resident size during a timed click (most).
@@ -44,6 +50,7 @@ struct BenchLine {
     std::vector<double> ms, floorMs, bareMs;
     double coldMs = 0;
     double floorColdMs = 0; // the floor on a freshly keyed connection: what a first read costs at least
+    std::vector<double> newWindowMs; // the first wait in a window opened again on the same connection
     qint64 firstFaults = 0;     // minor page faults of the first click on the (warm) screen
     std::vector<qint64> faults; // minor page faults of each timed run after it
     qint64 peakRiseKb = 0;      // the most the resident peak rose above the resident size in a run

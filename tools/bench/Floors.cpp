@@ -5,7 +5,10 @@
 #include "ledgers/BalanceSheetFigures.h"
 
 #include <QByteArray>
+#include <charconv>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
@@ -55,11 +58,12 @@ public:
         return false;
     }
     qint64 num(int i) const { return sqlite3_column_int64(m_st, i); } // Null reads 0
-    qint64 text(int i) const
+    QByteArrayView bytes(int i) const
     {
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, i));
-        return Fingerprint::text(QByteArrayView(p, sqlite3_column_bytes(m_st, i)));
+        return QByteArrayView(p, sqlite3_column_bytes(m_st, i));
     }
+    qint64 text(int i) const { return Fingerprint::text(bytes(i)); }
 
 private:
     [[noreturn]] void fail() const { throw db::DbError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db))); }
@@ -75,6 +79,47 @@ std::pair<qint64, qint64> yearKeys(sqlite3 *db, int fyid)
     q.bind(1, fyid).step();
     return {q.num(0), q.num(1)};
 }
+
+// A balance's side as the screens show it: "Credit" below 0, "Debit" otherwise.
+qint64 side(qint64 balance)
+{
+    static const qint64 debit = Fingerprint::text(QByteArrayView("Debit")),
+                        credit = Fingerprint::text(QByteArrayView("Credit"));
+    return balance < 0 ? credit : debit;
+}
+
+// The document types' short names, read once, instead of a join per posting. A document's
+// reference is its type's short name, a blank and its serial ("BPV 12"); a document of a type
+// without a TranType row is not shown.
+class TypeNames {
+public:
+    explicit TypeNames(sqlite3 *db)
+    {
+        Bare q(db, "SELECT TranType, short FROM TranType");
+        while (q.step()) {
+            const qint64 type = q.num(0);
+            if (type < 0 || type > 9999)
+                throw db::DbError(0, QStringLiteral("Document type %1 is outside the floors' table.").arg(type));
+            if (size_t(type) >= m_short.size())
+                m_short.resize(size_t(type) + 1);
+            m_short[size_t(type)] = q.bytes(1).toByteArray() + ' ';
+        }
+    }
+    bool known(qint64 type) const { return type >= 0 && size_t(type) < m_short.size() && !m_short[size_t(type)].isNull(); }
+    qint64 reference(qint64 type, qint64 docNo) const
+    {
+        const QByteArray &name = m_short[size_t(type)];
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, docNo).ptr;
+        m_text.assign(name.constData(), size_t(name.size()));
+        m_text.append(digits, end);
+        return Fingerprint::text(QByteArrayView(m_text.data(), qsizetype(m_text.size())));
+    }
+
+private:
+    std::vector<QByteArray> m_short; // by type, with the blank; Null for no type
+    mutable std::string m_text; // reused: no allocation per row
+};
 
 } // namespace
 
@@ -109,26 +154,27 @@ QString Fingerprint::toString() const
 
 Fingerprint trialBalanceFloor(sqlite3 *db, int fyid, QDate from, QDate to)
 {
+    // One pass: each account's opening, period debits and credits up to To. The closing
+    // balance (opening + debits - credits) is the two-column row's net balance, and an account
+    // at zero on To is not listed there.
     Fingerprint f;
-    Bare six(db, "SELECT a.AccCode, a.AccName, s.O, s.D, s.C FROM"
-                 " (SELECT st.AccCode AS AccCode,"
-                 " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) - IFNULL(st.Credit, 0) ELSE 0 END) AS O,"
-                 " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS D,"
-                 " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS C"
-                 " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
-                 " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?3 GROUP BY st.AccCode"
-                 " HAVING O <> 0 OR D <> 0 OR C <> 0) s JOIN AccLevel3 a ON a.AccCode = s.AccCode");
-    six.bind(1, fyid).bind(2, from).bind(3, to);
-    while (six.step())
-        f.add({6, six.num(0), six.text(1), six.num(2), six.num(3), six.num(4), six.num(2) + six.num(3) - six.num(4)});
-    Bare two(db, "SELECT a.AccCode, a.AccName, s.B FROM"
-                 " (SELECT st.AccCode AS AccCode, SUM(IFNULL(st.Debit, 0)) - SUM(IFNULL(st.Credit, 0)) AS B"
-                 " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
-                 " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?2 GROUP BY st.AccCode HAVING B <> 0) s"
-                 " JOIN AccLevel3 a ON a.AccCode = s.AccCode");
-    two.bind(1, fyid).bind(2, to);
-    while (two.step())
-        f.add({2, two.num(0), two.text(1), two.num(2)});
+    Bare q(db, "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, s.O, s.D, s.C FROM"
+               " (SELECT st.AccCode AS AccCode,"
+               " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) - IFNULL(st.Credit, 0) ELSE 0 END) AS O,"
+               " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS D,"
+               " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS C"
+               " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+               " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?3 GROUP BY st.AccCode"
+               " HAVING O <> 0 OR D <> 0 OR C <> 0) s JOIN AccLevel3 a ON a.AccCode = s.AccCode");
+    q.bind(1, fyid).bind(2, from).bind(3, to);
+    while (q.step()) {
+        const qint64 opening = q.num(4), debits = q.num(5), credits = q.num(6), closing = opening + debits - credits;
+        const qint64 code = q.num(0), name = q.text(1), level1 = q.num(2), level2 = q.num(3);
+        f.add({6, code, name, std::abs(opening), side(opening), debits, credits, std::abs(closing), side(closing),
+               level1, level2});
+        if (closing != 0)
+            f.add({2, code, name, std::max<qint64>(closing, 0), std::max<qint64>(-closing, 0), level1, level2});
+    }
     return f;
 }
 
@@ -137,46 +183,62 @@ Fingerprint customerBalancesFloor(sqlite3 *db, int fyid, QDate from, QDate to)
     // From the customer accounts through the account index: only their postings are read.
     const auto [low, high] = yearKeys(db, fyid);
     Fingerprint f;
-    Bare q(db, "SELECT a.AccCode, a.AccName,"
+    Bare q(db, "SELECT a.AccCode, a.AccName, a.Level1ID, a.Level2ID, a.EmpID, e.Department, a.SectorID,"
+               " a.Region1ID, a.Region2ID,"
                " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) - IFNULL(st.Credit, 0) ELSE 0 END) AS O,"
                " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS D,"
                " SUM(CASE WHEN t.TranDate >= ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS C"
                " FROM AccLevel3 a JOIN SubTransactions st ON st.AccCode = a.AccCode AND st.TranNo BETWEEN ?5 AND ?6"
-               " JOIN Transactions t ON t.TranNo = st.TranNo"
+               " JOIN Transactions t ON t.TranNo = st.TranNo LEFT JOIN Employees e ON e.EmpID = a.EmpID"
                " WHERE a.Level1ID = ?4 AND t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?3"
                " GROUP BY a.AccCode HAVING O <> 0 OR D <> 0 OR C <> 0");
     q.bind(1, fyid).bind(2, from).bind(3, to).bind(4, MainTypeCustomers).bind(5, low).bind(6, high);
-    while (q.step())
-        f.add({6, q.num(0), q.text(1), q.num(2), q.num(3), q.num(4), q.num(2) + q.num(3) - q.num(4)});
+    while (q.step()) {
+        const qint64 opening = q.num(9), debits = q.num(10), credits = q.num(11), closing = opening + debits - credits;
+        f.add({6, q.num(0), q.text(1), std::abs(opening), side(opening), debits, credits, std::abs(closing),
+               side(closing), q.num(2), q.num(3), q.num(4), q.text(5), q.num(6), q.num(7), q.num(8)});
+    }
     return f;
 }
 
 Fingerprint ledgerFloor(sqlite3 *db, int fyid, qint64 accCode)
 {
     const auto [low, high] = yearKeys(db, fyid);
+    const TypeNames types(db);
     Fingerprint f;
-    Bare q(db, "SELECT s.TranNo, t.TranType, t.TranDate, s.\"Desc\", s.Debit, s.Credit"
+    Bare q(db, "SELECT s.TranNo, t.TranType, t.TranDate, t.DocNo, t.D1, s.\"Desc\", s.Debit, s.Credit"
                " FROM SubTransactions s JOIN Transactions t ON t.TranNo = s.TranNo"
                " WHERE s.AccCode = ?1 AND s.TranNo BETWEEN ?2 AND ?3 AND t.FYID = ?4 AND t.Cancel = 0"
                " AND (s.Debit <> 0 OR s.Credit <> 0) ORDER BY t.TranDate, t.TranNo, s.Serial");
     q.bind(1, accCode).bind(2, low).bind(3, high).bind(4, fyid);
     qint64 running = 0;
     while (q.step()) {
-        running += q.num(4) - q.num(5);
-        f.add({q.num(0), q.num(1), q.text(2), q.text(3), q.num(4), q.num(5), running});
+        const qint64 type = q.num(1);
+        if (!types.known(type))
+            continue;
+        running += q.num(6) - q.num(7);
+        f.add({q.num(0), type, q.text(2), types.reference(type, q.num(3)), q.text(4), q.text(5), q.num(6), q.num(7),
+               std::abs(running), side(running)});
     }
     return f;
 }
 
 Fingerprint dayBookFloor(sqlite3 *db, int fyid, QDate from, QDate to)
 {
+    const TypeNames types(db);
+    const qint64 cancelled = Fingerprint::text(QByteArrayView("Cancelled")), kept = Fingerprint::text(QByteArrayView());
     Fingerprint f;
-    Bare q(db, "SELECT t.TranNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit, st.Credit, t.Cancel"
-               " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+    Bare q(db, "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit,"
+               " st.Credit, t.Cancel FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
                " WHERE t.FYID = ?1 AND t.TranDate BETWEEN ?2 AND ?3 AND (st.Debit <> 0 OR st.Credit <> 0)");
     q.bind(1, fyid).bind(2, from).bind(3, to);
-    while (q.step())
-        f.add({q.num(0), q.num(1), q.text(2), q.text(3), q.num(4), q.num(5), q.num(6)});
+    while (q.step()) {
+        const qint64 type = q.num(2);
+        if (!types.known(type))
+            continue;
+        f.add({q.num(0), q.text(1), types.reference(type, q.num(3)), q.num(4), q.text(5), q.text(6), q.num(7),
+               q.num(8), q.num(9) ? cancelled : kept});
+    }
     return f;
 }
 
@@ -210,7 +272,7 @@ Fingerprint agingFloor(sqlite3 *db, int fyid, QDate today)
     // The open balances first, grouped in the order of the receivables index, then each one's
     // invoice rows found through that index.
     Fingerprint f;
-    Bare q(db, "SELECT g.TranNo, g.DocNo, g.PartyCode, a.AccName, s.Amt, s.Paid, s.Bal,"
+    Bare q(db, "SELECT g.TranNo, g.DocNo, g.TranDate, g.PartyCode, a.AccName, s.Amt, s.Paid, s.Bal,"
                " CAST(julianday(?3) - julianday(g.TranDate) AS INTEGER)"
                " FROM (SELECT x.PartyCode AS PartyCode, x.DocNo AS DocNo, x.TranDate AS TranDate,"
                " SUM(x.TrAmount) AS Amt, SUM(x.Payment) AS Paid, SUM(x.TrAmount) - SUM(x.TotPayment) AS Bal"
@@ -222,12 +284,44 @@ Fingerprint agingFloor(sqlite3 *db, int fyid, QDate today)
                " WHERE g.TranType IN (?2, ?4, ?5) AND t.Cancel = 0");
     q.bind(1, fyid).bind(2, TranTypeOpeningBalance).bind(3, today).bind(4, TranTypeSalesTaxInvoice)
         .bind(5, TranTypeSaleInvoice);
-    while (q.step())
-        f.add({q.num(0), q.num(1), q.num(2), q.text(3), q.num(4), q.num(5), q.num(6), q.num(7)});
+    while (q.step()) {
+        // The balance stands in one bucket of each set: up to 10, 20, 30 days or above, and up
+        // to 30, 60, 90 days or above.
+        const qint64 balance = q.num(7), days = q.num(8);
+        const int tens = days <= 10 ? 0 : days <= 20 ? 1 : days <= 30 ? 2 : 3;
+        const int thirties = days <= 30 ? 0 : days <= 60 ? 1 : days <= 90 ? 2 : 3;
+        const auto in = [balance](bool bucket) { return bucket ? balance : 0; };
+        f.add({q.num(0), q.num(1), q.text(2), q.num(3), q.text(4), q.num(5), q.num(6), balance, days, in(tens == 0),
+               in(tens == 1), in(tens == 2), in(tens == 3), in(thirties == 0), in(thirties == 1), in(thirties == 2),
+               in(thirties == 3)});
+    }
     return f;
 }
 
-Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day)
+namespace {
+
+// A figure of the start screen: "NIL" for zero, else the symbol, a blank and the whole units
+// (half a unit away from zero) with thousands separators, a negative one in parentheses.
+qint64 summaryText(qint64 cents, const QByteArray &symbol)
+{
+    if (cents == 0)
+        return Fingerprint::text(QByteArrayView("NIL"));
+    const std::string units = std::to_string((std::abs(cents) + 50) / 100);
+    std::string grouped;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (i > 0 && (units.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += units[i];
+    }
+    if (cents < 0)
+        grouped = '(' + grouped + ')';
+    const std::string shown = symbol.toStdString() + ' ' + grouped;
+    return Fingerprint::text(QByteArrayView(shown.data(), qsizetype(shown.size())));
+}
+
+} // namespace
+
+Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day, const QString &currencySymbol)
 {
     Bare sales(db, "SELECT SUM(CASE WHEN TranType = ?1 THEN -TrAmount ELSE TrAmount END) FROM Transactions"
                    " WHERE FYID = ?2 AND Cancel = 0 AND TranDate = ?3 AND TranType IN (?1, ?4, ?5)");
@@ -247,8 +341,11 @@ Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day)
     while (pos.step())
         for (int i = 0; i < 4; ++i)
             v[pos.num(0) ? 1 : 0][i] = pos.num(i + 1);
+    const QByteArray symbol = currencySymbol.toUtf8();
+    const auto t = [&symbol](qint64 cents) { return summaryText(cents, symbol); };
     Fingerprint f;
-    f.add({sales.num(0), v[0][0], v[0][1], v[0][2], v[0][3], v[1][0], v[1][1], v[1][2], v[1][3]});
+    f.add({t(sales.num(0)), t(v[0][0]), t(v[0][1]), t(v[0][2]), t(v[0][3]), t(v[1][0]), t(v[1][1]), t(v[1][2]),
+           t(v[1][3])});
     return f;
 }
 

@@ -30,25 +30,32 @@ struct Fingerprint {
     QString toString() const;
 };
 
-// The trial balance as its screen opens on one period: the six-column rows (tagged 6: AccCode,
-// AccName, opening, period debits, period credits, closing) and the two-column rows (tagged 2:
-// AccCode, AccName, net balance up to To).
+// Each floor gives every value a user reads in the screen's rows (a balance's side and a
+// reference as their texts), and the columns a print-out of the rows groups by.
+//
+// The trial balance as its screen opens on one period, from one pass over the postings: the
+// six-column rows (tagged 6: AccCode, AccName, opening balance and its side, period debits,
+// period credits, closing balance and its side, Level1ID, Level2ID) and the two-column rows of
+// the accounts not at zero on To (tagged 2: AccCode, AccName, debit, credit, Level1ID, Level2ID).
 Fingerprint trialBalanceFloor(sqlite3 *db, int fyid, QDate from, QDate to);
-// The customers' six-column rows over a period, as the trial balance's six columns.
+// The customers' six-column rows over a period, as the trial balance's, followed by the
+// account's manager (EmpID and the manager's Department), SectorID, Region1ID and Region2ID.
 Fingerprint customerBalancesFloor(sqlite3 *db, int fyid, QDate from, QDate to);
-// One account's ledger over the whole year: TranNo, TranType, TranDate, Desc, debit, credit and
-// the signed running balance, in the ledger's order.
+// One account's ledger over the whole year: TranNo, TranType, TranDate, the reference ("BPV 12"),
+// D1, Desc, debit, credit, and the running balance and its side, in the ledger's order.
 Fingerprint ledgerFloor(sqlite3 *db, int fyid, qint64 accCode);
-// The day book's lines of a period: TranNo, AccCode, AccName, Desc, debit, credit, Cancel.
+// The day book's lines of a period: TranNo, TranDate, the reference, AccCode, AccName, Desc,
+// debit, credit and the cancelled mark.
 Fingerprint dayBookFloor(sqlite3 *db, int fyid, QDate from, QDate to);
 // The balance sheet's figures of the whole year: one row per main type of the two balance
 // sheet groups (TypeID, balance) and the profit row.
 Fingerprint balanceSheetFloor(sqlite3 *db, int fyid);
-// The aging's pending invoices on a day: TranNo, DocNo, PartyCode, AccName, amount, payments,
-// balance and age in days.
+// The aging's pending invoices on a day: TranNo, DocNo, TranDate, PartyCode, AccName, amount,
+// payments, balance, age in days, and the eight buckets (the balance in the one of each set
+// the age falls into, else 0).
 Fingerprint agingFloor(sqlite3 *db, int fyid, QDate today);
-// The start screen's daily figures: one row of the day's sales, and the cash and bank, then the
-// customers' opening, debits, credits and closing.
-Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day);
+// The start screen's daily figures as it shows them: one row of the texts of the day's sales,
+// and the cash and bank, then the customers' opening, debits, credits and closing.
+Fingerprint dailySummaryFloor(sqlite3 *db, int fyid, QDate day, const QString &currencySymbol);
 
 } // namespace kevra::bench
