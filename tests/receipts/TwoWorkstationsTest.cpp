@@ -130,7 +130,7 @@ protected:
     void expectNoInvoiceBelowZero()
     {
         for (const sales::InvoiceBalanceRow &r : sales::invoiceBalances(db(), 1))
-            EXPECT_GE(r.balance(), Money()) << "invoice " << r.docNo;
+            EXPECT_GE(r.balance().cents(), 0) << "invoice " << r.docNo;
     }
 
     std::unique_ptr<TwoDesks> desks;

@@ -230,7 +230,7 @@ TEST_F(ReceivablesReconcileTest, EachCustomersLedgerIsItsAgingLessItsUnallocated
     EXPECT_GT(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 38 AND AdditionalTax > 0"), 0);
 
     for (const sales::InvoiceBalanceRow &r : sales::invoiceBalances(db(), 1))
-        EXPECT_GE(r.balance(), Money()) << "invoice " << r.docNo;
+        EXPECT_GE(r.balance().cents(), 0) << "invoice " << r.docNo;
     for (const qint64 customer : kCustomers) {
         const Money ledger = sales::SaleDocumentStore(session().posting(), TranTypeSaleInvoice).partyBalance(customer).dif;
         salesreports::AgingFilters one;
