@@ -144,7 +144,7 @@ TEST_F(TwoWorkstationsTest, TwoReceiptsForTheWholeBalanceCreditTheInvoiceOnce)
         const auto [a, b] = race(receiptDesk(2 * round + 1, invoiceNo, "1000"),
                                  receiptDesk(2 * round + 2, invoiceNo, "1000"));
         EXPECT_EQ(QStringList({a, b}).count(kSaved), 1) << a.toStdString() << " / " << b.toStdString();
-        EXPECT_EQ(a == kSaved ? b : a, receiptBeyondInvoiceText(invoiceNo, "0.00"));
+        EXPECT_EQ((a == kSaved ? b : a).toStdString(), receiptBeyondInvoiceText(invoiceNo, "0.00").toStdString());
         EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE DocNo = ? AND TranType = 38", {invoiceNo}), 1);
     }
     expectNoInvoiceBelowZero();
@@ -158,10 +158,11 @@ TEST_F(TwoWorkstationsTest, AReceiptAndACreditNoteTogetherNeverTakeTheInvoiceBel
         const auto [a, b] =
             race(receiptDesk(round + 1, invoiceNo, "700"), creditNoteDesk(round + 1, invoiceNo, "700"));
         EXPECT_EQ(QStringList({a, b}).count(kSaved), 1) << a.toStdString() << " / " << b.toStdString();
-        if (a == kSaved)
-            EXPECT_EQ(b, creditNoteBeyondInvoiceText(invoiceNo, "300.00"));
-        else
-            EXPECT_EQ(a, receiptBeyondInvoiceText(invoiceNo, "300.00"));
+        if (a == kSaved) {
+            EXPECT_EQ(b.toStdString(), creditNoteBeyondInvoiceText(invoiceNo, "300.00").toStdString());
+        } else {
+            EXPECT_EQ(a.toStdString(), receiptBeyondInvoiceText(invoiceNo, "300.00").toStdString());
+        }
         EXPECT_EQ(pendingBalance(invoiceNo), 30000);
     }
     expectNoInvoiceBelowZero();
@@ -175,7 +176,7 @@ TEST_F(TwoWorkstationsTest, TwoCreditNotesForTheWholeBalanceCreditTheInvoiceOnce
         const auto [a, b] =
             race(creditNoteDesk(2 * round + 1, invoiceNo, "2400"), creditNoteDesk(2 * round + 2, invoiceNo, "2400"));
         EXPECT_EQ(QStringList({a, b}).count(kSaved), 1) << a.toStdString() << " / " << b.toStdString();
-        EXPECT_EQ(a == kSaved ? b : a, creditNoteBeyondInvoiceText(invoiceNo, "0.00"));
+        EXPECT_EQ((a == kSaved ? b : a).toStdString(), creditNoteBeyondInvoiceText(invoiceNo, "0.00").toStdString());
     }
     expectNoInvoiceBelowZero();
 }
@@ -189,7 +190,8 @@ TEST_F(TwoWorkstationsTest, AnInvoiceEditedOnOneDeskAndCancelledOnTheOtherKeepsO
         cancelled.cancel = true;
         const auto [a, b] = race(invoiceEditDesk(tranNo, invoice(serial, "1200")), invoiceEditDesk(tranNo, cancelled));
         EXPECT_EQ(QStringList({a, b}).count(kSaved), 1) << a.toStdString() << " / " << b.toStdString();
-        EXPECT_EQ(a == kSaved ? b : a, payments::changedElsewhereText(QStringLiteral("Sale Invoice"), serial));
+        EXPECT_EQ((a == kSaved ? b : a).toStdString(),
+                  payments::changedElsewhereText(QStringLiteral("Sale Invoice"), serial).toStdString());
         // The one saved is stored whole: the edit's total, or the cancellation of the first.
         const db::Recordset h = db().query("SELECT TrAmount, Cancel FROM Transactions WHERE TranNo = ?", {tranNo});
         ASSERT_EQ(h.recordCount(), 1);
@@ -218,8 +220,8 @@ TEST_F(TwoWorkstationsTest, AReceiptEditedOnOneDeskAndCancelledOnTheOtherKeepsOn
         cancelled.voucher.cancel = true;
         const auto [a, b] = race(receiptEditDesk(tranNo, edited), receiptEditDesk(tranNo, cancelled));
         EXPECT_EQ(QStringList({a, b}).count(kSaved), 1) << a.toStdString() << " / " << b.toStdString();
-        EXPECT_EQ(a == kSaved ? b : a,
-                  payments::changedElsewhereText(QStringLiteral("Bank Receipt Voucher"), round + 1));
+        EXPECT_EQ((a == kSaved ? b : a).toStdString(),
+                  payments::changedElsewhereText(QStringLiteral("Bank Receipt Voucher"), round + 1).toStdString());
         EXPECT_EQ(pendingBalance(invoiceNo), a == kSaved ? 50000 : 100000);
     }
 }
