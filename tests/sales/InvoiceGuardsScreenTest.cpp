@@ -1,10 +1,12 @@
 // The invoice screen refusing what would leave a record disagreeing with another: an invoice
 // changed on another workstation since this screen opened it is not saved over, and one that a
-// receipt credits is neither cancelled nor deleted; each says why in its box and writes nothing.
+// receipt credits is neither cancelled nor deleted; a credit limit another workstation's invoice
+// passed since the customer was chosen is asked about; each says why in its box and writes nothing.
 #include "InvoiceFixture.h"
 #include "support/SaleScreenTyping.h"
 
 #include "common/session/Codes.h"
+#include "sales/SaleInvoiceRules.h"
 #include "sales/SaleInvoiceStore.h"
 #include "sales/SaleInvoicesSimple.h"
 
@@ -109,6 +111,31 @@ TEST_F(InvoiceGuardsScreenTest, AnInvoiceAReceiptCreditsIsNeitherCancelledNorDel
     EXPECT_EQ(boxes.lastText().toStdString(), QString("The document could not be deleted. " + lead +
                                     "Move or cancel them before the invoice is cancelled or deleted.").toStdString());
     EXPECT_EQ(stored(tranNo), before);
+}
+
+TEST_F(InvoiceGuardsScreenTest, ACreditLimitPassedOnAnotherDeskSinceTheCustomerWasChosenIsAskedAbout)
+{
+    db().exec("UPDATE AccLevel3 SET CreditLimit = 150000 WHERE AccCode = ?", {kDelta});
+    auto s = showScreen<SaleInvoicesSimple>(session());
+    typeSaleCustomer(*s, kDelta);
+    typeSaleLine(*s, 0, "Design", "1", "1000");
+    ASSERT_EQ(s->PartyBal->text(), "0.00");
+    // Another desk invoices the customer 1,000.00 meanwhile: with this one it passes the limit.
+    post(invoice("50", {{"Printing", "1", "1000"}}));
+
+    boxes.answer(MsgResult::No);
+    QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.lastTitle(), "Credit Limit Increase");
+    EXPECT_EQ(boxes.lastText().toStdString(), sales::kCreditLimitQuestion.toStdString());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 1);
+    EXPECT_TRUE(s->NewRecord);
+
+    boxes.clear();
+    boxes.answer(MsgResult::Yes);
+    QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 2);
 }
 
 } // namespace
