@@ -1,8 +1,8 @@
 -- Every table of the Kevrabooks database. The programs never create or alter tables: the
 -- set-up tool runs this script once, on a new database file.
 -- The schema's version is the database's user_version (set at the end). Kevradesk adds the
--- indexes a book made by an older version lacks when it opens it (common/db/SchemaUpgrade):
--- an index added here goes there too, with the version raised.
+-- indexes, columns and triggers a book made by an older version lacks when it opens it
+-- (common/db/SchemaUpgrade): what is added here goes there too, with the version raised.
 -- Storage rules: counters are AUTOINCREMENT (a deleted key is never handed out again); money
 -- is an INTEGER count of cents; dates are TEXT yyyy-MM-dd, moments yyyy-MM-dd HH:mm:ss;
 -- yes/no is INTEGER 0/1; names compared or sorted by the screens use NOCASE.
@@ -233,7 +233,11 @@ CREATE TABLE Transactions (
   TimeAdded     TEXT,
   UserEdited    INTEGER,
   TimeEdited    TEXT,
-  Cancel        INTEGER NOT NULL DEFAULT 0
+  Cancel        INTEGER NOT NULL DEFAULT 0,
+  -- Raised by every change of the row (the trigger below). A screen notes it when it opens a
+  -- document; the save compares it inside its write transaction, so a document another
+  -- workstation changed meanwhile is refused instead of overwritten.
+  Version       INTEGER NOT NULL DEFAULT 0
 );
 -- A year's documents by date. It carries each document's type and serial as well, so the day
 -- book lists a year's documents from the index alone.
@@ -243,6 +247,10 @@ CREATE INDEX Transactions_YearDocs ON Transactions(FYID, Cancel, TranDate, TranT
 CREATE UNIQUE INDEX Transactions_Serial ON Transactions(TranType, FYID, DocNo);
 CREATE INDEX Transactions_Party ON Transactions(PartyCode, FYID);
 CREATE INDEX Transactions_Job ON Transactions(JobIDFrom);
+CREATE TRIGGER Transactions_Version AFTER UPDATE ON Transactions WHEN NEW.Version = OLD.Version
+BEGIN
+  UPDATE Transactions SET Version = OLD.Version + 1 WHERE TranNo = NEW.TranNo;
+END;
 
 CREATE TABLE SubTransactions (
   Serial  INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -301,4 +309,4 @@ CREATE TABLE TempBS (
   Balance  INTEGER   -- cents
 );
 
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;

@@ -13,10 +13,22 @@ namespace kevra::orders {
 
 namespace {
 const QString kInvoiceMarkPrefix = QStringLiteral("Invoice No. ");
+const QString kOrderMarkPrefix = QStringLiteral("Order No. ");
 
 QString markColumn(InvoiceMark mark)
 {
     return mark == InvoiceMark::Quotation ? QStringLiteral("Text11") : QStringLiteral("Text10");
+}
+
+
+std::optional<qint64> markedNumber(const QVariant &mark, const QString &prefix)
+{
+    const QString text = mark.toString();
+    if (!text.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 docNo = text.mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional<qint64>(docNo) : std::nullopt;
 }
 } // namespace
 
@@ -24,13 +36,34 @@ std::optional<qint64> invoiceMadeFrom(const PostingContext &ctx, qint64 sourceTr
 {
     if (sourceTranNo == 0)
         return std::nullopt;
-    const QString sql = QStringLiteral("SELECT \"%1\" FROM Transactions WHERE TranNo = ?").arg(markColumn(mark));
-    const QString text = ctx.conn.scalar(sql, {sourceTranNo}).toString();
-    if (!text.startsWith(kInvoiceMarkPrefix))
+    const db::Recordset h = ctx.conn.query(
+        QStringLiteral("SELECT Text11, Text10, Text9, DocNo, FYID FROM Transactions WHERE TranNo = ?"), {sourceTranNo});
+    if (h.recordCount() == 0)
         return std::nullopt;
-    bool ok = false;
-    const qint64 docNo = text.mid(kInvoiceMarkPrefix.size()).toLongLong(&ok);
-    return ok ? std::optional<qint64>(docNo) : std::nullopt;
+    const bool quotation = mark == InvoiceMark::Quotation;
+    if (const std::optional<qint64> own = markedNumber(h.valueAt(0, quotation ? 0 : 1), kInvoiceMarkPrefix))
+        return own;
+    const QVariant fyid = h.valueAt(0, 4);
+    if (quotation) {
+        // The order the quotation became, by the serial its mark names (served by the serial index).
+        const std::optional<qint64> order = markedNumber(h.valueAt(0, 2), kOrderMarkPrefix);
+        if (!order)
+            return std::nullopt;
+        return markedNumber(ctx.conn.scalar(QStringLiteral("SELECT Text10 FROM Transactions WHERE TranType = ? AND "
+                                                           "FYID = ? AND DocNo = ? ORDER BY TranNo LIMIT 1"),
+                                            {int(TranTypeSaleOrder), fyid, *order}),
+                            kInvoiceMarkPrefix);
+    }
+    // The quotation the order was made from: the one whose mark names the order's serial.
+    const QString orderMark = kOrderMarkPrefix + QString::number(h.valueAt(0, 3).toLongLong());
+    const db::Recordset quotes = ctx.conn.query(
+        QStringLiteral("SELECT Text11 FROM Transactions WHERE TranType = ? AND FYID = ? AND Text9 = ? ORDER BY TranNo"),
+        {int(TranTypeQuotation), fyid, orderMark});
+    for (int r = 0; r < quotes.recordCount(); ++r) {
+        if (const std::optional<qint64> made = markedNumber(quotes.valueAt(r, 0), kInvoiceMarkPrefix))
+            return made;
+    }
+    return std::nullopt;
 }
 
 QString reconversionQuestion(const QString &source, qint64 invoiceDocNo)
@@ -91,7 +124,7 @@ std::optional<sales::SaleInvoiceRefusal> invoiceConversionRefusal(const PostingC
 
 ConvertedInvoice convertToInvoice(const PostingContext &ctx, const sales::SaleDocumentInput &source,
                                   const sales::SaleDocumentInput &invoice, const QString &cancelledText,
-                                  InvoiceMark mark)
+                                  InvoiceMark mark, std::optional<qint64> agreed)
 {
     ConvertedInvoice done;
     if (source.cancel) {
@@ -99,6 +132,11 @@ ConvertedInvoice convertToInvoice(const PostingContext &ctx, const sales::SaleDo
         return done;
     }
     db::Transaction tx(ctx.conn);
+    // Read with the write lock held: an invoice another workstation made since the question.
+    if (const std::optional<qint64> made = invoiceMadeFrom(ctx, source.tranNo, mark); made && made != agreed) {
+        done.madeMeanwhile = made;
+        return done;
+    }
     done.refusal = invoiceConversionRefusal(ctx, invoice);
     if (done.refusal)
         return done;

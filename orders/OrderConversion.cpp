@@ -1,6 +1,7 @@
 #include "orders/OrderConversion.h"
 
 #include "common/db/DbError.h"
+#include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
 #include "sales/SaleDocumentStore.h"
@@ -44,11 +45,15 @@ sales::SaleDocumentInput invoiceFromOrder(const PostingContext &ctx, const sales
     return convertedInvoice(ctx, source);
 }
 
-ConvertedInvoice convertSaleOrderToInvoice(const PostingContext &ctx, qint64 orderTranNo)
+ConvertedInvoice convertSaleOrderToInvoice(const PostingContext &ctx, qint64 orderTranNo, std::optional<qint64> agreed)
 {
+    // The order is read with the write lock held, so its cancel mark is the one stored now.
+    db::Transaction tx(ctx.conn);
     const sales::SaleDocumentInput order = storedOrder(ctx, orderTranNo);
-    return convertToInvoice(ctx, order, invoiceFromOrder(ctx, order), kCancelledOrderRefusal,
-                            InvoiceMark::Order);
+    const ConvertedInvoice done = convertToInvoice(ctx, order, invoiceFromOrder(ctx, order), kCancelledOrderRefusal,
+                                                   InvoiceMark::Order, agreed);
+    tx.commit();
+    return done;
 }
 
 } // namespace kevra::orders

@@ -30,6 +30,8 @@ sales::SaleDocumentInput invoiceFromOrder(const PostingContext &ctx, const sales
 // Writes the invoice and the order's mark; refuses a cancelled order and whatever
 // InvoiceConversion refuses. Throws db::DbError when the order is not a stored order of the
 // year or when a write fails (nothing is then stored).
-ConvertedInvoice convertSaleOrderToInvoice(const PostingContext &ctx, qint64 orderTranNo);
+// `agreed`: the invoice the user agreed to invoice the work again after (convertToInvoice).
+ConvertedInvoice convertSaleOrderToInvoice(const PostingContext &ctx, qint64 orderTranNo,
+                                           std::optional<qint64> agreed = {});
 
 } // namespace kevra::orders

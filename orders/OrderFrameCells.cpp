@@ -33,18 +33,36 @@ void setD1DateCaption(QGridLayout *head, const QString &text)
     }
 }
 
-bool anotherInvoiceWanted(const PostingContext &ctx, qint64 shownTranNo, InvoiceMark mark, const QString &sourceName,
-                          QWidget *parent)
+namespace {
+bool yesToAnother(qint64 made, const QString &sourceName, QWidget *parent)
 {
-    std::optional<qint64> made;
+    return ui::MsgYesNo(reconversionQuestion(sourceName, made), QStringLiteral("Convert Invoice"), parent,
+                        ui::MsgResult::No) == ui::MsgResult::Yes;
+}
+} // namespace
+
+InvoiceConsent anotherInvoiceWanted(const PostingContext &ctx, qint64 shownTranNo, InvoiceMark mark,
+                                    const QString &sourceName, QWidget *parent)
+{
+    InvoiceConsent consent;
     try {
-        made = invoiceMadeFrom(ctx, shownTranNo, mark);
+        consent.agreed = invoiceMadeFrom(ctx, shownTranNo, mark);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The invoice could not be made. ") + e.message(), sales::kSaleCannotSave, parent);
-        return false;
+        return consent;
     }
-    return !made || ui::MsgYesNo(reconversionQuestion(sourceName, *made), QStringLiteral("Convert Invoice"), parent,
-                                 ui::MsgResult::No) == ui::MsgResult::Yes;
+    consent.wanted = !consent.agreed || yesToAnother(*consent.agreed, sourceName, parent);
+    return consent;
+}
+
+ConvertedInvoice convertAsking(const std::function<ConvertedInvoice(std::optional<qint64>)> &convert,
+                               std::optional<qint64> agreed, const QString &sourceName, QWidget *parent)
+{
+    ConvertedInvoice done = convert(agreed);
+    // Each round's question names a newer invoice; one that is answered No ends it.
+    while (done.madeMeanwhile && yesToAnother(*done.madeMeanwhile, sourceName, parent))
+        done = convert(done.madeMeanwhile);
+    return done;
 }
 
 } // namespace kevra::orders

@@ -8,6 +8,7 @@
 #include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "sales/SaleAmountChecks.h"
+#include "payments/SerialClaim.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
 
@@ -81,6 +82,8 @@ qint64 saveQuotation(const PostingContext &ctx, const QuotationInput &in)
     db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The quotation being saved no longer exists. It may have been deleted."));
+    if (!in.newRecord)
+        payments::claimVersion(ctx.conn, in.tranNo, in.storedVersion);
     // The conversion marks and the creation stamp survive every later save.
     const qint64 tranNo =
         store.writeHeader(in.newRecord, in.tranNo, quotationHeaderValues(ctx, in, ctx.now()),

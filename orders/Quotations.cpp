@@ -235,9 +235,14 @@ bool Quotations::saveForConversion(int rightId, int printMode)
         refuse(QStringLiteral("This quotation is cancelled. A cancelled quotation cannot be converted."));
         return false;
     }
-    if (printMode == 2 && !anotherInvoiceWanted(session().posting(), NewRecord ? 0 : TranNo->text().toLongLong(),
-                                                InvoiceMark::Quotation, kQuotationName, this))
-        return false;
+    if (printMode == 2) {
+        const InvoiceConsent consent = anotherInvoiceWanted(
+            session().posting(), NewRecord ? 0 : TranNo->text().toLongLong(), InvoiceMark::Quotation, kQuotationName,
+            this);
+        if (!consent.wanted)
+            return false;
+        m_agreedInvoice = consent.agreed;
+    }
     PrintMode = printMode;
     m_saved = false;
     SaveVoucher();
@@ -262,7 +267,11 @@ void Quotations::ConvertTimerInvoiceSimple_Timer()
 {
     ConvertedInvoice invoice;
     try {
-        invoice = convertQuotationToInvoice(session().posting(), LastSavedTranNo);
+        invoice = convertAsking(
+            [&](std::optional<qint64> agreed) {
+                return convertQuotationToInvoice(session().posting(), LastSavedTranNo, agreed);
+            },
+            m_agreedInvoice, kQuotationName, this);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The invoice could not be made. ") + e.message(), sales::kSaleCannotSave, this);
     }

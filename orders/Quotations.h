@@ -66,6 +66,7 @@ private:
     bool saveForConversion(int rightId, int printMode);
 
     bool m_saved = false;
+    std::optional<qint64> m_agreedInvoice; // the invoice the user agreed to invoice the work again after
 };
 
 } // namespace kevra::orders

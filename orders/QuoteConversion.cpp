@@ -62,11 +62,16 @@ std::optional<SaleOrderRefusal> orderConversionRefusal(const PostingContext &ctx
     return std::nullopt;
 }
 
-ConvertedInvoice convertQuotationToInvoice(const PostingContext &ctx, qint64 quotationTranNo)
+ConvertedInvoice convertQuotationToInvoice(const PostingContext &ctx, qint64 quotationTranNo,
+                                           std::optional<qint64> agreed)
 {
+    // The quotation is read with the write lock held, so its cancel mark is the one stored now.
+    db::Transaction tx(ctx.conn);
     const sales::SaleDocumentInput quotation = storedQuotation(ctx, quotationTranNo);
-    return convertToInvoice(ctx, quotation, invoiceFromQuotation(ctx, quotation), kCancelledQuotation,
-                            InvoiceMark::Quotation);
+    const ConvertedInvoice done = convertToInvoice(ctx, quotation, invoiceFromQuotation(ctx, quotation),
+                                                   kCancelledQuotation, InvoiceMark::Quotation, agreed);
+    tx.commit();
+    return done;
 }
 
 ConvertedDocument convertQuotationToOrder(const PostingContext &ctx, qint64 quotationTranNo)

@@ -43,7 +43,9 @@ std::optional<SaleOrderRefusal> orderConversionRefusal(const PostingContext &ctx
 // Throw db::DbError when a write fails (nothing is then stored) or the quotation is gone. The
 // invoice conversion refuses a cancelled quotation and whatever InvoiceConversion refuses; the
 // order conversion refuses what orderConversionRefusal does.
-ConvertedInvoice convertQuotationToInvoice(const PostingContext &ctx, qint64 quotationTranNo);
+// `agreed`: the invoice the user agreed to invoice the work again after (convertToInvoice).
+ConvertedInvoice convertQuotationToInvoice(const PostingContext &ctx, qint64 quotationTranNo,
+                                           std::optional<qint64> agreed = {});
 ConvertedDocument convertQuotationToOrder(const PostingContext &ctx, qint64 quotationTranNo);
 
 } // namespace kevra::orders

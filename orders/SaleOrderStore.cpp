@@ -5,6 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
+#include "payments/SerialClaim.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
 
@@ -65,6 +66,8 @@ qint64 postSaleOrder(const PostingContext &ctx, const sales::SaleDocumentInput &
     db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The order being saved no longer exists. It may have been deleted."));
+    if (!in.newRecord)
+        payments::claimVersion(ctx.conn, in.tranNo, in.storedVersion);
     const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleOrderHeaderValues(ctx, in, ctx.now(), balance),
                                             {QStringLiteral("Text9"), QStringLiteral("Text10")});
     store.writeLines(tranNo, renumbered(in.lines), in.jobId.value_or(0));

@@ -168,9 +168,11 @@ void SaleOrders::ConvertBttn4_Click()
         ui::MsgInfo(kCancelledOrderRefusal, sales::kSaleCannotSave, this);
         return;
     }
-    if (!anotherInvoiceWanted(session().posting(), NewRecord ? 0 : TranNo->text().toLongLong(), InvoiceMark::Order,
-                              kSaleOrderName, this))
+    const InvoiceConsent consent = anotherInvoiceWanted(
+        session().posting(), NewRecord ? 0 : TranNo->text().toLongLong(), InvoiceMark::Order, kSaleOrderName, this);
+    if (!consent.wanted)
         return;
+    m_agreedInvoice = consent.agreed;
     PrintMode = 2;
     const qint64 saved = saveShown();
     if (saved == 0)
@@ -187,7 +189,9 @@ void SaleOrders::ConvertTimerInvoiceSimple_Timer()
     ConvertedInvoice invoice;
     try {
         // Built from the order as the click saved it, whatever the screen shows meanwhile.
-        invoice = convertSaleOrderToInvoice(session().posting(), order);
+        invoice = convertAsking(
+            [&](std::optional<qint64> agreed) { return convertSaleOrderToInvoice(session().posting(), order, agreed); },
+            m_agreedInvoice, kSaleOrderName, this);
     } catch (const db::DbError &e) {
         ui::MsgInfo(QStringLiteral("The sale order was saved but could not be converted into an invoice. ") +
                         e.message(),
@@ -195,8 +199,9 @@ void SaleOrders::ConvertTimerInvoiceSimple_Timer()
         NewVoucher();
         return;
     }
-    if (invoice.refusal) {
+    if (invoice.refusal)
         ui::MsgInfo(invoice.refusal->text, sales::kSaleCannotSave, this);
+    if (invoice.tranNo == 0) {
         NewVoucher();
         return;
     }

@@ -53,6 +53,7 @@ protected:
 
 private:
     qint64 m_convertTranNo = 0; // the order saved by Convert Invoice, until the conversion runs
+    std::optional<qint64> m_agreedInvoice; // the invoice the user agreed to invoice the work again after
 };
 
 } // namespace kevra::orders

@@ -28,4 +28,30 @@ void claimSerial(db::Connection &conn, int tranType, int fyid, qint64 docNo, qin
         throw DuplicateSerial(tranType);
 }
 
+QString changedElsewhereText(const QString &typeName, qint64 docNo)
+{
+    return QStringLiteral("%1 No. %2 was changed on another workstation after you opened it. Open it again to see "
+                          "the change.")
+        .arg(typeName)
+        .arg(docNo);
+}
+
+qint64 storedVersion(db::Connection &conn, qint64 tranNo)
+{
+    return conn.scalar(QStringLiteral("SELECT Version FROM Transactions WHERE TranNo = ?"), {tranNo}).toLongLong();
+}
+
+void claimVersion(db::Connection &conn, qint64 tranNo, std::optional<qint64> openedVersion)
+{
+    if (!openedVersion || tranNo == 0)
+        return;
+    const db::Recordset rs = conn.query(
+        QStringLiteral("SELECT h.Version, h.DocNo, COALESCE(t.Name, '') FROM Transactions h "
+                       "LEFT JOIN TranType t ON t.TranType = h.TranType WHERE h.TranNo = ?"),
+        {tranNo});
+    if (rs.recordCount() == 0 || rs.valueAt(0, 0).toLongLong() == *openedVersion)
+        return;
+    throw SaveRefused(changedElsewhereText(rs.valueAt(0, 2).toString(), rs.valueAt(0, 1).toLongLong()));
+}
+
 } // namespace kevra::payments

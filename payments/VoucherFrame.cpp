@@ -277,6 +277,8 @@ VoucherInput VoucherFrame::readInput() const
     in.newRecord = NewRecord;
     in.tranNo = NewRecord ? 0 : TranNo->text().toLongLong();
     in.storedDocNo = m_shownDocNo;
+    if (!NewRecord)
+        in.storedVersion = m_shownVersion;
     in.docNo = DocNo->text();
     in.date = TrDate->date();
     if (BankCode) {
@@ -370,6 +372,10 @@ bool VoucherFrame::PostVoucher(const VoucherInput &in)
         ui::MsgInfo(e.message(), kCannotSave, this);
         DocNo->setFocus();
         return false;
+    } catch (const SaveRefused &e) {
+        // Another workstation changed what the checks read (this voucher, an invoice's balance).
+        ui::MsgInfo(e.message(), kCannotSave, this);
+        return false;
     } catch (const db::DbError &e) {
         // Nothing of the voucher was stored; the user's entries stay on the screen.
         ui::MsgInfo(QStringLiteral("The voucher could not be saved. ") + e.message(), kCannotSave, this);
@@ -416,6 +422,7 @@ void VoucherFrame::EditingRecord()
     try {
         NewRecord = false;
         m_shownDocNo = v->docNo;
+        m_shownVersion = v->version;
         TranNo->setText(QString::number(v->tranNo));
         showStored(*v);
         Lines->load(v->lines);
@@ -516,7 +523,7 @@ void VoucherFrame::CancelOption_Click()
 void VoucherFrame::DelBttn_Click()
 {
     m_records.deleteShown(
-        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo); },
+        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo, m_shownVersion); },
         QStringLiteral("The voucher could not be deleted. "));
 }
 

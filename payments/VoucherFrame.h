@@ -156,6 +156,7 @@ private:
     std::vector<ReferenceEntry> m_jobs, m_employees;
     ui::RecordNavigator m_records; // the year's vouchers of the type, by serial
     qint64 m_shownDocNo = 0; // the stored serial of the shown voucher
+    qint64 m_shownVersion = 0; // its Version when it was opened
     bool m_balanceDenied = false; // right 242 refused: the balance is never computed
 };
 

@@ -23,6 +23,9 @@ struct VoucherInput {
     bool newRecord = true;
     qint64 tranNo = 0;
     qint64 storedDocNo = 0; // the serial the stored header has now
+    // The header's Version when the screen opened it; the save refuses a document changed since.
+    // None: not checked (a document built elsewhere than on its screen).
+    std::optional<qint64> storedVersion;
 
     QString docNo;          // the serial as typed
     QDate date;

@@ -77,7 +77,7 @@ std::optional<StoredVoucher> VoucherStore::load(qint64 tranNo) const
 {
     db::Connection &conn = m_ctx.conn;
     db::Recordset h = conn.query(QStringLiteral("SELECT TranNo, DocNo, TranDate, PartyCode2, D1, D1Date, JobIDFrom, EmpID, "
-                                                "\"Desc\", Cancel FROM Transactions "
+                                                "\"Desc\", Cancel, Version FROM Transactions "
                                                 "WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
                                  {tranNo, m_kind.tranType, m_ctx.fyid});
     if (h.recordCount() == 0)
@@ -93,6 +93,7 @@ std::optional<StoredVoucher> VoucherStore::load(qint64 tranNo) const
     v.empId = h.integer("EmpID");
     v.desc = h.text("Desc");
     v.cancel = h.flag("Cancel");
+    v.version = h.integer("Version");
     v.lines = conn.query(QStringLiteral("SELECT * FROM SubTransactions WHERE TranNo = ?") + linesCondition() +
                              QStringLiteral(" ORDER BY Serial"),
                          {tranNo});
@@ -133,6 +134,8 @@ qint64 VoucherStore::post(const VoucherInput &in) const
     QVariantList values = headerValues(in, now);
     db::Transaction tx(conn);
     qint64 tranNo = in.tranNo;
+    if (!in.newRecord)
+        claimVersion(conn, tranNo, in.storedVersion);
     claimSerial(conn, m_kind.tranType, m_ctx.fyid, serialValue(in.docNo).value_or(0), in.newRecord ? 0 : tranNo);
     if (in.newRecord) {
         tranNo = conn.insert(QStringLiteral("Transactions"), headerInsertColumns(), values);
@@ -208,10 +211,11 @@ void VoucherStore::writeBalancing(qint64 tranNo, const VoucherInput &in, Money t
                 {tranNo, in.accountCode, in.accountName, in.desc, total.toDb()});
 }
 
-void VoucherStore::remove(qint64 tranNo) const
+void VoucherStore::remove(qint64 tranNo, std::optional<qint64> openedVersion) const
 {
     db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
+    claimVersion(conn, tranNo, openedVersion);
     // The children go by their foreign keys' cascade too; deleting the postings by name keeps
     // the rule visible where the delete happens.
     conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});

@@ -47,6 +47,7 @@ struct StoredVoucher {
     qint64 empId = 0;
     QString desc;
     bool cancel = false;
+    qint64 version = 0;     // Version, for the save's check that nobody changed it since
     db::Recordset lines;    // its postings without the balancing one, in Serial order
     Money total;
 };
@@ -76,8 +77,9 @@ public:
     // write fails (nothing is then stored). Run only after validateVoucher passed.
     qint64 post(const VoucherInput &in) const;
 
-    // Deletes the header and every posting (and any line or receivable row) of the voucher.
-    void remove(qint64 tranNo) const;
+    // Deletes the header and every posting (and any line or receivable row) of the voucher;
+    // refuses (payments::SaveRefused) one changed since it was opened at `openedVersion`.
+    void remove(qint64 tranNo, std::optional<qint64> openedVersion = {}) const;
 
 private:
     QString linesCondition() const;

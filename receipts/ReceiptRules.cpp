@@ -84,26 +84,18 @@ int firstNegativeRow(const ReceiptInput &in)
 Money balanceWithoutReceipt(const PostingContext &ctx, const ReceiptInput &in, const AllocationRow &row)
 {
     const QDate date = QDate::fromString(row.invoiceDate, QStringLiteral("yyyy-MM-dd"));
-    const std::optional<sales::InvoiceBalanceRow> invoice =
-        sales::invoiceBalance(ctx.conn, ctx.fyid, row.partyCode.value_or(0), *row.docNo, date);
-    if (!invoice)
-        return Money();
-    Money balance = invoice->balance();
-    if (!in.voucher.newRecord) {
-        balance += Money::fromDb(ctx.conn.scalar(
-            QStringLiteral("SELECT SUM(a.TotPayment) - SUM(a.TrAmount) FROM AgingDr a "
-                           "INNER JOIN Transactions t ON t.TranNo = a.TranNo "
-                           "WHERE a.TranNo = ? AND t.Cancel = 0 AND a.DocNo = ? AND a.TranDate = ? "
-                           "AND a.PartyCode = ? AND a.FYID = ?"),
-            {in.voucher.tranNo, *row.docNo, row.invoiceDate, row.partyCode.value_or(0), ctx.fyid}));
-    }
-    return balance;
+    return sales::balanceWithout(ctx.conn, ctx.fyid, row.partyCode.value_or(0), *row.docNo, date,
+                                 in.voucher.newRecord ? 0 : in.voucher.tranNo);
 }
 
+} // namespace
+
 // The first invoice whose rows together credit it more than its balance; what is paid beyond
-// an invoice belongs in the advance.
-std::optional<ReceiptRefusal> overpaidInvoice(const PostingContext &ctx, const ReceiptInput &in)
+// an invoice belongs in the advance. A cancelled receipt settles nothing, so it cannot over-pay.
+std::optional<ReceiptRefusal> overAllocation(const PostingContext &ctx, const ReceiptInput &in)
 {
+    if (in.mode != ReceiptMode::Customer || in.voucher.cancel)
+        return std::nullopt;
     using Invoice = std::tuple<qint64, QString, qint64>; // number, date, customer
     std::map<Invoice, Money> credited;
     std::vector<std::pair<Invoice, int>> order; // each invoice with its first row
@@ -129,8 +121,6 @@ std::optional<ReceiptRefusal> overpaidInvoice(const PostingContext &ctx, const R
     }
     return std::nullopt;
 }
-
-} // namespace
 
 std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in)
 {
@@ -195,10 +185,7 @@ std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const R
     }
     if (in.advance.isNegative())
         return ReceiptRefusal{QStringLiteral("Prepayment / Advance cannot be negative.")};
-    // A cancelled receipt settles nothing, so it cannot over-pay.
-    if (!v.cancel)
-        return overpaidInvoice(ctx, in);
-    return std::nullopt;
+    return overAllocation(ctx, in);
 }
 
 } // namespace kevra::receipts

@@ -30,4 +30,9 @@ struct ReceiptRefusal {
 
 std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in);
 
+// The last of those checks alone: an invoice credited more than its balance. The save repeats
+// it inside its write transaction, where another workstation's receipt can no longer slip in
+// between the balance read and the write.
+std::optional<ReceiptRefusal> overAllocation(const PostingContext &ctx, const ReceiptInput &in);
+
 } // namespace kevra::receipts

@@ -8,6 +8,7 @@
 #include "common/text/NumberToWords.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
+#include "receipts/ReceiptRules.h"
 
 #include <algorithm>
 
@@ -118,6 +119,12 @@ qint64 ReceiptStore::post(const ReceiptInput &in) const
 {
     db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
+    if (!in.voucher.newRecord)
+        payments::claimVersion(conn, in.voucher.tranNo, in.voucher.storedVersion);
+    // Checked again with the write lock held: a receipt another workstation saved since the
+    // screen's checks has changed the invoices' balances.
+    if (const std::optional<ReceiptRefusal> refusal = overAllocation(m_ctx, in))
+        throw payments::SaveRefused(refusal->text);
     qint64 tranNo = 0;
     if (in.mode == ReceiptMode::Customer) {
         tranNo = writeCustomerHeader(in);

@@ -5,7 +5,9 @@
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
+#include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
+#include "sales/CreditNoteRules.h"
 #include "sales/SaleTotals.h"
 
 namespace kevra::sales {
@@ -106,6 +108,12 @@ qint64 postCreditNote(const PostingContext &ctx, const SaleDocumentInput &in)
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(
             0, QStringLiteral("The credit note being saved no longer exists. It may have been deleted."));
+    if (!in.newRecord)
+        payments::claimVersion(ctx.conn, in.tranNo, in.storedVersion);
+    // Checked again with the write lock held: another workstation's receipt or credit note
+    // saved since the screen's checks has changed the invoice's balance.
+    if (const std::optional<CreditNoteRefusal> r = creditBeyondInvoice(ctx, in))
+        throw payments::SaveRefused(r->text);
     const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, creditNoteHeaderValues(ctx, in, ctx.now()));
     store.writeLines(tranNo, keptLines(in.lines), in.jobId.value_or(0));
     store.writePostings(tranNo, creditNotePostings(in));

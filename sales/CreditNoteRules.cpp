@@ -6,6 +6,7 @@
 #include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
+#include "sales/InvoiceBalance.h"
 #include "sales/SaleAmountChecks.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleTotals.h"
@@ -78,7 +79,23 @@ std::optional<CreditNoteRefusal> validateCreditNote(const PostingContext &ctx, c
         return refusal("Discount cannot be negative.");
     if (in.received.isNegative())
         return refusal("Amount paid cannot be negative.");
-    return std::nullopt;
+    return creditBeyondInvoice(ctx, in);
+}
+
+std::optional<CreditNoteRefusal> creditBeyondInvoice(const PostingContext &ctx, const SaleDocumentInput &in)
+{
+    if (in.cancel || in.balance <= Money())
+        return std::nullopt;
+    const qint64 invoiceNo = payments::serialValue(in.d1).value_or(0);
+    const Money available =
+        balanceWithout(ctx.conn, ctx.fyid, payments::serialValue(in.partyCode).value_or(0), invoiceNo,
+                       QDate::fromString(in.d1Date, QStringLiteral("yyyy-MM-dd")), in.newRecord ? 0 : in.tranNo);
+    if (in.balance <= available)
+        return std::nullopt;
+    return CreditNoteRefusal{QStringLiteral("Sale Invoice No. ") + QString::number(invoiceNo) +
+                             QStringLiteral(" has a balance of ") + formatTotal(available) +
+                             QStringLiteral(". The balance of the credit note cannot be more than the balance of its "
+                                            "invoice; refund the rest as Amount Paid.")};
 }
 
 std::optional<QDate> creditedInvoiceDate(const PostingContext &ctx, const QString &invoiceNo)

@@ -3,8 +3,10 @@
 // title "Cannot Save", and nothing is written. Only the duplicate serial sends the focus back
 // to the serial box.
 //
-// A credit note has no credit-limit question: it lowers the customer's balance. Nothing checks
-// that the credited invoice exists; a note against an unknown invoice simply matches none.
+// A credit note has no credit-limit question: it lowers the customer's balance. Its balance (net
+// total less the Amount Paid refunded) comes off the invoice it names, so it can be no more than
+// that invoice's balance without the note; an invoice that is not on the books has none, so a
+// note against it must refund all. The save checks that again inside its write transaction.
 // Beside the checks, the look-up of the credited invoice's date.
 #pragma once
 
@@ -25,6 +27,10 @@ struct CreditNoteRefusal {
 
 // Runs the checks against the session's year and its stored credit notes.
 std::optional<CreditNoteRefusal> validateCreditNote(const PostingContext &ctx, const SaleDocumentInput &in);
+
+// The last of those checks alone: the note's balance above the balance of the invoice it names
+// (without the note). A cancelled note credits nothing and passes.
+std::optional<CreditNoteRefusal> creditBeyondInvoice(const PostingContext &ctx, const SaleDocumentInput &in);
 
 // The date of the uncancelled sale invoice (type 31 or 32) of the year that the typed invoice
 // number names, the first one stored when several share it; nothing when the text is no number

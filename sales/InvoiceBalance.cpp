@@ -3,6 +3,9 @@
 #include "common/db/Connection.h"
 #include "common/session/Codes.h"
 #include "common/session/SqlCodes.h"
+#include "sales/SaleTotals.h"
+
+#include <QStringList>
 
 namespace kevra::sales {
 
@@ -101,6 +104,84 @@ std::optional<InvoiceBalanceRow> invoiceBalance(db::Connection &conn, int fyid, 
     if (rows.empty())
         return std::nullopt;
     return rows.front();
+}
+
+Money balanceWithout(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo, const QDate &tranDate,
+                     qint64 tranNo)
+{
+    const std::optional<InvoiceBalanceRow> invoice = invoiceBalance(conn, fyid, partyCode, docNo, tranDate);
+    if (!invoice)
+        return Money();
+    Money balance = invoice->balance();
+    if (tranNo != 0) {
+        balance += Money::fromDb(conn.scalar(
+            QStringLiteral("SELECT SUM(a.TotPayment) - SUM(a.TrAmount) FROM AgingDr a "
+                           "INNER JOIN Transactions t ON t.TranNo = a.TranNo "
+                           "WHERE a.TranNo = ? AND t.Cancel = 0 AND a.DocNo = ? AND a.TranDate = ? "
+                           "AND a.PartyCode = ? AND a.FYID = ?"),
+            {tranNo, docNo, tranDate.toString(kDate), partyCode, fyid}));
+    }
+    return balance;
+}
+
+QString InvoiceCredits::names() const
+{
+    QStringList parts;
+    for (const CreditingDocument &d : documents)
+        parts << d.typeName + QStringLiteral(" No. ") + QString::number(d.docNo);
+    if (parts.size() <= 1)
+        return parts.join(QString());
+    const QString last = parts.takeLast();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+InvoiceCredits creditsAgainst(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo, const QString &tranDate,
+                              qint64 invoiceTranNo)
+{
+    // The invoice rows of the identity (the invoice itself, an opening invoice) are no credits.
+    const db::Recordset rs = conn.query(
+        QStringLiteral("SELECT COALESCE(ty.Name, ''), t.DocNo, SUM(a.TotPayment) FROM AgingDr a "
+                       "INNER JOIN Transactions t ON t.TranNo = a.TranNo AND t.Cancel = 0 "
+                       "LEFT JOIN TranType ty ON ty.TranType = t.TranType "
+                       "WHERE a.FYID = ? AND a.PartyCode = ? AND a.DocNo = ? AND a.TranDate = ? AND a.TranNo <> ? "
+                       "AND a.TranType NOT IN (") +
+            sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) +
+            QStringLiteral(") GROUP BY a.TranNo HAVING SUM(a.TotPayment) <> 0 ORDER BY t.TranDate, t.TranNo"),
+        {fyid, partyCode, docNo, tranDate, invoiceTranNo});
+    InvoiceCredits credits;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        CreditingDocument d{rs.valueAt(r, 0).toString(), rs.valueAt(r, 1).toLongLong(), Money::fromDb(rs.valueAt(r, 2))};
+        credits.total += d.credited;
+        credits.documents.push_back(std::move(d));
+    }
+    return credits;
+}
+
+std::optional<StoredInvoiceCredits> storedInvoiceCredits(db::Connection &conn, qint64 tranNo)
+{
+    const db::Recordset h = conn.query(
+        QStringLiteral("SELECT DocNo, TranDate, PartyCode2, FYID FROM Transactions "
+                       "WHERE TranNo = ? AND TranType = ? AND Cancel = 0"),
+        {tranNo, int(TranTypeSaleInvoice)});
+    if (h.recordCount() == 0)
+        return std::nullopt;
+    StoredInvoiceCredits s;
+    s.docNo = h.valueAt(0, 0).toLongLong();
+    s.tranDate = h.valueAt(0, 1).toString();
+    s.partyCode = h.valueAt(0, 2).toLongLong();
+    s.credits = creditsAgainst(conn, h.valueAt(0, 3).toInt(), s.partyCode, s.docNo, s.tranDate, tranNo);
+    return s;
+}
+
+QString creditedInvoiceText(const StoredInvoiceCredits &invoice, bool edit)
+{
+    const QString lead = QStringLiteral("Sale Invoice No. %1 has %2 against it, crediting %3 to it. ")
+                             .arg(invoice.docNo)
+                             .arg(invoice.credits.names(), formatTotal(invoice.credits.total));
+    if (!edit)
+        return lead + QStringLiteral("Move or cancel them before the invoice is cancelled or deleted.");
+    return lead + QStringLiteral("Its net total less the amount received cannot be less than that, and its serial, "
+                                 "date and customer stay, until they are moved or cancelled.");
 }
 
 } // namespace kevra::sales

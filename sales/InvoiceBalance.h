@@ -53,5 +53,41 @@ std::vector<InvoiceBalanceRow> pendingInvoices(db::Connection &conn, int fyid, q
 // One invoice by its identity, or nothing when no uncancelled invoice row carries it.
 std::optional<InvoiceBalanceRow> invoiceBalance(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo,
                                                 const QDate &tranDate);
+// The balance the invoice has without what the stored document `tranNo` (a receipt or credit
+// note being saved again; 0 for a new one) credits to it now, so a document is never judged
+// against its own earlier amounts. An invoice no longer on the books has none (0).
+Money balanceWithout(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo, const QDate &tranDate,
+                     qint64 tranNo);
+
+// A document (receipt, credit note) crediting an invoice, with what it credits to it.
+struct CreditingDocument {
+    QString typeName; // "Bank Receipt Voucher"
+    qint64 docNo = 0;
+    Money credited;   // its TotPayments against the invoice
+};
+struct InvoiceCredits {
+    std::vector<CreditingDocument> documents; // by date, then key
+    Money total;
+    // "Bank Receipt Voucher No. 3 and Credit Note No. 1"
+    QString names() const;
+};
+// Every uncancelled document other than the invoice `invoiceTranNo` crediting the invoice of
+// this identity.
+InvoiceCredits creditsAgainst(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo, const QString &tranDate,
+                              qint64 invoiceTranNo);
+
+// A stored sale invoice as its receivable is known (serial, date, customer) with what other
+// documents credit to it; nothing when `tranNo` is no uncancelled sale invoice.
+struct StoredInvoiceCredits {
+    qint64 docNo = 0;
+    QString tranDate; // yyyy-MM-dd
+    qint64 partyCode = 0;
+    InvoiceCredits credits;
+};
+std::optional<StoredInvoiceCredits> storedInvoiceCredits(db::Connection &conn, qint64 tranNo);
+
+// Why the stored invoice cannot be cancelled or deleted (`edit` false), or saved with a smaller
+// balance or another serial, date or customer (`edit` true), while documents credit it.
+QString creditedInvoiceText(const StoredInvoiceCredits &invoice, bool edit);
 
 } // namespace kevra::sales

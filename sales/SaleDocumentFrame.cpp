@@ -344,6 +344,7 @@ void SaleDocumentFrame::EditingRecord()
         m_storedBalance = header->flag(QStringLiteral("Cancel")) ? Money()
                                                                  : Money::fromDb(header->value(QStringLiteral("Balance")));
         m_storedPartyCode = header->integer(QStringLiteral("PartyCode2"));
+        m_storedVersion = header->integer(QStringLiteral("Version"));
         TranNo->setText(QString::number(wanted));
         Grid->SerialBox_LostFocus();
         showStored(*header);
@@ -400,6 +401,8 @@ SaleDocumentInput SaleDocumentFrame::readDocument() const
     in.storedDocNo = m_shownDocNo;
     in.storedBalance = m_storedBalance;
     in.storedPartyCode = m_storedPartyCode;
+    if (!NewRecord)
+        in.storedVersion = m_storedVersion;
     in.docNo = DocNo->text();
     in.date = TrDate->date();
     in.terms = Terms->text();
@@ -586,6 +589,9 @@ qint64 SaleDocumentFrame::postReporting(const QString &failureLead, const std::f
         return post();
     } catch (const payments::DuplicateSerial &e) {
         refuse(e.message(), true);
+    } catch (const payments::SaveRefused &e) {
+        // Another workstation changed what the checks read: this document, an invoice's balance.
+        refuse(e.message());
     } catch (const db::DbError &e) {
         refuse(failureLead + e.message());
     }
@@ -685,7 +691,7 @@ void SaleDocumentFrame::CancelOption_Click()
 void SaleDocumentFrame::DelBttn_Click()
 {
     m_records.deleteShown(
-        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo); },
+        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo, m_storedVersion); },
         QStringLiteral("The document could not be deleted. "));
 }
 

@@ -227,6 +227,7 @@ protected:
     qint64 m_shownDocNo = 0;  // the stored serial of the shown document
     Money m_storedBalance;    // its stored Balance
     qint64 m_storedPartyCode = 0; // the customer it is stored under
+    qint64 m_storedVersion = 0;   // its Version when it was opened
 
 private:
     void showStored(const db::Recordset &h);

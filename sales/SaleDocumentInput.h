@@ -20,6 +20,9 @@ struct SaleDocumentInput {
     qint64 storedDocNo = 0;  // its stored serial
     Money storedBalance;     // its stored Balance, 0 while it is stored cancelled (credit limit check)
     qint64 storedPartyCode = 0; // the customer it is stored under
+    // The header's Version when the screen opened it; the save refuses a document changed since.
+    // None: not checked (a document built elsewhere than on its screen).
+    std::optional<qint64> storedVersion;
 
     QString docNo;           // the serial box's text
     QDate date;
@@ -52,6 +55,11 @@ struct SaleDocumentInput {
 
     Money partyBalance;  // PartyBalanceValue
     Money creditLimit;   // PartyCreditLimit, 0 = no limit
+    // How the invoice save treats the customer's credit limit, read again with the write lock
+    // held: not at all (a converted invoice), refused when the question is due and was not
+    // asked (Ask), or passed, the user having answered Yes (Agreed).
+    enum class CreditLimit { NotChecked, Ask, Agreed };
+    CreditLimit creditLimitCheck = CreditLimit::NotChecked;
     std::vector<SaleLine> lines; // blank rows dropped, Serial 1..n
 };
 

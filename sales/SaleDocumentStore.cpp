@@ -2,10 +2,12 @@
 
 #include "common/db/Connection.h"
 #include "common/db/Transaction.h"
+#include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
 #include "payments/SerialClaim.h"
 #include "payments/VoucherRules.h"
 #include "payments/VoucherStore.h"
+#include "sales/InvoiceBalance.h"
 
 namespace kevra::sales {
 
@@ -174,10 +176,17 @@ void SaleDocumentStore::writeAgingRow(qint64 tranNo, const std::optional<AgingRo
                  row->fyid});
 }
 
-void SaleDocumentStore::remove(qint64 tranNo) const
+void SaleDocumentStore::remove(qint64 tranNo, std::optional<qint64> openedVersion) const
 {
     db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
+    payments::claimVersion(conn, tranNo, openedVersion);
+    // An invoice that receipts or credit notes credit would leave them crediting nothing.
+    if (m_tranType == TranTypeSaleInvoice) {
+        const std::optional<StoredInvoiceCredits> stored = storedInvoiceCredits(conn, tranNo);
+        if (stored && !stored->credits.documents.empty())
+            throw payments::SaveRefused(creditedInvoiceText(*stored, false));
+    }
     // Only a document of the screen's type and year is deleted, never another's rows.
     if (!conn.scalar(QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
                      {tranNo, m_tranType, m_ctx.fyid})

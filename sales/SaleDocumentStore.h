@@ -93,8 +93,10 @@ public:
     void writePostings(qint64 tranNo, const std::vector<SalePosting> &postings) const;
     void writeAgingRow(qint64 tranNo, const std::optional<AgingRow> &row) const;
     // Deletes the header and every SubTransactions, stockflow and AgingDr row of it, in one
-    // transaction. Throws db::DbError when it fails (nothing is then deleted).
-    void remove(qint64 tranNo) const;
+    // transaction. Throws db::DbError when it fails (nothing is then deleted), and
+    // payments::SaveRefused when the document was changed since it was opened at `openedVersion`
+    // or, an invoice, still has receipts or credit notes against it.
+    void remove(qint64 tranNo, std::optional<qint64> openedVersion = {}) const;
 
 private:
     PostingContext m_ctx;

@@ -6,6 +6,8 @@
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
 #include "common/text/NumberText.h"
+#include "payments/SerialClaim.h"
+#include "sales/InvoiceBalance.h"
 #include "sales/SaleTotals.h"
 
 namespace kevra::sales {
@@ -13,6 +15,23 @@ namespace kevra::sales {
 namespace {
 const QString kDate = QStringLiteral("yyyy-MM-dd");
 const QString kMoment = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// With the write lock held: a stored invoice that receipts or credit notes credit keeps them
+// covered. It is not cancelled, keeps its serial, date and customer (the receivable they name),
+// and its own balance (net total less received) stays at least what they credit.
+void refuseCutBelowCredits(const PostingContext &ctx, const SaleDocumentInput &in)
+{
+    const std::optional<StoredInvoiceCredits> stored = storedInvoiceCredits(ctx.conn, in.tranNo);
+    if (!stored || stored->credits.documents.empty())
+        return;
+    if (in.cancel)
+        throw payments::SaveRefused(creditedInvoiceText(*stored, false));
+    const bool sameReceivable = in.docNo.trimmed().toLongLong() == stored->docNo &&
+                                in.date.toString(kDate) == stored->tranDate &&
+                                in.partyCode.trimmed().toLongLong() == stored->partyCode;
+    if (!sameReceivable || in.netTotal - in.received < stored->credits.total)
+        throw payments::SaveRefused(creditedInvoiceText(*stored, true));
+}
 
 // A condition on an amount reads the leading number of its box.
 bool above0(const QString &boxText)
@@ -79,6 +98,20 @@ qint64 postSaleInvoice(const PostingContext &ctx, const SaleDocumentInput &in)
     db::Transaction tx(ctx.conn);
     if (!in.newRecord && !store.loadHeader(in.tranNo))
         throw db::DbError(0, QStringLiteral("The invoice being saved no longer exists. It may have been deleted."));
+    if (!in.newRecord) {
+        payments::claimVersion(ctx.conn, in.tranNo, in.storedVersion);
+        refuseCutBelowCredits(ctx, in);
+    }
+    if (in.creditLimitCheck == SaleDocumentInput::CreditLimit::Ask) {
+        // The customer's balance and limit as they stand with the write lock held.
+        SaleDocumentInput now = in;
+        const qint64 customer = in.partyCode.trimmed().toLongLong();
+        now.partyBalance = store.partyBalance(customer).dif;
+        now.creditLimit = Money::fromDb(
+            ctx.conn.scalar(QStringLiteral("SELECT CreditLimit FROM AccLevel3 WHERE AccCode = ?"), {customer}));
+        if (creditLimitQuestionDue(now))
+            throw CreditLimitReached();
+    }
     const qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, saleInvoiceHeaderValues(ctx, in, ctx.now()),
                                             {QStringLiteral("Text10")});
     store.writeLines(tranNo, in.lines, in.jobId.value_or(0));

@@ -14,8 +14,10 @@
 // for the walk-in customer) never touches it.
 #pragma once
 
+#include "payments/SerialClaim.h"
 #include "sales/SaleDocumentInput.h"
 #include "sales/SaleDocumentStore.h"
+#include "sales/SaleInvoiceRules.h"
 
 #include <QDateTime>
 #include <optional>
@@ -34,8 +36,19 @@ std::optional<AgingRow> saleInvoiceAgingRow(const SaleDocumentInput &in, int fyi
 // The 44 header values in SaleDocumentStore::headerColumns() order.
 QVariantList saleInvoiceHeaderValues(const PostingContext &ctx, const SaleDocumentInput &in, const QDateTime &now);
 
+// Thrown by the save of an invoice whose credit-limit question became due since the screen's
+// checks (another workstation raised the customer's balance or lowered the limit) and was not
+// asked: nothing is written; the screen asks it and saves again on Yes.
+class CreditLimitReached : public payments::SaveRefused {
+public:
+    CreditLimitReached() : payments::SaveRefused(kCreditLimitQuestion) {}
+};
+
 // Writes the invoice and returns its TranNo. Throws db::DbError when a write fails (nothing is
-// then stored) or when the stored invoice being saved no longer exists. Run only after
+// then stored) or when the stored invoice being saved no longer exists; payments::SaveRefused
+// when it was changed on another workstation since it was opened, or receipts or credit notes
+// credit more than it would leave (or it is cancelled or given another serial, date or
+// customer while they credit it); CreditLimitReached as above. Run only after
 // validateSaleInvoice passed.
 qint64 postSaleInvoice(const PostingContext &ctx, const SaleDocumentInput &in);
 

@@ -73,13 +73,35 @@ void SaleInvoicesSimple::D1_LostFocus()
 
 qint64 SaleInvoicesSimple::saveDocument()
 {
-    const SaleDocumentInput in = readDocument();
+    SaleDocumentInput in = readDocument();
     if (refused(validateSaleInvoice(session().posting(), in)))
         return 0;
-    if (creditLimitQuestionDue(in) && ui::MsgYesNo(kCreditLimitQuestion, kCreditLimitTitle, this) != ui::MsgResult::Yes)
-        return 0;
-    return postReporting(QStringLiteral("The invoice could not be saved. "),
-                         [&] { return postSaleInvoice(session().posting(), in); });
+    const auto agreed = [this] {
+        return ui::MsgYesNo(kCreditLimitQuestion, kCreditLimitTitle, this) == ui::MsgResult::Yes;
+    };
+    in.creditLimitCheck = SaleDocumentInput::CreditLimit::Ask;
+    if (creditLimitQuestionDue(in)) {
+        if (!agreed())
+            return 0;
+        in.creditLimitCheck = SaleDocumentInput::CreditLimit::Agreed;
+    }
+    for (;;) {
+        bool limitReached = false;
+        const qint64 saved = postReporting(QStringLiteral("The invoice could not be saved. "), [&]() -> qint64 {
+            try {
+                return postSaleInvoice(session().posting(), in);
+            } catch (const CreditLimitReached &) {
+                limitReached = true;
+                return 0;
+            }
+        });
+        // Another workstation took the customer past the limit since the question was due: ask it now.
+        if (!limitReached)
+            return saved;
+        if (!agreed())
+            return 0;
+        in.creditLimitCheck = SaleDocumentInput::CreditLimit::Agreed;
+    }
 }
 
 InvoicePrintValues SaleInvoicesSimple::printValues() const

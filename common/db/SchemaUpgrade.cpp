@@ -43,6 +43,24 @@ const char *const kUniqueSerialIndex =
 const char *const kPlainSerialIndex =
     "CREATE INDEX IF NOT EXISTS Transactions_TypeSerial ON Transactions(TranType, FYID, DocNo)";
 
+// Version 3: every document carries a version the saves compare, raised by every change of its
+// row. The column's default counts every document of an older book as unchanged since.
+const char *const kVersionColumn = "ALTER TABLE Transactions ADD COLUMN Version INTEGER NOT NULL DEFAULT 0";
+const char *const kVersionTrigger =
+    "CREATE TRIGGER IF NOT EXISTS Transactions_Version AFTER UPDATE ON Transactions "
+    "WHEN NEW.Version = OLD.Version "
+    "BEGIN UPDATE Transactions SET Version = OLD.Version + 1 WHERE TranNo = NEW.TranNo; END";
+
+bool hasColumn(Connection &conn, const QString &table, const QString &column)
+{
+    const Recordset rs = conn.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        if (rs.valueAt(r, QStringLiteral("name")).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int schemaVersion(Connection &conn)
@@ -90,6 +108,10 @@ SchemaCheck upgradeSchema(Connection &conn)
         conn.exec(QString::fromLatin1(sql));
     for (const char *sql : kRetiredIndexes)
         conn.exec(QString::fromLatin1(sql));
+    // The saves count on the version whatever becomes of the serial index below.
+    if (!hasColumn(conn, QStringLiteral("Transactions"), QStringLiteral("Version")))
+        conn.exec(QString::fromLatin1(kVersionColumn));
+    conn.exec(QString::fromLatin1(kVersionTrigger));
     check.sharedSerials = sharedSerials(conn);
     if (check.sharedSerials.empty()) {
         conn.exec(QString::fromLatin1(kUniqueSerialIndex));

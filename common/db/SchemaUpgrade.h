@@ -4,8 +4,8 @@
 // refusal of a duplicate document serial. The schema's version is the book's user_version
 // (database/schema.sql sets it for a new book).
 //
-// The upgrade runs in one write transaction: every missing index is added, then the version
-// is raised. A book that already holds documents sharing a serial cannot take the unique
+// The upgrade runs in one write transaction: every missing index is added, and the documents'
+// Version column with the trigger that raises it (version 3), then the version is raised. A book that already holds documents sharing a serial cannot take the unique
 // serial index; it keeps a plain index on the same columns, stays at its old version (so the
 // next open tries again), and the documents concerned are returned so the administrator can
 // be told which ones to renumber. The saves check the serial inside their own transaction
@@ -19,7 +19,7 @@ namespace kevra::db {
 
 class Connection;
 
-inline constexpr int CurrentSchemaVersion = 2;
+inline constexpr int CurrentSchemaVersion = 3;
 
 // Documents of one type and year that carry the same serial.
 struct SharedSerial {

@@ -5,11 +5,14 @@
 #include "common/db/DbError.h"
 #include "common/db/SchemaUpgrade.h"
 #include "support/Fixtures.h"
+#include "support/OlderBook.h"
 
 #include <map>
 
 using namespace kevra;
 using kevra::test::DatabaseTest;
+using kevra::test::hasDocumentVersions;
+using kevra::test::removeDocumentVersions;
 
 namespace {
 
@@ -31,6 +34,10 @@ protected:
         conn.exec("DROP INDEX Transactions_Serial");
         conn.exec("CREATE INDEX Transactions_TypeSerial ON Transactions(TranType, FYID, DocNo)");
         conn.exec("PRAGMA user_version = 0");
+    }
+    qint64 versionOf(qint64 tranNo)
+    {
+        return conn.scalar("SELECT Version FROM Transactions WHERE TranNo = ?", {tranNo}).toLongLong();
     }
     qint64 document(int type, qint64 docNo, int fyid = 1)
     {
@@ -119,6 +126,49 @@ TEST_F(SchemaUpgradeTest, BookWithSharedSerialsStaysUsableNamesThemAndIsUpgraded
     EXPECT_TRUE(indexes().count("Transactions_Serial"));
     EXPECT_FALSE(indexes().count("Transactions_TypeSerial"));
     EXPECT_EQ(db::schemaVersion(conn), db::CurrentSchemaVersion);
+}
+
+TEST_F(SchemaUpgradeTest, VersionTwoBookGetsTheDocumentsVersionsRaisedByEveryChange)
+{
+    const std::map<QString, QString> delivered = indexes();
+    const qint64 a = document(29, 58);
+    conn.exec("UPDATE Transactions SET \"Desc\" = 'kept' WHERE TranNo = ?", {a});
+    removeDocumentVersions(conn);
+    ASSERT_FALSE(hasDocumentVersions(conn));
+    ASSERT_EQ(db::schemaVersion(conn), 2);
+
+    const db::SchemaCheck check = db::upgradeSchema(conn);
+    EXPECT_TRUE(check.upgraded);
+    EXPECT_EQ(db::schemaVersion(conn), db::CurrentSchemaVersion);
+    ASSERT_TRUE(hasDocumentVersions(conn));
+    EXPECT_EQ(indexes(), delivered);
+    // Every document starts from 0 and goes up by one with each change, whoever makes it.
+    EXPECT_EQ(conn.scalar("SELECT \"Desc\" FROM Transactions WHERE TranNo = ?", {a}).toString(), "kept");
+    EXPECT_EQ(versionOf(a), 0);
+    conn.exec("UPDATE Transactions SET \"Desc\" = 'changed' WHERE TranNo = ?", {a});
+    EXPECT_EQ(versionOf(a), 1);
+    conn.exec("UPDATE Transactions SET Cancel = 1 WHERE TranNo = ?", {a});
+    EXPECT_EQ(versionOf(a), 2);
+    EXPECT_FALSE(db::upgradeSchema(conn).upgraded);
+    // A child row still belongs to its document.
+    conn.exec("INSERT INTO SubTransactions (TranNo, AccCode) VALUES (?, 10001001)", {a});
+    EXPECT_THROW(conn.exec("INSERT INTO SubTransactions (TranNo, AccCode) VALUES (?, 10001001)", {a + 100}),
+                 db::DbError);
+}
+
+TEST_F(SchemaUpgradeTest, BookWithSharedSerialsStillGetsTheDocumentsVersions)
+{
+    removeDocumentVersions(conn); // the serial index went with the old table
+    conn.exec("PRAGMA user_version = 0");
+    const qint64 a = document(29, 58);
+    document(29, 58);
+    EXPECT_FALSE(db::upgradeSchema(conn).upgraded);
+    ASSERT_TRUE(hasDocumentVersions(conn));
+    conn.exec("UPDATE Transactions SET Cancel = 1 WHERE TranNo = ?", {a});
+    EXPECT_EQ(versionOf(a), 1);
+    EXPECT_EQ(db::schemaVersion(conn), 0);
+    // The next open finds the column there and adds nothing twice.
+    EXPECT_NO_THROW(db::upgradeSchema(conn));
 }
 
 } // namespace

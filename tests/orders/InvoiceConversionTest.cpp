@@ -380,6 +380,65 @@ TEST_F(InvoiceConversionTest, AnInvoicedSourceMakesAnotherInvoiceOnlyWhenTheUser
     }
 }
 
+TEST_F(InvoiceConversionTest, WorkInvoicedAtTheOtherEndOfItsChainAsksBeforeAnotherInvoice)
+{
+    // Quotation 1 became order 1; the invoice is made at one end, Convert Invoice pressed at the other.
+    for (const Source invoicedAt : {Source::Order, Source::Quotation}) {
+        const bool fromOrder = invoicedAt == Source::Order;
+        const char *label = fromOrder ? "invoiced from the order" : "invoiced from the quotation";
+        const qint64 quote = save(quotation("1", {{"Design", "1", "100"}}));
+        const orders::ConvertedDocument order = orders::convertQuotationToOrder(session().posting(), quote);
+        ASSERT_FALSE(order.refusal) << label;
+        const orders::ConvertedInvoice first = fromOrder ? orders::convertSaleOrderToInvoice(session().posting(), order.tranNo)
+                                                         : orders::convertQuotationToInvoice(session().posting(), quote);
+        ASSERT_FALSE(first.refusal) << label;
+        ASSERT_EQ(first.docNo, 1) << label;
+        // The end not yet marked learns of the invoice through the other.
+        EXPECT_EQ(orders::invoiceMadeFrom(session().posting(), quote, orders::InvoiceMark::Quotation),
+                  std::optional<qint64>(1))
+            << label;
+        EXPECT_EQ(orders::invoiceMadeFrom(session().posting(), order.tranNo, orders::InvoiceMark::Order),
+                  std::optional<qint64>(1))
+            << label;
+
+        const QString question = fromOrder
+                                     ? QStringLiteral("This quotation was converted into invoice 1. Make another invoice from it?")
+                                     : QStringLiteral("This sale order was converted into invoice 1. Make another invoice from it?");
+        const auto pressConvertInvoice = [&](MsgResult answer) {
+            boxes.clear();
+            boxes.answer(answer);
+            invoiceOpened = 0;
+            if (fromOrder) {
+                session().LedgerRef = quote;
+                auto s = showScreen<Quotations>(session());
+                s->EditingRecord();
+                s->ConvertBttn4->click();
+                s->ConvertTimerInvoiceSimple.fire();
+            } else {
+                session().LedgerRef = order.tranNo;
+                auto s = showScreen<SaleOrders>(session());
+                s->EditingRecord();
+                s->D1->setText("PO-77"); // the order reference its first save on the screen asks for
+                s->ConvertBttn4->click();
+                s->ConvertTimerInvoiceSimple.fire();
+            }
+        };
+        const std::string before = rowCounts();
+        pressConvertInvoice(MsgResult::No);
+        ASSERT_EQ(boxes.count(), 1) << label;
+        EXPECT_EQ(boxes.shown().first().text, question) << label;
+        EXPECT_EQ(boxes.shown().first().defaultButton, MsgResult::No) << label;
+        EXPECT_EQ(rowCounts(), before) << label;
+        EXPECT_EQ(invoiceOpened, 0) << label;
+
+        pressConvertInvoice(MsgResult::Yes);
+        EXPECT_EQ(boxes.texts(), QStringList{question}) << label;
+        EXPECT_NE(invoiceOpened, 0) << label;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32"), 2) << label;
+        db().exec("DELETE FROM Transactions");
+    }
+}
+
 TEST_F(InvoiceConversionTest, OnlyACustomersBalanceShowsBesideTheCustomer)
 {
     // Zeta owes 100 and the sales account holds its credit.

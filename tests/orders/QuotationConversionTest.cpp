@@ -108,7 +108,11 @@ TEST_F(QuotationConversionTest, SerialsFollowTheYearsDocumentsAndMarksNameTheLat
                     {serial, "2026-08-01", TranTypeSaleInvoice, fyid, 1, 1, cancel});
     const qint64 quote = save(quotation("1", {{"Design", "1", "100"}}));
     EXPECT_EQ(convertQuotationToInvoice(session().posting(), quote).docNo, 5);
-    EXPECT_EQ(convertQuotationToInvoice(session().posting(), quote).docNo, 6);
+    // Once invoiced, another invoice is made only when the user agreed to one after invoice 5.
+    const orders::ConvertedInvoice unasked = convertQuotationToInvoice(session().posting(), quote);
+    EXPECT_EQ(unasked.docNo, 0);
+    EXPECT_EQ(unasked.madeMeanwhile, std::optional<qint64>(5));
+    EXPECT_EQ(convertQuotationToInvoice(session().posting(), quote, 5).docNo, 6);
     EXPECT_EQ(value("SELECT Text11 FROM Transactions WHERE TranNo = ?", {quote}).toString(), "Invoice No. 6");
     EXPECT_EQ(convertQuotationToOrder(session().posting(), quote).docNo, 1);
     EXPECT_EQ(convertQuotationToOrder(session().posting(), quote).docNo, 2);

@@ -145,7 +145,8 @@ TEST_F(SaleOrderConversionTest, ConvertingTwiceMakesTwoPendingInvoicesAndMarksTh
     SaleDocumentInput in = order("1", {{"Design", "1", "100"}});
     const qint64 orderNo = post(in);
     orders::convertSaleOrderToInvoice(session().posting(), orderNo);
-    orders::convertSaleOrderToInvoice(session().posting(), orderNo);
+    EXPECT_EQ(orders::convertSaleOrderToInvoice(session().posting(), orderNo).madeMeanwhile, std::optional<qint64>(1));
+    orders::convertSaleOrderToInvoice(session().posting(), orderNo, 1); // the user agreed to another
     EXPECT_EQ(value("SELECT Text10 FROM Transactions WHERE TranNo = ?", {orderNo}).toString(), "Invoice No. 2");
     EXPECT_EQ(sales::pendingInvoices(db(), session().FYID, kAcme).size(), 2u);
 

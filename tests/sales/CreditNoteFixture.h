@@ -23,6 +23,12 @@ protected:
     sales::SaleDocumentInput note(const QString &serial, const QString &net,
                                   const QString &paid = QStringLiteral("0"));
 
+    // The invoice note() credits: 12 of 2026-07-05 for ABC Ltd, owing `net` (a note's balance
+    // can be no more than its invoice's).
+    qint64 creditedInvoice(const QString &net = QStringLiteral("100000.00"))
+    {
+        return storeInvoice(12, QStringLiteral("2026-07-05"), kAbc, net);
+    }
     // A sale invoice (type 32) with its receivable row; none when it is cancelled.
     qint64 storeInvoice(qint64 docNo, const QString &date, qint64 party, const QString &net,
                         const QString &received = QStringLiteral("0"), bool cancelled = false, int fyid = 1);

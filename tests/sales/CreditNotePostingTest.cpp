@@ -34,6 +34,7 @@ QStringList postings(db::Connection &conn, qint64 tranNo)
 
 TEST_F(CreditNoteTest, PostingsFollowAmountPaidAndBalance)
 {
+    creditedInvoice();
     const QString abc = QString::number(kAbc);
     struct Case {
         QString net, paid;
@@ -67,6 +68,7 @@ TEST_F(CreditNoteTest, PostingsFollowAmountPaidAndBalance)
 
 TEST_F(CreditNoteTest, PostingDescriptionsCarryTheLineSummaryAndTheInvoice)
 {
+    creditedInvoice();
     SaleDocumentInput in = note("7", "350.00", "100.00");
     in.lines = {{1, "Repair", 2, "hrs", m("150"), m("300"), {}},
                 {0, "", 0, {}, {}, {}, {}},
@@ -86,6 +88,7 @@ TEST_F(CreditNoteTest, PostingDescriptionsCarryTheLineSummaryAndTheInvoice)
 
 TEST_F(CreditNoteTest, HeaderHoldsTheNoteAndTheCreditedInvoice)
 {
+    creditedInvoice();
     SaleDocumentInput in = note("3", "1234.00", "234.00");
     in.discount = m("16.00");
     in.jobText = "J-1";
@@ -126,6 +129,7 @@ TEST_F(CreditNoteTest, HeaderHoldsTheNoteAndTheCreditedInvoice)
 
 TEST_F(CreditNoteTest, ReceivableRowIsKeyedOnTheCreditedInvoice)
 {
+    creditedInvoice();
     const qint64 tranNo = postCreditNote(session().posting(), note("7", "1000.00", "400.00"));
     const db::Recordset a = db().query("SELECT * FROM AgingDr WHERE TranNo = ?", {tranNo});
     ASSERT_EQ(a.recordCount(), 1);
@@ -153,11 +157,11 @@ TEST_F(CreditNoteTest, NoteLowersTheInvoiceByItsBalanceOnly)
     EXPECT_EQ(pending[0].returns, m("300.00"));
     EXPECT_EQ(pending[0].payments, m("-100.00"));
 
-    // A walk-in style full refund takes nothing off; a note on another date or customer misses.
-    SaleDocumentInput otherDate = note("2", "500.00");
+    // A note on another date or customer misses: naming no invoice, it refunds all it credits.
+    SaleDocumentInput otherDate = note("2", "500.00", "500.00");
     otherDate.d1Date = "2026-07-06";
     postCreditNote(session().posting(), otherDate);
-    SaleDocumentInput otherCustomer = note("3", "500.00");
+    SaleDocumentInput otherCustomer = note("3", "500.00", "500.00");
     otherCustomer.partyCode = QString::number(kXyz);
     postCreditNote(session().posting(), otherCustomer);
     pending = pendingInvoices(db(), 1, kAbc);
@@ -167,6 +171,8 @@ TEST_F(CreditNoteTest, NoteLowersTheInvoiceByItsBalanceOnly)
 
 TEST_F(CreditNoteTest, ResavingAStoredNoteRewritesItInPlace)
 {
+    creditedInvoice();
+    storeInvoice(13, "2026-07-05", kAbc, "1000.00");
     SaleDocumentInput in = note("5", "600.00", "100.00");
     in.lines = {{0, "A", 1, "", m("100"), m("100"), {}},
                 {0, "B", 1, "", m("200"), m("200"), {}},
@@ -226,6 +232,7 @@ TEST_F(CreditNoteTest, CancelledNoteKeepsPostingsButNoReceivableRow)
 
 TEST_F(CreditNoteTest, FailedWriteLeavesNothingStored)
 {
+    creditedInvoice();
     db().exec("CREATE TEMP TRIGGER refuse_aging BEFORE INSERT ON AgingDr BEGIN SELECT RAISE(ABORT, 'disk "
               "full'); END");
     EXPECT_THROW(postCreditNote(session().posting(), note("1", "300.00", "100.00")), db::DbError);
@@ -236,6 +243,7 @@ TEST_F(CreditNoteTest, FailedWriteLeavesNothingStored)
 
 TEST_F(CreditNoteTest, SavingANoteThatWasDeletedMeanwhileIsRefused)
 {
+    creditedInvoice();
     SaleDocumentInput in = note("1", "300.00");
     const qint64 tranNo = postCreditNote(session().posting(), in);
     db().exec("DELETE FROM Transactions WHERE TranNo = ?", {tranNo});
@@ -244,5 +252,5 @@ TEST_F(CreditNoteTest, SavingANoteThatWasDeletedMeanwhileIsRefused)
     in.storedDocNo = 1;
     EXPECT_THROW(postCreditNote(session().posting(), in), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranType = 35"), 0);
 }

@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         CreditNoteTest::SetUp();
+        creditedInvoice();
         session().BizName = "Kevra Traders";
         session().BizAdd = "12 Mall Road, Lahore";
         session().BizTel = "Tel: 042-555-0101";

@@ -22,6 +22,7 @@ QString refusalOf(Session &s, const SaleDocumentInput &in)
 
 TEST_F(CreditNoteTest, EachCheckRefusesWithItsText)
 {
+    creditedInvoice();
     postCreditNote(session().posting(), note("4", "100.00"));
     struct Case {
         const char *what;
@@ -110,7 +111,7 @@ TEST_F(CreditNoteTest, ChecksRunInTheirOrder)
     EXPECT_EQ(refusalOf(session(), in), "Serial number must be a numeric figure.");
     in.docNo = "1";
     EXPECT_EQ(refusalOf(session(), in), "Sale invoice number must be a numeric figure.");
-    in.d1 = "77"; // an invoice that does not exist is accepted
+    in.d1 = "77"; // a number naming no invoice passes this check; the balance check comes last
     EXPECT_EQ(
         refusalOf(session(), in),
         "Select a correct customer. You may select Account Code '12001001' for a Walk-in (Cash) Customer.");
@@ -118,6 +119,7 @@ TEST_F(CreditNoteTest, ChecksRunInTheirOrder)
 
 TEST_F(CreditNoteTest, DuplicateSerialCountsCreditNotesOfTheYearOnly)
 {
+    creditedInvoice();
     SaleDocumentInput cancelled = note("7", "100.00");
     cancelled.cancel = true;
     const qint64 seven = postCreditNote(session().posting(), cancelled);

@@ -78,6 +78,7 @@ private:
 
 TEST_F(SaleReturnsTest, NewNoteStartsOnTheSaleReturnsAccountWithTodaysDates)
 {
+    creditedInvoice();
     storeInvoice(30, "2026-07-05", kAbc, "100.00"); // invoice serials do not count
     SaleReturns &s = open();
     EXPECT_EQ(s.windowTitle(), "Credit Notes");
@@ -157,6 +158,7 @@ TEST_F(SaleReturnsTest, SaveWritesTheNoteAndStartsTheNextOne)
 
 TEST_F(SaleReturnsTest, RefusedSaveKeepsTheInput)
 {
+    creditedInvoice();
     SaleReturns &s = open();
     typeNote(s, "300");
     s.D1->clear();
@@ -179,6 +181,7 @@ TEST_F(SaleReturnsTest, RefusedSaveKeepsTheInput)
 
 TEST_F(SaleReturnsTest, PrintShowsTheCreditNoteThenANewNote)
 {
+    creditedInvoice();
     SaleReturns &s = open();
     typeNote(s, "300", "100");
     s.Desc->setText("Returned services");
@@ -198,6 +201,7 @@ TEST_F(SaleReturnsTest, PrintShowsTheCreditNoteThenANewNote)
 
 TEST_F(SaleReturnsTest, VoucherButtonPrintsTheAccountingVoucherFromTheTimer)
 {
+    creditedInvoice();
     SaleReturns &s = open();
     typeNote(s, "300");
     s.CancelOption->setChecked(true);
@@ -228,6 +232,7 @@ TEST_F(SaleReturnsTest, OpeningSomethingElseIsRecordNotFound)
 
 TEST_F(SaleReturnsTest, FindListsTheYearsNotesAndOpensTheChosenOne)
 {
+    creditedInvoice();
     SaleDocumentInput first = note("1", "100.00");
     first.partyName = "Alpha Stores";
     postCreditNote(session().posting(), first);

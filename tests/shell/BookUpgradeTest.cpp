@@ -5,6 +5,7 @@
 
 #include "common/db/SchemaUpgrade.h"
 #include "common/session/Codes.h"
+#include "support/OlderBook.h"
 
 using namespace kevra;
 using namespace kevra::test;
@@ -14,13 +15,12 @@ namespace {
 class BookUpgradeTest : public ParentTest {
 protected:
     // The book as an older version left it: no unique serial index, the year index without the
-    // documents' types and serials, version 0.
+    // documents' types and serials, no document versions, version 0.
     void makeOlderBook(db::Connection &book)
     {
         book.open(fresh->path(), testPassword());
-        book.exec("DROP INDEX Transactions_Serial");
+        removeDocumentVersions(book); // the table's indexes go with it
         book.exec("CREATE INDEX Transactions_TypeSerial ON Transactions(TranType, FYID, DocNo)");
-        book.exec("DROP INDEX Transactions_YearDocs");
         book.exec("CREATE INDEX Transactions_Year ON Transactions(FYID, Cancel, TranDate)");
         book.exec("PRAGMA user_version = 0");
     }
@@ -51,6 +51,7 @@ TEST_F(BookUpgradeTest, OlderBookGetsItsIndexesAndVersionWithoutAWord)
     EXPECT_TRUE(hasIndex(book, "Transactions_YearDocs"));
     EXPECT_FALSE(hasIndex(book, "Transactions_Year"));
     EXPECT_FALSE(hasIndex(book, "Transactions_TypeSerial"));
+    EXPECT_TRUE(hasDocumentVersions(book));
 }
 
 TEST_F(BookUpgradeTest, SharedSerialsAreNamedToTheAdministratorOnlyAndTheBookStillOpens)
@@ -76,6 +77,7 @@ TEST_F(BookUpgradeTest, SharedSerialsAreNamedToTheAdministratorOnlyAndTheBookSti
     EXPECT_TRUE(hasIndex(book, "Transactions_YearDocs"));
     EXPECT_FALSE(hasIndex(book, "Transactions_Year"));
     EXPECT_TRUE(hasIndex(book, "Transactions_TypeSerial"));
+    EXPECT_TRUE(hasDocumentVersions(book));
     EXPECT_EQ(db::schemaVersion(book), 0);
 }
 

@@ -195,7 +195,9 @@ public:
         sales::SaleDocumentInput gone = saleDocument("7", QDate(2026, 8, 9), kCustomer, QStringLiteral("0"));
         gone.cancel = true;
         cancelledInvoice = s.saleInvoice(gone);
-        sales::SaleDocumentInput note = saleDocument("99999999", QDate(2026, 8, 20), kCustomer, QStringLiteral("0"));
+        // The note refunds enough for its balance and the receipt below to fit in the invoice's.
+        sales::SaleDocumentInput note =
+            saleDocument("99999999", QDate(2026, 8, 20), kCustomer, QStringLiteral("100001000"));
         note.d1 = QStringLiteral("99999999");
         note.d1Date = QStringLiteral("2026-08-01");
         note.incomeCode = QString::number(AccSaleReturns);
