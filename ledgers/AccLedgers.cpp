@@ -172,12 +172,13 @@ bool AccLedgers::LoadLedger()
     request.from = LedgerDt[0]->date();
     request.to = LedgerDt[1]->date();
     LedgerQry.close();
+    m_rows.reset();
     LedgerResult result;
-    if (!GuardedRead(this, [&] { result = LoadAccountLedger(session.Kevraconn, request); }))
+    if (!GuardedRead(this, [&] { result = LoadLedgerRows(session.Kevraconn, request); }))
         return false;
-    LedgerQry = result.LedgerQry;
+    m_rows = result.rows;
     showResult(result);
-    LedgerGrid->bind(LedgerQry);
+    LedgerGrid->bind(std::static_pointer_cast<const GridRowSource>(m_rows));
     return true;
 }
 
@@ -220,6 +221,7 @@ void AccLedgers::PrintBttn_Click()
         return;
     if (!rebuild())
         return;
+    LedgerQry = m_rows->toRecordset();
     AccLedgerInput input{ACodeTxt->text(), Acc->text(), DateOpt->isChecked(), LedgerDt[0]->date(),
                          LedgerDt[1]->date(), OBLbl1->text(), OBLbl2->text(), OBLbl3->text(),
                          Balance->text(), Status->text(), LedgerQry};
@@ -243,7 +245,7 @@ ExcelSheet AccLedgers::excelSheet() const
     sheet.openingLine = {QString(), QString(), QString(), OBLbl1->text(), QString(), QString(), OBLbl2->text(),
                          OBLbl3->text()};
     sheet.firstDataRow = 6;
-    sheet.addRows(LedgerQry, {QStringLiteral("TranDate"), QStringLiteral("TranRefShort"), QStringLiteral("d1"),
+    sheet.addRows(m_rows ? m_rows->toRecordset() : db::Recordset(), {QStringLiteral("TranDate"), QStringLiteral("TranRefShort"), QStringLiteral("d1"),
                               QStringLiteral("Desc"), QStringLiteral("Debit"), QStringLiteral("Credit"),
                               QStringLiteral("Balance"), QStringLiteral("Status")});
     sheet.totals = {QString(), QString(), QString(), QString(), TotalDr->text(), TotalCr->text(), Balance->text(),

@@ -39,10 +39,13 @@ public:
     explicit AccLedgers(Session &session, QWidget *parent = nullptr);
     ~AccLedgers() override;
 
-    // The rows on the screen with their running balances; read by the print-out and the export.
+    // The rows of the last print-out, made from the screen's rows when it is printed.
     db::Recordset LedgerQry;
+    // The rows on the screen with their running balances, held compactly: the grid shows them
+    // in place, and the print-out and the export read them as a recordset.
+    std::shared_ptr<const LedgerRows> m_rows;
 
-    // Rebuilds LedgerQry, the grid, the opening line and the totals from the code box, the
+    // Rebuilds the rows, the grid, the opening line and the totals from the code box, the
     // period box and the dates.
     bool LoadLedger(); // false after telling a failed read
     // The workbook the Excel button writes, from what the screen shows.

@@ -194,11 +194,7 @@ bool DayBookRows::lessThan(const Line &a, const Line &b) const
 
 int DayBookRows::fieldIndex(const QString &name) const
 {
-    const QStringList &names = fieldNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return FieldIndexIn(fieldNames(), name);
 }
 
 QString DayBookRows::text(quint32 at, quint32 size) const
@@ -251,16 +247,7 @@ QString DayBookRows::tranRefLong(int row) const
 
 db::Recordset DayBookRows::toRecordset() const
 {
-    std::vector<db::Recordset::Row> rows;
-    rows.reserve(m_order.size());
-    for (int r = 0; r < rowCount(); ++r) {
-        db::Recordset::Row row;
-        row.reserve(FieldCount);
-        for (int f = 0; f < FieldCount; ++f)
-            row << value(r, f);
-        rows.push_back(std::move(row));
-    }
-    return db::Recordset(fieldNames(), std::move(rows));
+    return ToRecordset(*this, fieldNames());
 }
 
 db::Recordset dayBookRows(db::Connection &conn, int fyid, const QDate &from, const QDate &to)

@@ -42,7 +42,11 @@ void RecordsetTableModel::setRows(db::Recordset rows)
 
 std::optional<Money> RecordsetTableModel::largestAmount(int column) const
 {
-    if (m_source || size_t(column) >= m_largest.size())
+    if (m_source) {
+        const int field = column >= 0 && size_t(column) < m_fields.size() ? m_fields[size_t(column)] : -1;
+        return field >= 0 ? m_source->largestAmount(field) : std::nullopt;
+    }
+    if (size_t(column) >= m_largest.size())
         return std::nullopt;
     return m_largest[size_t(column)];
 }
@@ -211,10 +215,22 @@ void DrillDownGrid::selectRow(int row)
 void DrillDownGrid::showDrillDownRow(QLabel *reference, QLineEdit *lTranNo, QLineEdit *lTranType)
 {
     connect(this, &DrillDownGrid::currentRowChanged, reference, [this, reference, lTranNo, lTranType] {
-        reference->setText(m_current.text(QStringLiteral("TranRefLong")));
-        lTranNo->setText(m_current.text(QStringLiteral("TranNo")));
-        lTranType->setText(m_current.text(QStringLiteral("TranType")));
+        reference->setText(currentText(QStringLiteral("TranRefLong")));
+        lTranNo->setText(currentText(QStringLiteral("TranNo")));
+        lTranType->setText(currentText(QStringLiteral("TranType")));
     });
+}
+
+QString DrillDownGrid::currentText(const QString &field) const
+{
+    const GridRowSource *source = m_model->source();
+    if (!source)
+        return m_current.text(field);
+    const int row = currentRow(), index = source->fieldIndex(field);
+    if (row < 0 || row >= source->rowCount() || index < 0)
+        return QString();
+    const QVariant v = source->value(row, index);
+    return v.isNull() ? QString() : v.toString();
 }
 
 void DrillDownGrid::onCurrentChanged(const QModelIndex &current)

@@ -100,6 +100,9 @@ private:
     void fitAmountColumns();
     int m_naturalWidth = 0;
     void onCurrentChanged(const QModelIndex &current);
+    // A field of the current row as text, from the recordset or the rows held elsewhere; empty
+    // without a current row.
+    QString currentText(const QString &field) const;
     RecordsetTableModel *m_model;
     db::Recordset m_current;
 };

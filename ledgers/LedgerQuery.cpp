@@ -53,7 +53,74 @@ QString LedgerResult::TotalDr() const { return text::Format(totalDr, kAmount); }
 QString LedgerResult::TotalCr() const { return text::Format(totalCr, kAmount); }
 QString LedgerResult::Balance() const { return text::Format(closing.abs(), kAmount); }
 
-LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &request)
+namespace {
+
+enum LedgerField {
+    FTranNo, FTranDate, FTranType, FD1, FTranRefLong, FTranRefShort, FAccCode, FDesc, FDebit, FCredit, FBalance,
+    FStatus, FSerial, FFYID, FCancel, FieldCount
+};
+
+const QStringList &ledgerFields()
+{
+    static const QStringList names{QStringLiteral("TranNo"), QStringLiteral("TranDate"), QStringLiteral("TranType"),
+                                   QStringLiteral("d1"), QStringLiteral("TranRefLong"), QStringLiteral("TranRefShort"),
+                                   QStringLiteral("AccCode"), QStringLiteral("Desc"), QStringLiteral("Debit"),
+                                   QStringLiteral("Credit"), QStringLiteral("Balance"), QStringLiteral("Status"),
+                                   QStringLiteral("Serial"), QStringLiteral("FYID"), QStringLiteral("Cancel")};
+    return names;
+}
+
+} // namespace
+
+int LedgerRows::fieldIndex(const QString &name) const
+{
+    return FieldIndexIn(ledgerFields(), name);
+}
+
+QVariant LedgerRows::value(int row, int field) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Line &l = m_lines[size_t(row)];
+    const auto text = [this](quint32 at, quint32 size) {
+        return QString::fromUtf8(QByteArrayView(m_text.constData() + at, qsizetype(size)));
+    };
+    switch (field) {
+    case FTranNo: return qlonglong(l.tranNo);
+    case FTranDate: return m_dates[l.date];
+    case FTranType: return qlonglong(m_types[l.type].id);
+    case FD1: return text(l.d1At, l.d1Size);
+    case FTranRefLong: return m_types[l.type].longPrefix + QString::number(l.docNo);
+    case FTranRefShort: return m_types[l.type].shortPrefix + QString::number(l.docNo);
+    case FAccCode: return qlonglong(m_accCode);
+    case FDesc: return text(l.descAt, l.descSize);
+    case FDebit: return l.debitNull ? QVariant() : QVariant(qlonglong(l.debit));
+    case FCredit: return l.creditNull ? QVariant() : QVariant(qlonglong(l.credit));
+    case FBalance: return qlonglong(l.balance < 0 ? -l.balance : l.balance);
+    case FStatus: return BalanceSide(Money::fromCents(l.balance));
+    case FSerial: return qlonglong(l.serial);
+    case FFYID: return qlonglong(m_fyid);
+    case FCancel: return qlonglong(0);
+    default: return {};
+    }
+}
+
+std::optional<Money> LedgerRows::largestAmount(int field) const
+{
+    switch (field) {
+    case FDebit: return m_largestDebit;
+    case FCredit: return m_largestCredit;
+    case FBalance: return m_largestBalance;
+    default: return std::nullopt;
+    }
+}
+
+db::Recordset LedgerRows::toRecordset() const
+{
+    return ToRecordset(*this, ledgerFields());
+}
+
+LedgerResult LoadLedgerRows(db::Connection &conn, const LedgerRequest &request)
 {
     LedgerResult result;
     Money running;
@@ -78,18 +145,25 @@ LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &reques
         params << dateText(request.from) << dateText(request.to);
     }
 
-    // The documents' types, read once: the references are made here instead of being joined
-    // and concatenated for every posting. A posting of a document whose type has no row is not
-    // listed.
-    struct TypeNames {
-        QString longPrefix, shortPrefix;
+    // The documents' types, read once: the references are made from them when shown instead of
+    // being joined and concatenated for every posting. A posting of a document whose type has no
+    // row is not listed.
+    auto rows = std::make_shared<LedgerRows>();
+    const auto keepText = [&rows](QByteArrayView utf8, quint32 &at, quint32 &size) {
+        at = quint32(rows->m_text.size());
+        size = quint32(utf8.size());
+        rows->m_text.append(utf8);
     };
-    QHash<qint64, TypeNames> types;
+    rows->m_accCode = request.accCode;
+    rows->m_fyid = request.fyid;
+    QHash<qint64, quint32> typeIndex;
     {
         db::Statement st(conn, QStringLiteral("SELECT TranType, Name, short FROM TranType"));
-        while (st.step())
-            types.insert(st.int64(0), {st.value(1).toString() + QStringLiteral(" No. "),
-                                       st.value(2).toString() + QLatin1Char(' ')});
+        while (st.step()) {
+            typeIndex.insert(st.int64(0), quint32(rows->m_types.size()));
+            rows->m_types.push_back({st.int64(0), st.value(1).toString() + QStringLiteral(" No. "),
+                                     st.value(2).toString() + QLatin1Char(' ')});
+        }
     }
     db::Statement st(conn,
         QStringLiteral("SELECT t.TranNo, t.TranDate, t.TranType, t.D1, t.DocNo, s.\"Desc\", s.Debit, s.Credit, s.Serial "
@@ -99,44 +173,49 @@ LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &reques
     st.bindAll(params);
     // A busy account's year is many thousand rows, each made once with its running balance.
     // Rows of one day share their date's text.
-    std::vector<db::Recordset::Row> rows;
-    const QVariant accCode = qlonglong(request.accCode), fyid = qlonglong(request.fyid), notCancelled = qlonglong(0);
-    const QString debitSide = BalanceSide(Money()), creditSide = BalanceSide(Money::fromCents(-1));
     QByteArray lastDate;
-    QVariant date;
     while (st.step()) {
-        const auto type = types.constFind(st.int64(2));
-        if (type == types.cend())
+        const auto type = typeIndex.constFind(st.int64(2));
+        if (type == typeIndex.cend())
             continue;
         const QByteArrayView day = st.utf8(1);
-        if (day != QByteArrayView(lastDate)) {
+        if (rows->m_dates.empty() || day != QByteArrayView(lastDate)) {
             lastDate = day.toByteArray();
-            date = QString::fromUtf8(lastDate);
+            rows->m_dates.push_back(QString::fromUtf8(lastDate));
         }
-        const qint64 docNo = st.int64(4);
-        const QString serial = QString::number(docNo);
-        const QVariant debit = st.value(6), credit = st.value(7);
-        const Money d = Money::fromDb(debit), c = Money::fromDb(credit);
+        const Money d = Money::fromDb(st.value(6)), c = Money::fromDb(st.value(7));
         running += d - c;
         result.totalDr += d;
         result.totalCr += c;
-        db::Recordset::Row row;
-        row.reserve(15);
-        row << qlonglong(st.int64(0)) << date << qlonglong(st.int64(2)) << QString::fromUtf8(st.utf8(3))
-            << type->longPrefix + serial << type->shortPrefix + serial << accCode << QString::fromUtf8(st.utf8(5))
-            << debit << credit << running.abs().toDb() << (running.isNegative() ? creditSide : debitSide)
-            << qlonglong(st.int64(8)) << fyid << notCancelled;
-        rows.push_back(std::move(row));
+        LedgerRows::Line line{};
+        line.tranNo = st.int64(0);
+        line.docNo = st.int64(4);
+        line.serial = st.int64(8);
+        line.debit = d.cents();
+        line.credit = c.cents();
+        line.debitNull = st.isNull(6);
+        line.creditNull = st.isNull(7);
+        line.balance = running.cents();
+        keepText(st.utf8(3), line.d1At, line.d1Size);
+        keepText(st.utf8(5), line.descAt, line.descSize);
+        line.date = quint32(rows->m_dates.size() - 1);
+        line.type = *type;
+        rows->m_largestDebit = std::max(rows->m_largestDebit, d.abs());
+        rows->m_largestCredit = std::max(rows->m_largestCredit, c.abs());
+        rows->m_largestBalance = std::max(rows->m_largestBalance, running.abs());
+        rows->m_lines.push_back(line);
     }
-    if (!rows.empty())
+    if (!rows->m_lines.empty())
         result.lastStatus = BalanceSide(running);
-    result.LedgerQry = db::Recordset({QStringLiteral("TranNo"), QStringLiteral("TranDate"), QStringLiteral("TranType"),
-                                      QStringLiteral("d1"), QStringLiteral("TranRefLong"), QStringLiteral("TranRefShort"),
-                                      QStringLiteral("AccCode"), QStringLiteral("Desc"), QStringLiteral("Debit"),
-                                      QStringLiteral("Credit"), QStringLiteral("Balance"), QStringLiteral("Status"),
-                                      QStringLiteral("Serial"), QStringLiteral("FYID"), QStringLiteral("Cancel")},
-                                     std::move(rows));
+    result.rows = std::move(rows);
     result.closing = running;
+    return result;
+}
+
+LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &request)
+{
+    LedgerResult result = LoadLedgerRows(conn, request);
+    result.LedgerQry = result.rows->toRecordset();
     return result;
 }
 

@@ -18,6 +18,11 @@
 
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
+#include "ledgers/GridRowSource.h"
+
+#include <QByteArray>
+#include <memory>
+#include <vector>
 
 #include <QDate>
 #include <QString>
@@ -44,10 +49,49 @@ struct LedgerRequest {
     QDate from, to;
 };
 
+struct LedgerResult;
+
+// An account ledger's rows as the screen holds them: one small line a posting, its texts in one
+// buffer, its references and running balance made only when a cell is shown. Fields and values
+// are those of LedgerResult::LedgerQry.
+class LedgerRows : public GridRowSource {
+public:
+    int rowCount() const override { return int(m_lines.size()); }
+    int fieldIndex(const QString &name) const override;
+    QVariant value(int row, int field) const override;
+    std::optional<Money> largestAmount(int field) const override;
+    // The rows as a recordset (the print-out and the sheet read one).
+    db::Recordset toRecordset() const;
+
+private:
+    friend LedgerResult LoadLedgerRows(db::Connection &conn, const LedgerRequest &request);
+    struct Type {
+        qint64 id;
+        QString longPrefix, shortPrefix; // "Name No. ", "short "
+    };
+    struct Line {
+        qint64 tranNo, docNo, serial;
+        qint64 debit, credit; // cents
+        qint64 balance;       // signed running balance after the row
+        quint32 d1At, d1Size, descAt, descSize; // in m_text
+        quint32 date, type;                     // indexes into m_dates, m_types
+        bool debitNull, creditNull;
+    };
+    qint64 m_accCode = 0;
+    int m_fyid = 0;
+    std::vector<Type> m_types;
+    std::vector<QString> m_dates; // distinct TranDate texts, in order
+    std::vector<Line> m_lines;
+    QByteArray m_text;
+    Money m_largestDebit, m_largestCredit, m_largestBalance;
+};
+
 struct LedgerResult {
     // TranNo, TranDate, TranType, d1, TranRefLong, TranRefShort, AccCode, Desc, Debit, Credit,
     // Balance, Status, Serial, FYID, Cancel.
+    // Filled by LoadAccountLedger only; LoadLedgerRows leaves it closed.
     db::Recordset LedgerQry;
+    std::shared_ptr<const LedgerRows> rows; // the same rows, held compactly
     bool hasOpening = false; // postings before the period: the opening line is shown
     Money opening;           // signed; 0 without an opening line
     Money totalDr, totalCr;  // the rows only
@@ -65,6 +109,8 @@ struct LedgerResult {
 };
 
 LedgerResult LoadAccountLedger(db::Connection &conn, const LedgerRequest &request);
+// The same without the recordset: what the screen shows.
+LedgerResult LoadLedgerRows(db::Connection &conn, const LedgerRequest &request);
 
 struct JobLedgerResult {
     // TranNo, TranDate, TranRefLong, TranRefShort, AccCode, AccName, Desc, Debit, Credit,

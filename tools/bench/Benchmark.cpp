@@ -228,12 +228,20 @@ public:
     Fingerprint rows() override
     {
         Fingerprint f;
-        db::Recordset r = m_window.LedgerGrid->gridModel()->rows().clone();
-        for (r.moveFirst(); !r.eof(); r.moveNext()) {
-            const auto n = [&r](const char *column) { return r.integer(QLatin1String(column)); };
-            f.add({n("TranNo"), n("TranType"), shownText(r, "TranDate"), shownText(r, "TranRefShort"),
-                   shownText(r, "D1"), shownText(r, "Desc"), n("Debit"), n("Credit"), n("Balance"),
-                   shownText(r, "Status")});
+        const ledgers::GridRowSource *rows = m_window.LedgerGrid->gridModel()->source();
+        if (!rows)
+            return f;
+        const auto field = [rows](const char *name) { return rows->fieldIndex(QLatin1String(name)); };
+        const int tranNo = field("TranNo"), type = field("TranType"), date = field("TranDate"),
+                  ref = field("TranRefShort"), d1 = field("D1"), desc = field("Desc"), debit = field("Debit"),
+                  credit = field("Credit"), balance = field("Balance"), status = field("Status");
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            const auto n = [&](int f) { return rows->value(i, f).toLongLong(); };
+            const auto t = [&](int f) {
+                const QVariant v = rows->value(i, f);
+                return Fingerprint::text(v.isNull() ? QString() : v.toString());
+            };
+            f.add({n(tranNo), n(type), t(date), t(ref), t(d1), t(desc), n(debit), n(credit), n(balance), t(status)});
         }
         return f;
     }
