@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -55,7 +56,10 @@ ChartofAccounts::ChartofAccounts(Session &session, QWidget *parent)
     layout->addWidget(makeHeading(QStringLiteral("Chart of Accounts")));
     layout->addLayout(search);
     layout->addWidget(InvGrid, 1);
-    resize((5115 + 4005 + 4005) / 15 + 60, 480);
+    // Wide enough for the type columns at their designed widths and an account name as long as
+    // the longest real ones, within the desktop.
+    const int wanted = ui::widthToShowColumns(InvGrid, 2 * 4005 / 15 + ui::cellTextWidth(InvGrid, ui::TypicalLongName)) + 24;
+    resize(std::min(wanted, screen() ? screen()->availableGeometry().width() - 24 : wanted), 480);
 
     connect(SearchBox, &QLineEdit::textEdited, this, &ChartofAccounts::SearchBox_KeyUp);
     connect(RefBttn, &QPushButton::clicked, this, &ChartofAccounts::RefBttn_Click);

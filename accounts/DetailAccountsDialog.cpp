@@ -6,6 +6,7 @@
 #include "accounts/ModifyAccounts.h"
 #include "accounts/PrintChartOfAccounts.h"
 #include "common/session/Session.h"
+#include "common/ui/AmountBox.h"
 #include "common/ui/BoundForm.h"
 #include "common/ui/FocusChain.h"
 #include "common/ui/GridColumns.h"
@@ -110,15 +111,19 @@ void DetailAccountsDialog::buildSubTypeFrame(const Captions &captions)
     DelBttn2 = makeButton(QStringLiteral("DelBttn2"), QStringLiteral("Delete"), L2Frame);
     PrintBttn[1] = makeButton(QStringLiteral("PrintBttn1"), QStringLiteral("Chart"), L2Frame);
 
+    // The buttons stand in two rows: in one they would make the sub types take the room the
+    // account's boxes need.
     auto *g = new QGridLayout(L2Frame);
-    g->addWidget(L2List, 0, 0, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Sub Type Code"), L2Frame), 1, 0, 1, 2);
-    g->addWidget(SubCode, 1, 2, 1, 3);
-    g->addWidget(new QLabel(captions.subTypeName, L2Frame), 2, 0, 1, 2);
-    g->addWidget(SubCatCodeTxt, 2, 2, 1, 3);
-    int col = 0;
-    for (QPushButton *b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]})
-        g->addWidget(b, 3, col++);
+    g->addWidget(L2List, 0, 0, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Sub Type Code"), L2Frame), 1, 0);
+    g->addWidget(SubCode, 1, 1, 1, 2);
+    g->addWidget(new QLabel(captions.subTypeName, L2Frame), 2, 0);
+    g->addWidget(SubCatCodeTxt, 2, 1, 1, 2);
+    int place = 0;
+    for (QPushButton *b : {AddBttn2, SaveBttn2, CancelBttn2, DelBttn2, PrintBttn[1]}) {
+        g->addWidget(b, 3 + place / 3, place % 3);
+        ++place;
+    }
 
     connect(AddBttn2, &QPushButton::clicked, this, &DetailAccountsDialog::AddBttn2_Click);
     connect(SaveBttn2, &QPushButton::clicked, this, &DetailAccountsDialog::SaveBttn2_Click);
@@ -257,6 +262,10 @@ void DetailAccountsDialog::addBox(const QString &label, int index, int maxLength
     } else if (maxLength > 0) {
         line(index)->setMaxLength(maxLength);
     }
+    // Each box keeps room for a name as long as real ones run, so the window opens wide enough to
+    // read an account's details rather than a few characters of each.
+    if (QLineEdit *box = line(index))
+        ui::keepWideEnoughFor(box, ui::TypicalName);
     AccBox[index]->show();
     m_fields->addRow(label, AccBox[index]);
 }

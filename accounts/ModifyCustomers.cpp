@@ -3,6 +3,7 @@
 #include "accounts/CustomerRules.h"
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/NameList.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -39,6 +40,9 @@ protected:
         return !creditLimitKeyPasses(current, c);
     }
 };
+
+// The length region, sector and employee names run to.
+constexpr int kNameCharacters = 60;
 
 QVariant chosenId(const QComboBox *list)
 {
@@ -98,6 +102,9 @@ QComboBox *ModifyCustomers::makeList(const QString &name, const QString &sql)
 {
     auto *list = new QComboBox(L3Frame);
     list->setObjectName(name);
+    // Room for a region, sector or manager as long as they are named; a longer one is cut in
+    // the list and read whole in its tooltip, so one long name never widens the window.
+    ui::KeepNamesToWidth(list, kNameCharacters);
     if (!sql.isEmpty()) {
         db::Recordset rows = session().Kevraconn.query(sql);
         for (rows.moveFirst(); !rows.eof(); rows.moveNext())

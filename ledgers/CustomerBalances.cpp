@@ -3,6 +3,7 @@
 #include "common/session/Codes.h"
 #include "common/session/Session.h"
 #include "common/ui/MsgBox.h"
+#include "common/ui/NameList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,9 @@ QComboBox *dataCombo(QWidget *parent)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setEnabled(false);
+    // A sub type, sector, region or employee named at length is cut in the list, whole in its
+    // tooltip, rather than widening the window past the desktop.
+    ui::KeepNamesToWidth(c, 28);
     return c;
 }
 

@@ -156,9 +156,9 @@ void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
     for (const GridColumn &c : m_model->gridColumns()) {
         QString typical = ui::typicalValue(c.money, c.format);
         const bool text = !c.money && typical.isEmpty();
-        // Account and customer names run long; their column keeps room for one.
-        if (text && c.field.compare(QLatin1String("AccName"), Qt::CaseInsensitive) == 0)
-            typical = ui::TypicalName;
+        // Account and customer names run long; their column keeps room for one where the
+        // figures leave it (the widest text column takes the room left, and a name is cut
+        // rather than pushing an amount out of view).
         plans.push_back({c.widthTwips / kTwipsPerPixel, typical, text});
     }
     ui::sizeColumns(this, plans);

@@ -4,6 +4,7 @@
 #include "common/session/Session.h"
 #include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
+#include "common/ui/NameList.h"
 #include "ledgers/AccLedgersControls.h"
 #include "ledgers/DrillDown.h"
 #include "ledgers/DrillDownGrid.h"
@@ -61,6 +62,9 @@ void JobLedgers::buildControls()
     QLabel *banner = LedgerBanner(QStringLiteral("Job Ledgers"), this);
     JobList = new QComboBox(this);
     JobList->setObjectName(QStringLiteral("JobList"));
+    // A job's number and description run to 200 characters: the list keeps to the width of a
+    // long name and gives the rest in its tooltip.
+    ui::KeepNamesToWidth(JobList, 80);
     const char *captions[4] = {"Customer Name", "Job Incharge", "Estimated Cost of Job", "Value of Job"};
     auto *top = new QGridLayout;
     top->addWidget(new QLabel(QStringLiteral("Job No. & Description"), this), 0, 0);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -84,9 +85,10 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     ui::ChooseWholeRows(TranGrid);
     TranGrid->verticalHeader()->hide();
     TranGrid->setColumnCount(int(m_columns.size()));
-    // Dates and the cancelled mark are never cut; the widest text column (the description or
-    // the party) takes the room left.
-    std::vector<ui::ColumnPlan> plans;
+    // Dates, amounts and the cancelled mark are never cut. The texts (the party, the account, the
+    // description) share the room the figures leave, each up to its longest entry, so that a
+    // long name is cut rather than pushing the amount out of view.
+    std::vector<int> texts;
     for (int c = 0; c < int(m_columns.size()); ++c) {
         const FoundColumn &column = m_columns[size_t(c)];
         TranGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(column.caption));
@@ -103,11 +105,13 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
                 typical = ui::TypicalName;
             else if (column.caption.trimmed() == QLatin1String("Cheque No."))
                 typical = QString(20, QLatin1Char('0'));
+            if (column.alignment & Qt::AlignLeft)
+                texts.push_back(c);
             break;
         }
-        plans.push_back({column.widthTwips / 15, typical, column.format == FoundColumn::Format::Text});
+        ui::sizeColumn(TranGrid, c, column.widthTwips / 15, typical);
     }
-    ui::sizeColumns(TranGrid, plans);
+    ui::shareRoomAmongNames(TranGrid, texts, -1);
 
     const auto readOnly = [this] {
         auto *box = new QLineEdit(this);
@@ -144,8 +148,9 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     page->addWidget(new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this));
     page->addWidget(TranGrid, 1);
     page->addLayout(stamps);
-    // As wide as the columns need, within the smallest desktop.
-    resize(std::clamp(ui::widthToShowColumns(TranGrid) + 24, 1000, 1300), 560);
+    // As wide as the columns need, within the desktop.
+    const int desktop = screen() ? screen()->availableGeometry().width() - 24 : 1300;
+    resize(std::clamp(ui::widthToShowColumns(TranGrid) + 24, std::min(1000, desktop), desktop), 560);
 
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindVoucherDialog::ChooseFindColumn);
     connect(FindBttn, &QPushButton::clicked, this, &FindVoucherDialog::ApplyFindCriterion);

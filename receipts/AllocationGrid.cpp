@@ -38,13 +38,6 @@ void AllocationGrid::sizeColumns()
     updateGeometry();
 }
 
-QSize AllocationGrid::sizeHint() const
-{
-    QSize hint = EntryGrid::sizeHint();
-    hint.setWidth(std::max(hint.width(), ui::widthToShowColumns(this)));
-    return hint;
-}
-
 void AllocationGrid::PadGridRows(int capacity)
 {
     m_model->PadGridRows(capacity);

@@ -23,8 +23,6 @@ public:
     // Stores what an open cell editor holds (a save while a cell is being typed in); false when
     // the cell refused it, with its message.
     bool commitOpenEditor();
-    // Room for every column side by side, so the receipt screen opens wide enough to show them.
-    QSize sizeHint() const override;
 
 signals:
     void pendingInvoicesRequested(); // F4

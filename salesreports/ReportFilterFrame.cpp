@@ -6,6 +6,7 @@
 #include "common/ui/AccountPicker.h"
 #include "common/ui/LockedBox.h"
 #include "common/ui/MsgBox.h"
+#include "common/ui/NameList.h"
 #include "common/ui/Platform.h"
 #include "common/ui/DateBox.h"
 
@@ -47,6 +48,9 @@ QComboBox *MakeList(const QString &name, QWidget *parent)
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setEnabled(false);
     list->setMinimumWidth(200);
+    // A region, sector or employee named at length is cut in the list, whole in its tooltip,
+    // rather than widening the report past the desktop.
+    ui::KeepNamesToWidth(list, 28);
     return list;
 }
 

@@ -85,49 +85,42 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
     grid->setModel(model);
     ui::ChooseWholeRows(grid);
     grid->verticalHeader()->setDefaultSectionSize(18);
-    int nameColumn = -1, widestText = -1;
+    // Customer, bank and employee names run long; their columns share the room the figures leave, each
+    // up to its longest name, so that a long name is cut rather than pushing an amount out of
+    // view. The widest other text column takes what they leave.
+    std::vector<int> names;
+    int widestText = -1;
     for (int i = 0; i < int(model->columns().size()); ++i) {
         const GridColumn &c = model->columns()[size_t(i)];
         QString typical = c.money ? QString() : ui::typicalValue(false, c.format);
         const bool text = c.visible && !c.money && typical.isEmpty();
-        // Customer and employee names run long; their columns keep room for one, and take more
-        // of the room left, before the other text columns, for a longer name.
         const QString caption = c.caption.trimmed();
-        if (text && (caption == QLatin1String("Customer") || caption == QLatin1String("Customer Name")
-                     || c.field.compare(QLatin1String("EmpName"), Qt::CaseInsensitive) == 0)) {
-            typical = ui::TypicalName;
-            if (nameColumn < 0)
-                nameColumn = i;
-        }
-        ui::sizeColumn(grid, i, c.visible ? c.twips / 15 : 0, typical);
-        if (text && (widestText < 0 || c.twips > model->columns()[size_t(widestText)].twips))
+        const bool name = text && (caption == QLatin1String("Customer") || caption == QLatin1String("Customer Name")
+                                   || caption == QLatin1String("Cash / Bank")
+                                   || c.field.compare(QLatin1String("EmpName"), Qt::CaseInsensitive) == 0);
+        if (name)
+            names.push_back(i);
+        // A name starts from its caption's width and grows with the room the figures leave.
+        ui::sizeColumn(grid, i, c.visible && !name ? c.twips / 15 : 0, typical);
+        // (A centred code or number keeps its designed width.)
+        if (text && !name && (c.align & Qt::AlignLeft)
+            && (widestText < 0 || c.twips > model->columns()[size_t(widestText)].twips))
             widestText = i;
     }
     if (model->columns().size() > 2) {
-        if (nameColumn >= 0 && widestText != nameColumn)
-            ui::shareRoom(grid, nameColumn, widestText);
+        if (!names.empty())
+            ui::shareRoomAmongNames(grid, names, widestText);
         else if (widestText >= 0)
             ui::stretchColumn(grid, widestText);
     }
     for (int i = 0; i < int(model->columns().size()); ++i)
         grid->setColumnHidden(i, !model->columns()[size_t(i)].visible);
-    std::vector<int> otherNames;
-    for (int i = 0; i < int(model->columns().size()); ++i) {
-        const GridColumn &c = model->columns()[size_t(i)];
-        if (i != nameColumn && i != widestText && c.visible
-            && c.field.compare(QLatin1String("EmpName"), Qt::CaseInsensitive) == 0)
-            otherNames.push_back(i);
-    }
-    QObject::connect(model, &QAbstractItemModel::modelReset, grid, [grid, model, otherNames] {
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, [grid, model] {
         for (int i = 0; i < int(model->columns().size()); ++i) {
             const GridColumn &c = model->columns()[size_t(i)];
             if (c.money)
                 ui::sizeColumn(grid, i, c.twips / 15, ui::widestAmountUpTo(model->largestAmount(i), c.format));
         }
-        // A second name column is as wide as its names, so the room it does not need goes to the
-        // column that stretches.
-        for (int i : otherNames)
-            ui::sizeColumn(grid, i, std::max(model->columns()[size_t(i)].twips / 15, ui::widestCellText(grid, i)));
     });
     return grid;
 }

@@ -301,7 +301,8 @@ QWidget *Parent::openChild(const QString &screen)
     // Child screens place themselves at the top-left corner of the client area. A screen that
     // wants all the room there is (a report with many columns) takes the whole client area; one
     // that wants only the height (a long list of lines its width already shows) takes the whole
-    // height at the width it asks for.
+    // height at the width it asks for. Any other (a document: its grid's lines and its boxes)
+    // opens at the size it needs, within the client area.
     sub->move(0, 0);
     const QSizePolicy policy = widget->sizePolicy();
     const QSize room = m_mdi->viewport()->size();
@@ -309,6 +310,8 @@ QWidget *Parent::openChild(const QString &screen)
         sub->resize(room);
     else if (policy.verticalPolicy() & QSizePolicy::ExpandFlag)
         sub->resize(std::min(sub->sizeHint().width(), room.width()), room.height());
+    else if (!room.isEmpty()) // (the start screen opens before the client area is laid out)
+        sub->resize(sub->size().boundedTo(room));
     sub->show();
     m_mdi->setActiveSubWindow(sub);
     return widget;

@@ -1,5 +1,6 @@
 #include "common/ui/EntryGrid.h"
 
+#include "common/ui/GridColumns.h"
 #include "common/ui/MsgBox.h"
 
 #include <QClipboard>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace kevra::ui {
@@ -110,6 +112,18 @@ EntryGrid::EntryGrid(QWidget *parent) : QTableView(parent)
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+QSize EntryGrid::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    hint.setWidth(std::max(hint.width(), widthToShowColumns(this)));
+    const int rows = model() ? model()->rowCount() : 0;
+    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    const int lines = header + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
+                      + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    hint.setHeight(std::max(hint.height(), lines));
+    return hint;
 }
 
 QString EntryGrid::editorText(const QModelIndex &index) const

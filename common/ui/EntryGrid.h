@@ -55,6 +55,10 @@ public:
     // half destroyed.
     void abandonEdit();
 
+    // All the columns side by side and all the lines one under the other: a document screen
+    // opens at the size its grid needs, and its window bounds that by the room there is.
+    QSize sizeHint() const override;
+
 signals:
     void totalNeeded();
 

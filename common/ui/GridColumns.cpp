@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <algorithm>
+#include <map>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPointer>
 #include <QStyle>
 #include <QTableView>
 
@@ -104,8 +106,9 @@ int widestCellText(const QTableView *grid, int column)
 namespace {
 // Keeps some columns as wide as the room the other columns leave in the grid, and never narrower
 // than their floors. (The header's own Stretch mode squeezes a column to nothing, cutting every
-// value, when the others fill the grid.) A column with a cap (a name beside a description) is
-// served first, up to its cap; the others share what is left in proportion to their floors.
+// value, when the others fill the grid.) Columns with a cap (names beside a description) are
+// served first, sharing the room evenly up to their caps; the others share what is left in
+// proportion to their floors.
 struct Share {
     int column = -1;
     int floor = 0;
@@ -114,16 +117,35 @@ struct Share {
 
 class ColumnStretcher : public QObject {
 public:
-    ColumnStretcher(QTableView *grid, std::vector<Share> shares) : QObject(grid), m_grid(grid), m_shares(std::move(shares))
+    ColumnStretcher(QTableView *grid, std::vector<Share> shares)
+        : QObject(grid), m_grid(grid), m_header(grid->horizontalHeader()), m_viewport(grid->viewport()),
+          m_shares(std::move(shares))
     {
         grid->viewport()->installEventFilter(this);
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical) {
-            if (!m_fitting && !isShared(logical))
+            if (isShared(logical))
+                return;
+            // A column widened while fitting (a total under it that needs more room) is fitted
+            // again once this fit ends.
+            if (m_fitting)
+                m_again = true;
+            else
                 fit();
         });
         if (std::any_of(m_shares.begin(), m_shares.end(), [](const Share &s) { return s.cap > 0; }) && grid->model()) {
-            connect(grid->model(), &QAbstractItemModel::dataChanged, this, [this] { fit(); });
-            connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { fit(); });
+            // The widest name of each capped column is kept as rows change, measuring only the
+            // cells that changed: a list filled cell by cell is not measured again per cell.
+            connect(grid->model(), &QAbstractItemModel::dataChanged, this,
+                    [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                        measure(topLeft.row(), bottomRight.row());
+                        fit();
+                    });
+            connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] {
+                m_widest.clear();
+                measureAll();
+                fit();
+            });
+            measureAll();
         }
         fit();
     }
@@ -143,12 +165,45 @@ private:
     }
     // A capped column's cap grows to the widest name its rows hold (a short grid, as a voucher's
     // lines are), so that a name at the field's full length is whole where there is room.
-    int capFor(const Share &s) const { return std::max(s.cap, widestCellText(m_grid, s.column)); }
+    int capFor(const Share &s) const
+    {
+        const auto widest = m_widest.find(s.column);
+        return std::max(s.cap, widest == m_widest.end() ? 0 : widest->second);
+    }
+    void measureAll()
+    {
+        if (!m_header || !m_viewport)
+            return;
+        for (const Share &s : m_shares)
+            if (s.cap > 0)
+                m_widest[s.column] = widestCellText(m_grid, s.column);
+    }
+    void measure(int first, int last)
+    {
+        if (!m_header || !m_viewport)
+            return;
+        const QAbstractItemModel *model = m_grid->model();
+        for (const Share &s : m_shares)
+            if (s.cap > 0)
+                for (int r = std::max(0, first); r <= last && r < 2000; ++r)
+                    m_widest[s.column] = std::max(m_widest[s.column],
+                                                  cellTextWidth(m_grid, model->index(r, s.column).data().toString()));
+    }
     void fit()
     {
-        QHeaderView *header = m_grid->horizontalHeader();
-        if (m_fitting)
+        for (int round = 0; round < 3; ++round) {
+            m_again = false;
+            fitOnce();
+            if (!m_again)
+                return;
+        }
+    }
+    void fitOnce()
+    {
+        // A grid being taken down clears its model after its header and viewport are gone.
+        if (m_fitting || !m_header || !m_viewport)
             return;
+        QHeaderView *header = m_header;
         for (const Share &s : m_shares)
             if (s.column >= header->count())
                 return;
@@ -160,12 +215,40 @@ private:
         for (const Share &s : m_shares)
             (s.cap > 0 ? capped : floors) += s.floor;
         int room = std::max(0, m_grid->viewport()->width() - others);
+        // The capped columns (names) share the room the others leave evenly, each up to its
+        // cap; a name longer than its share is cut rather than pushing the figures out of view.
+        std::vector<int> widths;
+        std::vector<int> caps;
         for (const Share &s : m_shares)
             if (s.cap > 0) {
-                const int width = std::max(s.floor, std::min(capFor(s), room - floors - (capped - s.floor)));
-                header->resizeSection(s.column, width);
-                room -= width;
-                capped -= s.floor;
+                widths.push_back(s.floor);
+                caps.push_back(std::max(s.floor, capFor(s)));
+            }
+        int left = room - floors - capped;
+        while (left > 0) {
+            int open = 0;
+            for (size_t i = 0; i < widths.size(); ++i)
+                open += widths[i] < caps[i] ? 1 : 0;
+            if (open == 0)
+                break;
+            const int each = std::max(1, left / open);
+            for (size_t i = 0; i < widths.size() && left > 0; ++i) {
+                const int more = std::min({each, caps[i] - widths[i], left});
+                if (more > 0) {
+                    widths[i] += more;
+                    left -= more;
+                }
+            }
+        }
+        // Where no column takes the rest, the first name does: the grid leaves no strip unused.
+        const bool nothingTakesRest = std::all_of(m_shares.begin(), m_shares.end(), [](const Share &s) { return s.cap > 0; });
+        if (nothingTakesRest && !widths.empty())
+            widths.front() += std::max(0, left);
+        size_t next = 0;
+        for (const Share &s : m_shares)
+            if (s.cap > 0) {
+                header->resizeSection(s.column, widths[next]);
+                room -= widths[next++];
             }
         // What is left beyond the floors goes to the columns by their floors; the last takes the
         // pixels rounding leaves, so together they fill the grid exactly.
@@ -188,8 +271,12 @@ private:
     }
 
     QTableView *m_grid;
+    QPointer<QHeaderView> m_header;
+    QPointer<QWidget> m_viewport;
     std::vector<Share> m_shares;
+    std::map<int, int> m_widest; // capped column -> the width its widest name needs
     bool m_fitting = false;
+    bool m_again = false;
 };
 } // namespace
 
@@ -211,6 +298,21 @@ void shareRoomLeft(QTableView *grid, const std::vector<int> &columns)
         new ColumnStretcher(grid, std::move(shares));
 }
 
+void shareRoomAmongNames(QTableView *grid, const std::vector<int> &names, int column)
+{
+    const int columns = grid->model() ? grid->model()->columnCount() : 0;
+    std::vector<Share> shares;
+    for (int c : names)
+        if (c >= 0 && c < columns && c != column) {
+            const int floor = std::max(grid->columnWidth(c), captionWidth(grid, c));
+            shares.push_back({c, floor, floor});
+        }
+    if (column >= 0 && column < columns)
+        shares.push_back({column, std::max(grid->columnWidth(column), captionWidth(grid, column)), 0});
+    if (!shares.empty())
+        new ColumnStretcher(grid, std::move(shares));
+}
+
 void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
 {
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount() || nameColumn < 0
@@ -224,12 +326,15 @@ void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
 
 void keepRoomForNames(QListWidget *list)
 {
-    const QFontMetrics fm = list->fontMetrics();
-    const int typical = fm.horizontalAdvance(TypicalName);
-    int widest = typical;
+    // A longer name is cut in the list and read whole in its tooltip (and in the box beside the
+    // list that shows the chosen one): a list as wide as its longest name squeezes the boxes
+    // beside it to a few characters.
+    const int typical = list->fontMetrics().horizontalAdvance(TypicalName);
     for (int i = 0; i < list->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(list->item(i)->text()));
-    list->setMinimumWidth(std::min(widest, 2 * typical)
+        if (QListWidgetItem *item = list->item(i); item->toolTip() != item->text())
+            item->setToolTip(item->text());
+    list->setTextElideMode(Qt::ElideRight);
+    list->setMinimumWidth(typical
                           + 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1)
                           + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }

@@ -57,8 +57,13 @@ void shareRoomLeft(QTableView *grid, const std::vector<int> &columns);
 // Like stretchColumn, but the room left goes first to a name column (kept at least at its
 // present width), up to the width of a long name, and the stretching column takes the rest.
 void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels = 0);
-// Keeps a list of names wide enough for the names it holds, beside a scroll bar: at least a
-// name as long as real ones run, and at most twice that (a longer name is cut).
+// Lets name columns share the width the others leave evenly, each from its present width up to
+// its widest name, and the text column `column` (a description; -1 for none) take what they
+// leave; with none, the first name takes it. A name longer than its share is cut, so that no
+// figure is pushed out of view by it.
+void shareRoomAmongNames(QTableView *grid, const std::vector<int> &names, int column);
+// Keeps a list of names wide enough for a name as long as real ones run, beside a scroll bar; a
+// longer name is cut with "..." and read whole in its tooltip.
 void keepRoomForNames(QListWidget *list);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);

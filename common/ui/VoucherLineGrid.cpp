@@ -27,11 +27,22 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
     }
     // The typed description gives way first, so the amounts stay in view on a voucher screen
     // (its editor scrolls a longer text); room to spare shows a long account name whole.
+    m_desc = desc;
     if (desc >= 0 && name >= 0)
         shareRoom(this, name, desc, 0);
     else if (desc >= 0)
         stretchColumn(this, desc, 0);
     connect(model, &VoucherLineModel::amountEdited, this, &VoucherLineGrid::totalNeeded);
+}
+
+QSize VoucherLineGrid::sizeHint() const
+{
+    // The screen opens with room for a description as long as a name beside the columns' own
+    // widths; the description takes what the window gives beyond that.
+    QSize hint = EntryGrid::sizeHint();
+    if (m_desc >= 0 && !isColumnHidden(m_desc))
+        hint.rwidth() += std::max(0, cellTextWidth(this, TypicalName) - columnWidth(m_desc));
+    return hint;
 }
 
 void VoucherLineGrid::PadGridRows(int capacity)

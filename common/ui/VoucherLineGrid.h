@@ -36,6 +36,8 @@ public:
 
     // Pads the rows to the capacity and makes the first row current.
     void PadGridRows(int capacity);
+    // Room for every column and line, and for a description as long as a name.
+    QSize sizeHint() const override;
     // moveToNextCell (Enter), leaveGrid (Tab), deleteSelectedRows, isEditing and the
     // totalNeeded signal come from EntryGrid.
 
@@ -54,6 +56,7 @@ protected:
 
 private:
     VoucherLineModel *m_model = nullptr;
+    int m_desc = -1; // the description column, which takes the room left
 };
 
 } // namespace kevra::ui

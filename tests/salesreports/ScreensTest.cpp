@@ -344,12 +344,16 @@ TEST_F(Screens, EveryTotalBoxShowsTheLargestTotalWholeAndNoneCoversAnother)
     auto check = [&](QWidget *screen) {
         for (TotalsStrip *strip : screen->findChildren<TotalsStrip *>()) {
             SCOPED_TRACE(strip->objectName().toStdString());
+            // Every total at its largest first: a column widened for one moves the columns
+            // that share the room left, and the boxes with them.
+            for (QLineEdit *box : strip->findChildren<QLineEdit *>())
+                if (box->isVisible())
+                    box->setText(largest);
             std::vector<QRect> shown;
             for (QLineEdit *box : strip->findChildren<QLineEdit *>()) {
                 if (!box->isVisible())
                     continue;
                 SCOPED_TRACE(box->objectName().toStdString());
-                box->setText(largest);
                 const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
                 EXPECT_GE(room, box->fontMetrics().horizontalAdvance(largest));
                 for (const QRect &other : shown)

@@ -2,16 +2,22 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QToolButton>
@@ -60,6 +66,50 @@ struct CutCell {
     QString text;
     int needed;
 };
+
+// An amount as a grid shows one: digits with their separators, in brackets or with a minus for
+// a negative one, and with its side for a balance.
+bool looksLikeAmount(const QString &text)
+{
+    static const QRegularExpression amount(QStringLiteral(R"(^\(?-?[\d,]*\d(\.\d+)?\)?( (Dr|Cr))?$)"));
+    return amount.match(text.trimmed()).hasMatch();
+}
+
+// Every amount column of a grid is in view as the window opens, without a sideways scroll: a
+// figure hidden behind a long name is a figure the user does not see. (Name columns give up
+// their room first.)
+void checkAmountsInView(QTableView *grid, int first, int last, QStringList &faults)
+{
+    QAbstractItemModel *model = grid->model();
+    QHeaderView *header = grid->horizontalHeader();
+    const int room = grid->viewport()->width();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0)
+            continue;
+        bool amounts = false;
+        for (int r = first; r <= last && !amounts; ++r) {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            amounts = !text.isEmpty() && looksLikeAmount(text) && text.contains(QLatin1Char('.'))
+                      && (columnAlignment(model, r, c) & Qt::AlignRight);
+        }
+        if (!amounts)
+            continue;
+        // Where the column stands with the grid scrolled to its left edge, as it opens: after the
+        // columns shown before it.
+        int left = 0;
+        for (int v = 0; v < header->visualIndex(c); ++v)
+            if (const int before = header->logicalIndex(v); !grid->isColumnHidden(before))
+                left += grid->columnWidth(before);
+        const int right = left + grid->columnWidth(c);
+        if (right > room)
+            faults << QStringLiteral("%1: the amount column \"%2\" (x %3-%4) is out of view, the grid shows %5 px")
+                          .arg(nameOf(grid), model->headerData(c, Qt::Horizontal).toString().trimmed())
+                          .arg(left)
+                          .arg(right)
+                          .arg(room);
+    }
+}
 
 void checkGrid(QTableView *grid, QStringList &faults)
 {
@@ -128,9 +178,17 @@ void checkGrid(QTableView *grid, QStringList &faults)
     for (int c = 0; c < columns; ++c)
         if (shown(c) && !(columnAlignment(model, first, c) & (Qt::AlignRight | Qt::AlignHCenter)))
             spare += std::max(0, grid->columnWidth(c) - need[size_t(c)]);
+    // Where every column is in view and no room is left unused, a name gives up its room to the
+    // figures beside it: a shortened name is read whole in the other windows, a hidden amount is
+    // not read at all.
+    int shownWidth = 0;
+    for (int c = 0; c < columns; ++c)
+        if (!grid->isColumnHidden(c))
+            shownWidth += grid->columnWidth(c);
+    const bool allInView = shownWidth <= grid->viewport()->width();
     for (const CutCell &cut : cuts) {
         const int width = grid->columnWidth(cut.column);
-        if (cut.text.size() > kWholeTextLength && cut.needed - width > spare)
+        if ((cut.text.size() > kWholeTextLength || allInView) && cut.needed - width > spare)
             continue;
         faults << QStringLiteral("%1: row %2 \"%3\" (under \"%4\") needs %5 px, column has %6%7")
                       .arg(nameOf(grid))
@@ -142,6 +200,7 @@ void checkGrid(QTableView *grid, QStringList &faults)
                                ? QStringLiteral(" while the grid leaves %1 px unused").arg(spare)
                                : QString());
     }
+    checkAmountsInView(grid, first, last, faults);
 }
 
 // The rows in view of a list: each text whole within the list.
@@ -196,6 +255,75 @@ void checkLockedBox(QLineEdit *box, QStringList &faults)
                       .arg(needed)
                       .arg(room)
                       .arg(fromStart ? QString() : QStringLiteral(", shown from its end"));
+}
+
+// However narrow a box is drawn, it shows the first few characters of its text: a box of a
+// dozen pixels reads "Crescent C" for a street and cannot be read at all.
+constexpr int kFewCharacters = 16;
+
+QString tooNarrow(const QWidget *box, const QFontMetrics &fm, const QString &text, int room)
+{
+    const int needed = fm.horizontalAdvance(text.left(kFewCharacters));
+    if (needed <= room)
+        return QString();
+    return QStringLiteral("%1: \"%2\" has %3 px, not even the %4 px of its first %5 characters")
+        .arg(nameOf(box), text)
+        .arg(room)
+        .arg(needed)
+        .arg(std::min(int(text.size()), kFewCharacters));
+}
+
+void checkBoxWidth(QLineEdit *box, QStringList &faults)
+{
+    const QString text = box->displayText();
+    if (text.isEmpty())
+        return;
+    if (const QString fault = tooNarrow(box, box->fontMetrics(), text, textRoomOf(box)); !fault.isEmpty())
+        faults << fault;
+}
+
+void checkListBoxWidth(QComboBox *list, QStringList &faults)
+{
+    const QString text = list->currentText();
+    if (text.isEmpty() || list->isEditable())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    if (const QString fault = tooNarrow(list, list->fontMetrics(), text, room.width()); !fault.isEmpty())
+        faults << fault;
+}
+
+// No window is larger than the room it opens in: the work area of the screen, or for a child
+// window the main window's client area. Nor does it need more than that: a window that cannot
+// be shrunk to the room keeps its edges, and its buttons, off the screen.
+void checkWindowSize(QWidget *window, QStringList &faults)
+{
+    QSize room;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window); sub && sub->mdiArea())
+        room = sub->mdiArea()->viewport()->size();
+    else if (window->isWindow() && window->screen())
+        room = window->screen()->availableGeometry().size();
+    else
+        return;
+    const QSize size = window->frameGeometry().size();
+    if (size.width() > room.width() || size.height() > room.height())
+        faults << QStringLiteral("%1: the window is %2x%3, the room it opens in %4x%5")
+                      .arg(nameOf(window))
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(room.width())
+                      .arg(room.height());
+    // The frame adds to the least the contents need.
+    const QSize frame = size - window->size();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + frame;
+    if (least.width() > room.width() || least.height() > room.height())
+        faults << QStringLiteral("%1: the window cannot be made smaller than %2x%3, the room it opens in is %4x%5")
+                      .arg(nameOf(window))
+                      .arg(least.width())
+                      .arg(least.height())
+                      .arg(room.width())
+                      .arg(room.height());
 }
 
 // Where a widget shows within its window: its rectangle, clipped by every widget around it.
@@ -336,6 +464,10 @@ void checkLabel(QLabel *label, QStringList &faults)
 QStringList readabilityFaults(QWidget *window)
 {
     QStringList faults;
+    checkWindowSize(window, faults);
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        if (list->isVisibleTo(window))
+            checkListBoxWidth(list, faults);
     for (QTableView *grid : window->findChildren<QTableView *>())
         if (grid->isVisibleTo(window))
             checkGrid(grid, faults);
@@ -352,6 +484,7 @@ QStringList readabilityFaults(QWidget *window)
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         if (box->isVisibleTo(window) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget())) {
             checkLockedBox(box, faults);
+            checkBoxWidth(box, faults);
             boxes << box;
         }
     for (QTableView *grid : window->findChildren<QTableView *>())

@@ -1,5 +1,8 @@
 // What a user on the smallest supported desktop (1366x768) must be able to read in a window:
-// grid captions and the texts of every row in view are whole (not cut or shortened with "..."),
+// the window is no larger than the room it opens in (the work area, or the main window's client
+// area for a child window) and can be made that small; every box and list box shows at least the
+// first few characters of its text; every amount column of a grid is in view as it opens; grid
+// captions and the texts of every row in view are whole (not cut or shortened with "..."),
 // and so are the items in view of lists; button captions fit their buttons and labels show all
 // their text; a box the user cannot type into shows its text whole, or at least from its start;
 // each totals box under a grid is whole while its column is, and where the grid scrolls sideways

@@ -14,11 +14,27 @@ const QString Customer40 = QStringLiteral("Northern Textile Mills (Private) Limi
 const QString LongCustomerName = QStringLiteral("Atlantic Cotton Spinning, Weaving and Finishing Mills (Private) Limited");
 const QString BankName = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch 0042");
 const QString ExpenseName = QStringLiteral("Freight, Carriage and Handling Charges on Export Shipments to Europe Ltd");
-const QString EmployeeName = QStringLiteral("Alexander Montgomery Wellington-Smyth Jr");
+const QString EmployeeName = QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North");
+const QString RegionName = QStringLiteral("Northern Punjab, Potohar Plateau & Azad Kashmir Territories.");
+const QString SubRegionName = QStringLiteral("Rawalpindi Cantonment, Chaklala Scheme III & Westridge Areas");
+const QString SectorName = QStringLiteral("Textile Spinning, Weaving, Dyeing, Printing, Garment Exports");
+const QString SubTypeName = QStringLiteral("Trade Debtors: Local Textile Mills, Exporters & Distributors");
+const QString BankSubTypeName = QStringLiteral("Current Accounts with Scheduled Banks & Islamic Windows (PK)");
+const QString JobDescription = QStringLiteral(
+    "Supply, installation, testing and commissioning of complete dyeing and finishing range for knitted fabrics, "
+    "with effluent treatment plant, boiler house, steam lines & two years of on-site maintenance.");
+const QString Address = QStringLiteral(
+    "Plot No. 42-B, Sector 15, Korangi Industrial Area, Near Korangi Crossing and Opposite Pakistan Refinery "
+    "Gate No. 3, Behind the Central Warehouse of the Export Processing Zone Authority, Landhi Township, Karachi "
+    "East, Sindh 74900, Pakistan (Postal Box 123)");
 
 namespace {
 
 constexpr qint64 Cash = 10001001;
+constexpr qint64 Region = 2; // of the regions, sub regions and sectors, after the shipped "General"
+constexpr qint64 Sector = 2;
+// The largest credit limit its box takes (14 characters): 99,999,999,999.99.
+constexpr qint64 CreditLimit = 9999999999999;
 constexpr qint64 Sales = 40001001;
 constexpr int Year = 1;
 const QString Narration = QStringLiteral(
@@ -153,19 +169,29 @@ private:
 void fillStressBook(db::Connection &conn)
 {
     db::Transaction tx(conn);
-    conn.exec(QStringLiteral("UPDATE businessinfo SET name = ?"), {CompanyName});
+    conn.exec(QStringLiteral("UPDATE businessinfo SET name = ?, address = ?"), {CompanyName, Address});
     conn.insert(QStringLiteral("Employees"), {"EmpID", "EmpName", "FatherName", "Address", "Designation"},
-                {Employee, EmployeeName, EmployeeName, Narration, QStringLiteral("Regional Sales Manager")});
-    conn.insert(QStringLiteral("AccLevel2"), {"Level2ID", "L2AccName", "TypeID"}, {11001, QStringLiteral("Banks"), 110});
+                {Employee, EmployeeName, EmployeeName, Address, QStringLiteral("Regional Sales Manager")});
+    // The lists a customer picks from, each with a name at its length beside the shipped "General".
+    conn.insert(QStringLiteral("Regions1"), {"Region1ID", "Region1Name"}, {Region, RegionName});
+    conn.insert(QStringLiteral("Regions2"), {"Region2ID", "Region2Name", "Region1ID"}, {Region, SubRegionName, Region});
+    conn.insert(QStringLiteral("bizsectors"), {"SectorID", "SectorName"}, {Sector, SectorName});
+    conn.exec(QStringLiteral("UPDATE AccLevel2 SET L2AccName = ? WHERE Level2ID = 12001"), {SubTypeName});
+    conn.insert(QStringLiteral("AccLevel2"), {"Level2ID", "L2AccName", "TypeID"}, {11001, BankSubTypeName, 110});
     conn.insert(QStringLiteral("AccLevel3"),
-                {"AccCode", "AccName", "Level1ID", "Level2ID", "Branch", "AccountTitle", "AccountNo"},
-                {Bank, BankName, 110, 11001, BankName, CompanyName, QStringLiteral("0042-0987654321-01")});
+                {"AccCode", "AccName", "Level1ID", "Level2ID", "Contact", "Address", "Branch", "AccountTitle",
+                 "AccountNo", "EMail", "CreditTerms", "Remarks"},
+                {Bank, BankName, 110, 11001, EmployeeName, Address, BankName, CompanyName,
+                 QStringLiteral("0042-0987654321-01"), QStringLiteral("corporate.banking.relationship.desk@northernbank.com.pk"),
+                 BankName, Narration});
     conn.insert(QStringLiteral("AccLevel3"), {"AccCode", "AccName", "Level1ID", "Level2ID"},
                 {Expense, ExpenseName, 600, 60001});
     for (int i = 0; i < Customers; ++i)
         conn.insert(QStringLiteral("AccLevel3"),
-                    {"AccCode", "AccName", "Level1ID", "Level2ID", "Contact", "Address", "EmpID"},
-                    {customerCode(i), customerName(i), 120, 12001, EmployeeName, Narration, Employee});
+                    {"AccCode", "AccName", "Level1ID", "Level2ID", "Contact", "Address", "EmpID", "Region1ID",
+                     "Region2ID", "SectorID", "CreditLimit", "Remarks"},
+                    {customerCode(i), customerName(i), 120, 12001, EmployeeName, Address, Employee, Region, Region,
+                     Sector, CreditLimit, Narration});
 
     Writer w(conn);
     // One invoice per customer over 90 days; the named ones at the ceiling, the rest below it.
@@ -204,8 +230,8 @@ void fillStressBook(db::Connection &conn)
                 {"JobNo", "JobDate", "JobDesc", "OrderRefDate", "ExpDeliveryDate", "CustomerCode", "CustomerName",
                  "Address", "Telephone", "Contact", "EstimatedCost", "ValueofWork", "InchargeID", "CompletionDate",
                  "Status", "DeliveryRefDate", "Remarks"},
-                {1, day(FirstDay), Narration, Narration.left(40), day(FirstDay.addDays(60)), customerCode(0),
-                 Customer40, Narration, QStringLiteral("+92-300-0000000-1234"), EmployeeName,
+                {1, day(FirstDay), JobDescription, Narration.left(40), day(FirstDay.addDays(60)), customerCode(0),
+                 Customer40, Address, QStringLiteral("+92-300-0000000-1234"), EmployeeName,
                  QStringLiteral("999,999,999,999.99"), QStringLiteral("999,999,999,999.99"), Employee,
                  day(FirstDay.addDays(90)), 0, Narration.left(40), Narration});
     tx.commit();

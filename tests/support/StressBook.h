@@ -1,6 +1,8 @@
 // StressBook: the book that windows and print-outs are tried on as a busy business fills them.
 // Names run to the lengths real ones reach (40 characters, the aim every name column keeps room
-// for, and some past 70), amounts sit at the ceiling a single document may hold, totals and
+// for; 70 for the employee, the bank and the accounts; 60 for the region, sub region, sector and
+// sub types a customer is filed under), a job's description runs to 200 characters and the
+// addresses to their full 255, amounts sit at the ceiling a single document may hold, totals and
 // balances of many documents go past it, some balances are negative, lists run to hundreds of
 // rows, documents run to 45 lines, and a cancelled document sits among the rest. It is written
 // straight into a fresh database as the stores write their rows, in one transaction, and takes
@@ -40,7 +42,7 @@ extern const QString BankName;
 inline constexpr qint64 Expense = 60001003;
 extern const QString ExpenseName;
 
-// The account manager of every customer and the employee of the documents (40 characters).
+// The account manager of every customer and the employee of the documents (70 characters).
 inline constexpr qint64 Employee = 1;
 extern const QString EmployeeName;
 

@@ -83,3 +83,50 @@ TEST(GridColumns, ALongNameTakesTheRoomTheDescriptionLeaves)
 }
 
 } // namespace
+
+namespace {
+
+// A report of customers and their employees: the two names share the room the amounts leave,
+// each up to its longest name; a name longer than its share is cut, never an amount pushed out
+// of view; where there is room the names read whole and the customer takes what is left.
+TEST(GridColumns, NamesShareTheRoomTheAmountsLeave)
+{
+    const QString customer = QStringLiteral("Atlantic Cotton Spinning, Weaving and Finishing Mills (Private) Limited");
+    const QString employee = QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North");
+    const QString amount = QStringLiteral("(999,999,999,999.99)");
+    QStandardItemModel model(1, 6);
+    model.setHorizontalHeaderLabels({"Customer", "Employee", "Total Sales", "Received", "Realized", "Balance"});
+    model.setItem(0, 0, new QStandardItem(customer));
+    model.setItem(0, 1, new QStandardItem(employee));
+    for (int c = 2; c < 6; ++c)
+        model.setItem(0, c, new QStandardItem(amount));
+    QTableView grid;
+    grid.setModel(&model);
+    sizeColumns(&grid, {{170, {}}, {120, {}}, {80, amount}, {80, amount}, {80, amount}, {80, amount}});
+    shareRoomAmongNames(&grid, {0, 1}, -1);
+    grid.show();
+
+    struct Case {
+        int width;
+        bool namesWhole;
+    };
+    for (const Case &c : {Case{1800, true}, Case{900, false}}) {
+        SCOPED_TRACE(c.width);
+        grid.resize(c.width, 200);
+        QApplication::processEvents();
+        const int view = grid.viewport()->width();
+        const QHeaderView *header = grid.horizontalHeader();
+        for (int column = 2; column < 6; ++column)
+            EXPECT_LE(header->sectionPosition(column) + grid.columnWidth(column), view) << "amount " << column;
+        EXPECT_EQ(cellTextWidth(&grid, customer) <= grid.columnWidth(0), c.namesWhole);
+        EXPECT_EQ(cellTextWidth(&grid, employee) <= grid.columnWidth(1), c.namesWhole);
+        EXPECT_GE(grid.columnWidth(0), 170); // never less than its own width
+        EXPECT_GE(grid.columnWidth(1), 120);
+        if (!c.namesWhole) { // both cut: the room is shared evenly
+            EXPECT_NEAR(grid.columnWidth(0) - 170, grid.columnWidth(1) - 120, 2);
+        }
+        EXPECT_EQ(header->length(), view); // no strip left unused
+    }
+}
+
+} // namespace
