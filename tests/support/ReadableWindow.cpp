@@ -198,6 +198,18 @@ void checkLockedBox(QLineEdit *box, QStringList &faults)
                       .arg(fromStart ? QString() : QStringLiteral(", shown from its end"));
 }
 
+// A box the user is not in shows its text from the start: a name, an address or a description
+// read from its cut end reads as another. The box the user stands in shows where the user is.
+void checkShownFromEnd(QLineEdit *box, QStringList &faults)
+{
+    if (box->hasFocus() && !box->isReadOnly())
+        return;
+    const QString text = box->displayText();
+    if (text.isEmpty() || box->fontMetrics().horizontalAdvance(text) <= textRoom(box) || showsTextFromStart(box))
+        return;
+    faults << QStringLiteral("%1: \"%2\" is shown from its end").arg(nameOf(box), text);
+}
+
 // Where a widget shows within its window: its rectangle, clipped by every widget around it.
 QRect shownRect(const QWidget *w, const QWidget *window)
 {
@@ -352,6 +364,8 @@ QStringList readabilityFaults(QWidget *window)
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         if (box->isVisibleTo(window) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget())) {
             checkLockedBox(box, faults);
+            if (!box->isReadOnly() && box->isEnabled())
+                checkShownFromEnd(box, faults);
             boxes << box;
         }
     for (QTableView *grid : window->findChildren<QTableView *>())
@@ -370,6 +384,15 @@ int textRoomOf(const QLineEdit *box)
     const QMargins margins = box->textMargins();
     // QLineEdit keeps 2 pixels clear on either side of its text.
     return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+QStringList boxesShowingTheirEnd(QWidget *window)
+{
+    QStringList faults;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->isVisibleTo(window) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            checkShownFromEnd(box, faults);
+    return faults;
 }
 
 bool showsTextFromStart(QLineEdit *box)
