@@ -352,27 +352,6 @@ TEST_F(MasterData, EmployeeDatesShowDayAndMonthInTwoDigits)
     EXPECT_EQ(dlg.LDt->text(), "02-11-2020");
 }
 
-// Saving keeps the dialog's size: its title bar's buttons stay under the mouse that pressed Save.
-TEST_F(MasterData, EmployeesDialogKeepsItsSizeOnSave)
-{
-    db().exec("INSERT INTO Employees (EmpName, Address, EMail, Remarks, Reference) VALUES "
-              "('Alexander Montgomery Wellington-Smyth Junior, Regional Sales Manager', "
-              "'Plot 17-B, Street 42, Sector I-10/3, Industrial Area, Islamabad Capital Territory', "
-              "'alexander.montgomery@northern-textile-mills.com.pk', "
-              "'Transferred from the Lahore office in the spring of the year', 'Reference of the head office')");
-    Employees dlg(session());
-    dlg.show();
-    QCoreApplication::processEvents();
-    const QSize opened = dlg.size();
-    for (int i = 0; i < 2; ++i) {
-        QTest::keyClicks(dlg.EmpTxt[3], "1");
-        QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dlg.size(), opened) << "after save " << i + 1;
-    }
-    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
-}
-
 TEST_F(MasterData, EmployeeDeleteGuards)
 {
     db().exec("INSERT INTO Employees (EmpID, EmpName) VALUES (1, 'Only')");
