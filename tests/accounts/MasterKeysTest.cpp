@@ -2,6 +2,7 @@
 // focused button presses it, as Space does; Esc closes a dialog with nothing unsaved, and asks
 // first while a change or a new row would be lost.
 #include "accounts/AccountsTestData.h"
+#include "accounts/DialogMaker.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/Employees.h"
 #include "accounts/Jobs.h"
@@ -28,14 +29,6 @@ using namespace kevra::accounts;
 using namespace kevra::test;
 
 namespace {
-
-using Make = std::function<std::unique_ptr<QDialog>(Session &)>;
-
-template <class Dialog>
-Make make()
-{
-    return [](Session &s) -> std::unique_ptr<QDialog> { return std::make_unique<Dialog>(s); };
-}
 
 struct Dialog {
     const char *name;
