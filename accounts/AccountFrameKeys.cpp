@@ -21,6 +21,8 @@ bool accountFrameKey(const QKeyEvent *event, const QWidget *frame, const QWidget
         return true;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (actions.pending && !actions.pending())
+            return false;
         actions.cancel();
         return true;
     }

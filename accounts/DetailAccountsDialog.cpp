@@ -464,7 +464,7 @@ void DetailAccountsDialog::PrintBttn_Click(int index)
 bool DetailAccountsDialog::previewKey(QKeyEvent *event)
 {
     return accountFrameKey(event, L3Frame, AddBttn3,
-                           {[this] { AddBttn3_Click(); }, [this] { SaveBttn3_Click(); }, [this] { CancelBttn3_Click(); }});
+                           {[this] { AddBttn3_Click(); }, [this] { SaveBttn3_Click(); }, [this] { CancelBttn3_Click(); }, [this] { return holdsUnsavedWork(); }});
 }
 
 void DetailAccountsDialog::done(int result)

@@ -42,7 +42,7 @@ QDateEdit *makeDate(const QString &name, QWidget *parent)
     auto *d = new ui::DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("d-M-yyyy"));
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     return d;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "accounts/MasterDialog.h"
 
 #include "common/db/DbError.h"
+#include "common/ui/BoundForm.h"
 #include "common/ui/MsgBox.h"
 
 #include <QFont>
@@ -105,11 +106,20 @@ bool MasterDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool MasterDialog::holdsUnsavedWork() const
+{
+    const QList<ui::BoundForm *> forms = findChildren<ui::BoundForm *>();
+    return std::any_of(forms.begin(), forms.end(), [](const ui::BoundForm *f) { return f->isNew() || f->isChanged(); });
+}
+
 void MasterDialog::keyPressEvent(QKeyEvent *event)
 {
-    // The dialogs close by their window's close button only.
-    if (event->key() == Qt::Key_Escape) {
+    // Esc closes the dialog as its close box does, which drops a change or a new row not saved:
+    // with one on the screen it asks first.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (!holdsUnsavedWork() || confirm(kCloseWithoutSaving, windowTitle()))
+            close();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,7 +1,8 @@
 // MasterDialog: the frame shared by the modal master-data dialogs of this subsystem (chart of
 // accounts, account search, regions, sectors, employees, and the customer, bank and job screens
-// after them). Its buttons are never "default" (Enter in a box does not press Add or Save), Esc
-// does not close it, a refusal is shown with the information icon and moves the focus to the
+// after them). Its buttons are never "default" (Enter in a box does not press Add or Save; Enter
+// on a focused button presses it, as everywhere), Esc closes it (asking first while a change or a
+// new row is unsaved), a refusal is shown with the information icon and moves the focus to the
 // control it names, and a dialog that answers keys at window level sees every key before its
 // controls do (previewKey).
 #pragma once
@@ -50,6 +51,9 @@ protected:
     void enableKeyPreview();
     // Return true to consume the key before the control that has the focus sees it.
     virtual bool previewKey(QKeyEvent *event);
+    // Whether closing now would drop something the user typed: a change to the row shown or a
+    // new row, not saved.
+    virtual bool holdsUnsavedWork() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

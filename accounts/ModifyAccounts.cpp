@@ -466,7 +466,7 @@ bool ModifyAccounts::previewKey(QKeyEvent *event)
 {
     return accountFrameKey(event, L3Frame, AddBttn3,
                            {[this] { AddBttn3_Click(); }, [this] { SaveBttn3_Click(); },
-                            [this] { CancelBttn3_Click(); }});
+                            [this] { CancelBttn3_Click(); }, [this] { return holdsUnsavedWork(); }});
 }
 
 void ModifyAccounts::done(int result)

@@ -21,6 +21,8 @@ using Check = std::optional<Refusal>;
 inline const QString kCannotSave = QStringLiteral("Cannot Save");
 inline const QString kCannotDelete = QStringLiteral("Cannot Delete");
 inline const QString kDeleteConfirmation = QStringLiteral("Delete Confirmation");
+// Asked when Esc would close a dialog holding a change or a new row not saved.
+inline const QString kCloseWithoutSaving = QStringLiteral("Close without saving the changes?");
 inline const QString kClickAddFirst = QStringLiteral("Click on Add Button before adding record.");
 
 } // namespace kevra::accounts

@@ -2,6 +2,7 @@
 
 #include "common/ui/GridColumns.h"
 
+#include "common/text/DateFormat.h"
 #include "common/session/Session.h"
 #include "common/session/YearDates.h"
 #include "common/ui/LockedBox.h"
@@ -259,9 +260,9 @@ void FindVoucherDialog::showCurrentRow()
     const auto text = [&](const char *column) { return valid ? m_rows.valueAt(r, column).toString() : QString(); };
     TranNo->setText(text("TranNo"));
     AddedBy->setText(text("AddedBy"));
-    AddedOn->setText(text("TimeAdded"));
+    AddedOn->setText(valid ? kevra::text::MomentText(m_rows.valueAt(r, "TimeAdded")) : QString());
     EditedBy->setText(text("EditedBy"));
-    EditedOn->setText(text("TimeEdited"));
+    EditedOn->setText(valid ? kevra::text::MomentText(m_rows.valueAt(r, "TimeEdited")) : QString());
 }
 
 void FindVoucherDialog::OpenFoundVoucher()

@@ -39,7 +39,8 @@ std::vector<SaleLine> saleLinesFrom(const db::Recordset &rows)
 
 QString PartyBalance::text() const
 {
-    if (!hasPostings)
+    // A settled account owes nothing either way: no side beside its zero.
+    if (!hasPostings || dif.cents() == 0)
         return QStringLiteral("0.00");
     return dif.abs().toString() + (dif.cents() > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
 }

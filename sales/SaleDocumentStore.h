@@ -55,7 +55,8 @@ struct AgingRow {
 struct PartyBalance {
     bool hasPostings = false;
     Money dif;
-    // "1250.50 Dr" when debits exceed credits, else "1250.50 Cr"; "0.00" without postings.
+    // "1250.50 Dr" when debits exceed credits, "1250.50 Cr" when credits do; "0.00" when they are
+    // equal or there are no postings.
     QString text() const;
 };
 

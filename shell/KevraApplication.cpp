@@ -2,6 +2,7 @@
 
 #include "common/db/DbError.h"
 #include "common/ui/MsgBox.h"
+#include "common/ui/WidgetRules.h"
 
 namespace kevra {
 
@@ -13,6 +14,11 @@ bool deliverReportingDbErrors(const std::function<bool()> &deliver)
         ui::MsgInfo(e.message(), QStringLiteral("Kevrabooks"), QApplication::activeWindow());
         return false;
     }
+}
+
+KevraApplication::KevraApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    ui::InstallWidgetRules(*this);
 }
 
 bool KevraApplication::notify(QObject *receiver, QEvent *event)

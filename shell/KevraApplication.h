@@ -1,7 +1,8 @@
 // KevraApplication: Kevradesk's application object. A database error that a screen's handler
 // did not catch itself (a read failing while a list loads, a screen opening on a locked file)
 // would leave the event loop and end the program with the user's unsaved work; it is reported
-// in a box instead, and the program carries on.
+// in a box instead, and the program carries on. It also keeps the rules every widget follows
+// (common/ui/WidgetRules.h).
 #pragma once
 
 #include <QApplication>
@@ -11,7 +12,7 @@ namespace kevra {
 
 class KevraApplication : public QApplication {
 public:
-    KevraApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+    KevraApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };
 

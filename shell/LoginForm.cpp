@@ -68,6 +68,9 @@ LoginForm::LoginForm(Setup setup, QWidget *parent)
     main->addWidget(WebLink);
     main->addLayout(grid);
     main->addLayout(buttons);
+    // Fixed at the size its contents need: a window that can be resized gets the window
+    // manager's resize strip under its buttons.
+    main->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(PWD, OkBttn);
     setTabOrder(OkBttn, UserCombo);

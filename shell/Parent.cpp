@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -78,6 +79,9 @@ Parent::Parent(QWidget *parent)
     registerScreens(screens);
     buildMenus();
     refreshMenuAvailability();
+    // Ctrl+F4 closes the child window in front, as Ctrl+W (its window menu's Close) does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this), &QShortcut::activated, m_mdi,
+            &QMdiArea::closeActiveSubWindow);
 }
 
 Parent::~Parent()

@@ -286,7 +286,7 @@ private:
         const QFont font = ReportFont(p.pointSize, p.bold, p.italic, p.underline);
         p.lineHeight = LineHeight(font);
         if (p.wrap)
-            p.lines = WrapText(font, p.text, p.rect.width());
+            p.lines = WrapText(font, p.text, p.rect.width(), &p.directions);
         else if (!p.text.isEmpty())
             p.lines = QStringList{p.text};
         return p;

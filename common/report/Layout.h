@@ -39,6 +39,8 @@ struct PlacedItem {
     bool bold = false, italic = false, underline = false, wrap = false, border = true;
     bool money = false;  // an amount: its control is measured against the largest amount
     QStringList lines;   // text items: the lines painted, lineHeight twips apart
+    // Wrapped text items: the direction each line is painted in, its paragraph's.
+    QList<Qt::LayoutDirection> directions;
     int lineHeight = 0;
     bool cut = false;    // the text does not fit its control
     bool narrow = false; // an amount's control is too narrow for the largest amount allowed

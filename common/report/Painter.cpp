@@ -42,8 +42,11 @@ void PaintPage(QPainter &painter, const Page &page, double sx, double sy)
             }
             break;
         case Item::Kind::Image:
+            // A picture keeps its proportions (a logo drawn to its area's shape is stretched),
+            // as large as its area allows, from the area's top left.
             if (!item.image.isNull())
-                painter.drawImage(rect, item.image);
+                painter.drawImage(QRectF(rect.topLeft(), QSizeF(item.image.size()).scaled(rect.size(), Qt::KeepAspectRatio)),
+                                  item.image);
             break;
         default: {
             if (item.lines.isEmpty())
@@ -61,7 +64,13 @@ void PaintPage(QPainter &painter, const Page &page, double sx, double sy)
             for (int i = 0; i < item.lines.size(); ++i) {
                 const QRectF line(rect.x(), rect.y() + i * item.lineHeight * sy, rect.width(),
                                   item.lineHeight * sy);
-                painter.drawText(line, flags, item.lines.at(i));
+                // A wrapped line reads in its paragraph's direction, at the control's own side.
+                int direction = 0;
+                if (i < item.directions.size())
+                    direction = Qt::AlignAbsolute
+                                | (item.directions.at(i) == Qt::RightToLeft ? Qt::TextForceRightToLeft
+                                                                            : Qt::TextForceLeftToRight);
+                painter.drawText(line, flags | direction, item.lines.at(i));
             }
             painter.restore();
             break;

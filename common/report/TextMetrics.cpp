@@ -52,7 +52,7 @@ QRect InkBox(const QFont &font, const QString &text)
     return metrics.tightBoundingRect(text).translated(0, metrics.ascent()).toAlignedRect();
 }
 
-QStringList WrapText(const QFont &font, const QString &text, int width)
+QStringList WrapText(const QFont &font, const QString &text, int width, QList<Qt::LayoutDirection> *directions)
 {
     QStringList lines;
     if (text.isEmpty())
@@ -62,8 +62,13 @@ QStringList WrapText(const QFont &font, const QString &text, int width)
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString &paragraph : plain.split(QLatin1Char('\n'))) {
+        // A paragraph reads in the direction of its first letter, every line of it alike: a
+        // line of its own would take the direction of the first word it happens to start with.
+        const Qt::LayoutDirection direction = paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         if (paragraph.isEmpty()) {
             lines << QString();
+            if (directions)
+                *directions << direction;
             continue;
         }
         QTextLayout layout(paragraph, font, &TwipDevice());
@@ -77,6 +82,8 @@ QStringList WrapText(const QFont &font, const QString &text, int width)
                 while (part.endsWith(QLatin1Char(' ')))
                     part.chop(1);
             lines << part;
+            if (directions)
+                *directions << direction;
         }
         layout.endLayout();
     }

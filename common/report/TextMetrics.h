@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,9 @@ int LineHeight(const QFont &font);
 QRect InkBox(const QFont &font, const QString &text);
 
 // The lines text takes at a width: its own line breaks kept, then broken between words, and a
-// word longer than the width broken where it must. Empty text takes no line.
-QStringList WrapText(const QFont &font, const QString &text, int width);
+// word longer than the width broken where it must. Empty text takes no line. `directions`, when
+// given, receives the direction each line reads in: that of its paragraph.
+QStringList WrapText(const QFont &font, const QString &text, int width,
+                     QList<Qt::LayoutDirection> *directions = nullptr);
 
 } // namespace kevra::report

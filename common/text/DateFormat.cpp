@@ -216,4 +216,12 @@ QDateTime ToDateTime(const QVariant &value)
     }
 }
 
+QString MomentText(const QVariant &stored)
+{
+    const QDateTime moment = ToDateTime(stored);
+    if (!moment.isValid())
+        return stored.toString();
+    return FormatDate(moment, QStringLiteral("dd-mm-yyyy hh:nn:ss am/pm"));
+}
+
 } // namespace kevra::text

@@ -20,4 +20,9 @@ bool IsDateFormat(const QString &format);
 // when the value is none of these.
 QDateTime ToDateTime(const QVariant &value);
 
+// A stored moment as the screens show one: the day as every date ("dd-mm-yyyy"), then the time
+// of day on the 12-hour clock ("18-12-2026 12:15:51 am"). Empty for no moment; a text that is
+// no moment is shown as it is.
+QString MomentText(const QVariant &stored);
+
 } // namespace kevra::text

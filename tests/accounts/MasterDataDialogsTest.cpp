@@ -150,9 +150,8 @@ TEST_F(MasterData, BuiltInSectorCannotBeChangedOrDeleted)
 {
     Sectors dlg(session());
     dlg.show();
-    // Neither Enter nor Esc in a box presses a button or closes the dialog.
+    // Enter in a box presses no button (Esc closes the dialog: MasterKeysTest).
     QTest::keyClick(dlg.LocName, Qt::Key_Return);
-    QTest::keyClick(dlg.LocName, Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(dlg.LocList->isEnabled());
     EXPECT_EQ(boxes.count(), 0);
@@ -380,6 +379,18 @@ TEST_F(MasterData, EmployeeWithoutABirthDateStoresNoneAndKeepsNoneOnReSave)
     QTest::keyClick(dlg.DoB, Qt::Key_Delete);
     dlg.SaveBttn_Click();
     EXPECT_TRUE(birthOf("Bob").isNull());
+}
+
+// The employee's dates read as every other date of the program does: day and month of two digits.
+TEST_F(MasterData, EmployeeDatesShowDayAndMonthInTwoDigits)
+{
+    db().exec("INSERT INTO Employees (EmpName, DateofBirth, DateJoin, DateLeft, Status) "
+              "VALUES ('Bob', '1980-05-07', '2001-03-09', '2020-11-02', 1)");
+    Employees dlg(session());
+    pick(dlg.EmpList, "Bob");
+    EXPECT_EQ(dlg.DoB->text(), "07-05-1980");
+    EXPECT_EQ(dlg.JDt->text(), "09-03-2001");
+    EXPECT_EQ(dlg.LDt->text(), "02-11-2020");
 }
 
 TEST_F(MasterData, EmployeeDeleteGuards)

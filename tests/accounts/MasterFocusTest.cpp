@@ -2,6 +2,7 @@
 // Tab walks the fields in the order the form shows them, then the buttons left to right, round to
 // the list again. The account dialogs walk frame by frame; their read-only code boxes are passed by.
 #include "accounts/AccountsTestData.h"
+#include "accounts/DialogMaker.h"
 #include "accounts/ChartofAccounts.h"
 #include "accounts/Employees.h"
 #include "accounts/Jobs.h"
@@ -25,14 +26,6 @@ using namespace kevra::accounts;
 using namespace kevra::test;
 
 namespace {
-
-using Make = std::function<std::unique_ptr<QDialog>(Session &)>;
-
-template <class Dialog>
-Make make()
-{
-    return [](Session &s) -> std::unique_ptr<QDialog> { return std::make_unique<Dialog>(s); };
-}
 
 // Opens the dialog, lets `prepare` move it to the state under test, and walks Tab once round.
 void expectWalk(Session &session, const Make &makeDialog, const QStringList &expected,

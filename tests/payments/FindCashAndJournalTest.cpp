@@ -252,3 +252,22 @@ TEST_F(FindCashAndJournalTest, TabLeavesTheListOfFoundVouchersOnTheRowChosen)
 }
 
 } // namespace
+
+namespace {
+
+// The moments a voucher was added and last edited read as the program's dates and times do, not
+// as they are stored.
+TEST_F(FindCashAndJournalTest, AddedAndEditedMomentsReadAsDayThenTimeOfDay)
+{
+    const qint64 tranNo = journal(1, "Office Rent accrual", "1500");
+    db().exec("UPDATE Transactions SET TimeAdded = '2026-12-18 00:15:51', TimeEdited = '2026-12-18 13:05:09' "
+              "WHERE TranNo = ?",
+              {tranNo});
+    auto screen = std::make_unique<GeneralJournal>(session());
+    FindGJV dialog(session(), screen.get());
+    ASSERT_EQ(dialog.TranGrid->rowCount(), 1);
+    EXPECT_EQ(dialog.AddedOn->text(), "18-12-2026 12:15:51 am");
+    EXPECT_EQ(dialog.EditedOn->text(), "18-12-2026 01:05:09 pm");
+}
+
+} // namespace

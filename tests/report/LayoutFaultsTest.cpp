@@ -156,3 +156,65 @@ TEST(LayoutFaults, NothingIsPaintedOutsideItsControlNotEvenAnAmount)
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
 }
+
+// A picture keeps its proportions in its control: a square logo in the invoices' wide logo area
+// is drawn square, from the area's left, not stretched across it.
+TEST(LayoutFaults, APicturePrintsInItsOwnProportions)
+{
+    QImage square(100, 100, QImage::Format_RGB32);
+    square.fill(Qt::black);
+    const Layout l = layOutWith([&](Section &s) { s.image("Logo", square, 0, 0, 2580, 1575); });
+    QImage page(l.page.width / 10, l.page.height / 10, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    PaintPage(painter, l.pages[0], 0.1, 0.1);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.width(), ink.height(), 2) << ink.width() << "x" << ink.height();
+    EXPECT_NEAR(ink.height(), 157, 2);
+    EXPECT_EQ(ink.left(), l.pages[0].find("Logo")->rect.left() / 10);
+}
+
+// A name that starts in Urdu and goes on in Latin letters reads right to left on every line it
+// wraps to: a line that happens to start with a Latin word keeps its paragraph's direction, so
+// its words stay in the order they were written.
+TEST(LayoutFaults, AWrappedParagraphKeepsItsDirectionOnEveryLine)
+{
+    const QString first = QStringLiteral("کراچی ٹیکسٹائل");
+    const QString second = QStringLiteral("Cotton Spinning ملز");
+    const QFont font = ReportFont(9, false, false);
+    const int width = std::max(TextWidth(font, first), TextWidth(font, second)) + 60;
+    const Layout l = layOutWith([&](Section &s) {
+        s.label("Name", 0, 0, width, 285, first + QStringLiteral(" ") + second).grows();
+    });
+    const PlacedItem &name = *l.pages[0].find("Name");
+    ASSERT_EQ(name.lines, QStringList({first, second}));
+
+    // The second line as painted, against the same line painted right to left.
+    const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+        QImage page(l.page.width / 10, l.page.height / 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        draw(painter);
+        painter.end();
+        return page.copy(QRect(name.rect.x() / 10, (name.rect.y() + name.lineHeight) / 10, name.rect.width() / 10 + 1,
+                               name.lineHeight / 10 + 1));
+    };
+    const QImage printed = paint([&](QPainter &p) { PaintPage(p, l.pages[0], 0.1, 0.1); });
+    const QImage rightToLeft = paint([&](QPainter &p) {
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.setClipRect(QRectF(name.rect.x() * 0.1, name.rect.y() * 0.1, name.rect.width() * 0.1, name.rect.height() * 0.1));
+        for (int i = 0; i < 2; ++i)
+            p.drawText(QRectF(name.rect.x() * 0.1, (name.rect.y() + i * name.lineHeight) * 0.1,
+                              name.rect.width() * 0.1, name.lineHeight * 0.1),
+                       Qt::AlignTop | Qt::AlignLeft | Qt::AlignAbsolute | Qt::TextSingleLine | Qt::TextForceRightToLeft,
+                       name.lines.at(i));
+    });
+    EXPECT_TRUE(printed == rightToLeft) << "the second line is not painted right to left";
+}

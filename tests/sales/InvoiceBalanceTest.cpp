@@ -109,7 +109,7 @@ TEST_F(InvoiceBalanceTest, CustomerBalanceShowsDebitOrCreditOfTheYearsUncancelle
     EXPECT_EQ(store.partyBalance(kDelta).text(), "1250.50 Cr");
     EXPECT_EQ(store.partyBalance(kDelta).dif, m("-1250.50"));
     document("1250.50", "0", 0, 1);
-    EXPECT_EQ(store.partyBalance(kDelta).text(), "0.00 Cr");
+    EXPECT_EQ(store.partyBalance(kDelta).text(), "0.00"); // settled: no side
     document("10", "0", 0, 1);
     EXPECT_EQ(store.partyBalance(kDelta).text(), "10.00 Dr");
 }

@@ -87,6 +87,17 @@ TEST_F(LoginTest, PasswordBoxTakesTwentyMaskedCharacters)
     EXPECT_EQ(login->PWD->text().size(), 20);
 }
 
+// The dialog takes the size its contents need and cannot be resized: a resizable window gets the
+// window manager's resize strip drawn under its buttons.
+TEST_F(LoginTest, LoginDialogKeepsTheSizeItsContentsNeed)
+{
+    auto login = openLogin();
+    login->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(login->minimumSize(), login->maximumSize());
+    EXPECT_EQ(login->size(), login->sizeHint());
+}
+
 TEST_F(LoginTest, PlainPasswordsCompareExactlyAndAreHashedOnFirstSuccess)
 {
     struct Case {

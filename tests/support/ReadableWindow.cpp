@@ -326,6 +326,18 @@ void checkWindowSize(QWidget *window, QStringList &faults)
                       .arg(room.height());
 }
 
+// A box the user is not in shows its text from the start: a name, an address or a description
+// read from its cut end reads as another. The box the user stands in shows where the user is.
+void checkShownFromEnd(QLineEdit *box, QStringList &faults)
+{
+    if (box->hasFocus() && !box->isReadOnly())
+        return;
+    const QString text = box->displayText();
+    if (text.isEmpty() || box->fontMetrics().horizontalAdvance(text) <= textRoom(box) || showsTextFromStart(box))
+        return;
+    faults << QStringLiteral("%1: \"%2\" is shown from its end").arg(nameOf(box), text);
+}
+
 // Where a widget shows within its window: its rectangle, clipped by every widget around it.
 QRect shownRect(const QWidget *w, const QWidget *window)
 {
@@ -485,6 +497,8 @@ QStringList readabilityFaults(QWidget *window)
         if (box->isVisibleTo(window) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget())) {
             checkLockedBox(box, faults);
             checkBoxWidth(box, faults);
+            if (!box->isReadOnly() && box->isEnabled())
+                checkShownFromEnd(box, faults);
             boxes << box;
         }
     for (QTableView *grid : window->findChildren<QTableView *>())
@@ -503,6 +517,15 @@ int textRoomOf(const QLineEdit *box)
     const QMargins margins = box->textMargins();
     // QLineEdit keeps 2 pixels clear on either side of its text.
     return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+QStringList boxesShowingTheirEnd(QWidget *window)
+{
+    QStringList faults;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->isVisibleTo(window) && !qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            checkShownFromEnd(box, faults);
+    return faults;
 }
 
 bool showsTextFromStart(QLineEdit *box)

@@ -1,6 +1,8 @@
 // The main of every test program: a headless QApplication around GoogleTest, on a screen the
 // size of the smallest desktop the programs support (1366x768), so windows lay out as they do
-// there.
+// there, and with the rules the program's own application object keeps for every widget.
+#include "common/ui/WidgetRules.h"
+
 #include <QApplication>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    kevra::ui::InstallWidgetRules(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
