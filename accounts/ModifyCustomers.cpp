@@ -3,6 +3,7 @@
 #include "accounts/CustomerRules.h"
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/InputFilters.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -35,8 +36,8 @@ protected:
         const QChar c = text.front();
         if (c.unicode() < 0x20 && c.unicode() != 8)
             return false; // Enter, Tab, Esc: keys, not characters
-        const QString current = static_cast<QLineEdit *>(watched)->text();
-        return !creditLimitKeyPasses(current, c);
+        const auto *box = static_cast<QLineEdit *>(watched);
+        return !creditLimitKeyPasses(ui::textAfterTyping(box, text), c);
     }
 };
 

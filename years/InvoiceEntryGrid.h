@@ -27,6 +27,7 @@ protected:
     // The model's refusals are asked before any edit, each message shown in turn.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
+    bool isAmountCell(const QModelIndex &index) const override;
 
 private:
     OpeningInvoiceModel *m_model = nullptr;
