@@ -1,7 +1,9 @@
 #include "accounts/CustomerRules.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Money.h"
 #include "common/session/Codes.h"
+#include "common/text/NumberText.h"
 
 namespace kevra::accounts {
 
@@ -29,6 +31,8 @@ Check checkSaveCustomer(const CustomerInput &in)
             return Refusal{QString::fromLatin1(c.message), kCannotSave, QString::fromLatin1(c.focus)};
     if (!isCreditLimitNumber(in.creditLimit))
         return Refusal{"Enter numeric credit limit.", kCannotSave, "AccBox12"};
+    if (const std::optional<Money> limit = Money::parse(in.creditLimit); !limit || !withinAmountLimit(*limit))
+        return Refusal{amountLimitText(), kCannotSave, "AccBox12"};
     return std::nullopt;
 }
 
@@ -40,13 +44,13 @@ void saveCustomer(db::Connection &conn, const CustomerInput &in)
     saveDetailAccount(conn, out);
 }
 
-bool creditLimitKeyPasses(const QString &text, QChar typed)
+bool creditLimitKeyPasses(const QString &result, QChar typed)
 {
     if (typed.unicode() == 8)
         return true;
-    if (typed == u'.')
-        return !text.contains(u'.');
-    return typed >= u'0' && typed <= u'9';
+    if (typed != u'.' && !(typed >= u'0' && typed <= u'9'))
+        return false;
+    return text::typedAmountFits(result);
 }
 
 bool isCreditLimitNumber(const QString &text)

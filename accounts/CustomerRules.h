@@ -28,10 +28,15 @@ Check checkSaveCustomer(const CustomerInput &in);
 // Writes the customer with main type 120 and the credit limit in cents, in one transaction.
 void saveCustomer(db::Connection &conn, const CustomerInput &in);
 
-// The credit-limit box: at most 14 characters of digits and one decimal point.
-inline constexpr int kCreditLimitLength = 14;
-bool creditLimitKeyPasses(const QString &text, QChar typed);
-// Whether the box holds a number (an empty box does not).
+// The credit-limit box: room for the largest amount the books hold, 999,999,999,999.99, whole,
+// as the other amount boxes have (a stored limit shows with its cents and is saved as it was).
+inline constexpr int kCreditLimitLength = 19;
+// Whether a character typed into the credit-limit box is let through, `result` being the text it
+// would leave (the box's text with its selection replaced by the character): a digit or a
+// decimal point, leaving at most one point, two decimals and a limit within the books' ceiling.
+bool creditLimitKeyPasses(const QString &result, QChar typed);
+// Whether the box holds a number (an empty box does not); the save also refuses one beyond the
+// books' ceiling.
 bool isCreditLimitNumber(const QString &text);
 // What the box shows for a stored credit limit: cents as "5000" or "1234.50"; a stored value
 // that is not a whole count of cents shows as it is, so the save asks for a number.

@@ -24,8 +24,9 @@ qint64 saveEmployee(db::Connection &conn, const EmployeeInput &in)
     const QStringList columns{"EmpName", "FatherName", "Address", "Telephone", "EMail", "DateofBirth",
                               "NICNo", "Department", "Designation", "Salary", "DateJoin", "DateLeft",
                               "Remarks", "Reference", "Status"};
+    const QVariant department = in.departmentNull ? QVariant() : QVariant(in.department);
     const QVariantList values{in.name, in.fatherName, in.address, in.telephone, in.email,
-                              dateText(in.dateOfBirth), in.nicNo, in.department, in.designation, in.salary,
+                              dateText(in.dateOfBirth), in.nicNo, department, in.designation, in.salary,
                               dateText(in.dateJoined), dateText(in.dateLeft), in.remarks, in.reference,
                               in.hasLeft ? 1 : 0};
     if (in.empId.isNull())

@@ -20,7 +20,8 @@ struct EmployeeInput {
     QString name, fatherName, address, telephone, email;
     QDate dateOfBirth; // invalid when not given: stored as no date
     QString nicNo, department, designation, salary;
-    QDate dateJoined, dateLeft;
+    bool departmentNull = false; // no department on file, kept as none rather than an empty one
+    QDate dateJoined, dateLeft;  // invalid when not given: stored as no date
     QString remarks, reference;
     bool hasLeft = false;
 };

@@ -35,15 +35,26 @@ const TextField kTextFields[] = {
     {10, "Reference", "Reference"},
 };
 
-const QDate kNoBirthDate(1900, 1, 1);
+const QDate kNoDate(1900, 1, 1);
 
+// A date box that can show no date: its minimum stands for none and shows blank, so a date not on
+// file is neither shown nor saved as another (the birth date may be unknown; an employee stored
+// without a joining or leaving date keeps none).
 QDateEdit *makeDate(const QString &name, QWidget *parent)
 {
     auto *d = new ui::DateBox(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    d->setMinimumDate(kNoDate);
+    d->setSpecialValueText(QStringLiteral(" "));
     return d;
+}
+
+// What a date box holds: no date at its minimum.
+QDate dateOf(const QDateEdit *box)
+{
+    return box->date() == box->minimumDate() ? QDate() : box->date();
 }
 } // namespace
 
@@ -70,9 +81,6 @@ Employees::Employees(Session &session, QWidget *parent)
     EmpDeptt->setEditable(true);
     EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
     DoB = makeDate(QStringLiteral("DoB"), this);
-    // The birth date may be unknown: the box's minimum stands for no date and shows blank.
-    DoB->setMinimumDate(kNoBirthDate);
-    DoB->setSpecialValueText(QStringLiteral(" "));
     DoB->installEventFilter(this);
     JDt = makeDate(QStringLiteral("JDt"), this);
     LDt = makeDate(QStringLiteral("LDt"), this);
@@ -182,14 +190,16 @@ EmployeeInput Employees::input() const
     in.address = EmpTxt[2]->text();
     in.telephone = EmpTxt[3]->text();
     in.email = EmpTxt[4]->text();
-    if (DoB->date() != DoB->minimumDate())
-        in.dateOfBirth = DoB->date();
+    in.dateOfBirth = dateOf(DoB);
     in.nicNo = EmpTxt[5]->text();
     in.department = EmpDeptt->currentText();
+    // A stored employee without a department keeps none, not an empty one.
+    in.departmentNull =
+        in.department.isEmpty() && !m_form->isNew() && m_form->value(QStringLiteral("Department")).isNull();
     in.designation = EmpTxt[7]->text();
     in.salary = EmpTxt[6]->text();
-    in.dateJoined = JDt->date();
-    in.dateLeft = LDt->date();
+    in.dateJoined = dateOf(JDt);
+    in.dateLeft = dateOf(LDt);
     in.remarks = EmpTxt[9]->text();
     in.reference = EmpTxt[10]->text();
     in.hasLeft = StatusOpt->isChecked();

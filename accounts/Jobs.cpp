@@ -175,6 +175,9 @@ Jobs::Jobs(Session &session, QWidget *parent)
     EstCost->setAlignment(Qt::AlignRight);
     JobValue = makeBox(QStringLiteral("JobValue"), kTextLimit, this);
     JobValue->setAlignment(Qt::AlignRight);
+    // Kept as typed, separators and all; but an amount has two decimals.
+    for (QLineEdit *box : {EstCost, JobValue})
+        ui::FilterThirdDecimalKey(box);
     EmpList = new QComboBox(this);
     EmpList->setObjectName(QStringLiteral("EmpList"));
     EmpList->setEditable(true);

@@ -4,6 +4,7 @@
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
 #include "common/ui/NameList.h"
+#include "common/ui/InputFilters.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -36,8 +37,8 @@ protected:
         const QChar c = text.front();
         if (c.unicode() < 0x20 && c.unicode() != 8)
             return false; // Enter, Tab, Esc: keys, not characters
-        const QString current = static_cast<QLineEdit *>(watched)->text();
-        return !creditLimitKeyPasses(current, c);
+        const auto *box = static_cast<QLineEdit *>(watched);
+        return !creditLimitKeyPasses(ui::textAfterTyping(box, text), c);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/db/Connection.h"
 #include "common/db/DbError.h"
+#include "common/db/RowsInPlace.h"
 #include "common/db/Transaction.h"
 #include "common/session/PostingContext.h"
 #include "common/text/NumberToWords.h"
@@ -204,11 +205,12 @@ void VoucherStore::writeLines(qint64 tranNo, const VoucherInput &in) const
 
 void VoucherStore::writeBalancing(qint64 tranNo, const VoucherInput &in, Money total) const
 {
-    db::Connection &conn = m_ctx.conn;
+    // Over the stored balancing line, so a voucher saved unchanged keeps it as it was.
     const QString side = m_kind.balancingColumn();
-    conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ? AND %1 IS NOT NULL").arg(side), {tranNo});
-    conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", side},
-                {tranNo, in.accountCode, in.accountName, in.desc, total.toDb()});
+    db::writeRowsInPlace(m_ctx.conn, QStringLiteral("SubTransactions"),
+                         QStringLiteral("TranNo = ? AND %1 IS NOT NULL").arg(side), {tranNo},
+                         {"TranNo", "AccCode", "AccName", "Desc", side},
+                         {{tranNo, in.accountCode, in.accountName, in.desc, total.toDb()}});
 }
 
 void VoucherStore::remove(qint64 tranNo, std::optional<qint64> openedVersion) const

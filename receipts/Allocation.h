@@ -45,11 +45,12 @@ struct ReceiptTotals {
     Money credited;  // Amt2Party: advance + totals credited
 };
 
-inline constexpr qint64 MaxAllocationAmountCents = 9999999900; // 99999999
+// The books' ceiling for any amount, 999,999,999,999.99.
+inline constexpr qint64 MaxAllocationAmountCents = 99'999'999'999'999;
 inline constexpr double MaxWithholdingRate = 100.0;
 
-// A typed amount of columns 4 to 7: a number not above 99999999 and not below the books' lowest
-// amount, -999,999,999,999.99.
+// A typed amount of columns 4 to 7: a number within the books' ceiling, 999,999,999,999.99,
+// either way.
 std::optional<Money> allocationAmount(const QString &typed);
 // A typed rate of column 3: a number not above 100.
 std::optional<double> withholdingRate(const QString &typed);

@@ -61,10 +61,15 @@ ui::EntryGrid::CellRefusal AllocationGrid::cellEditRefusal(const QModelIndex &in
 
 ui::EntryGrid::CellRefusal AllocationGrid::cellValueRefusal(const QModelIndex &index, const QString &typed) const
 {
-    if (index.column() < ColWHTax || index.column() > ColCredited)
+    if (!isAmountCell(index))
         return {};
     return amountRefusal(typed, m_model->headerData(index.column(), Qt::Horizontal).toString(),
                          Money::fromCents(MaxAllocationAmountCents));
+}
+
+bool AllocationGrid::isAmountCell(const QModelIndex &index) const
+{
+    return index.column() >= ColWHTax && index.column() <= ColCredited;
 }
 
 void AllocationGrid::prepareEditor(QLineEdit *editor, const QModelIndex &) const

@@ -320,8 +320,11 @@ void ReceiptFrame::TotalValue2()
     if (ui::pastedNoAmount(AdvTxt->text())) {
         AdvTtl->setText(QStringLiteral("0.00"));
     } else if (!Money::parse(AdvTxt->text())) {
-        // Runs this again through the box's change before going on with "0.00".
-        AdvTxt->setText(QStringLiteral("0.00"));
+        // An emptied box counts as zero. One the user is typing in is never rewritten under the
+        // cursor: it shows "0.00" once the user leaves it; otherwise at once, running this again
+        // through the box's change.
+        if (!AdvTxt->hasFocus())
+            AdvTxt->setText(QStringLiteral("0.00"));
         AdvTtl->setText(QStringLiteral("0.00"));
     } else {
         AdvTtl->setText(AdvTxt->text());

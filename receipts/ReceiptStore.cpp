@@ -2,6 +2,7 @@
 
 #include "common/db/Connection.h"
 #include "common/db/DbError.h"
+#include "common/db/RowsInPlace.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
@@ -235,12 +236,12 @@ void ReceiptStore::writeAllocations(qint64 tranNo, const ReceiptInput &in) const
 
 void ReceiptStore::writeCustomerPostings(qint64 tranNo, const ReceiptInput &in) const
 {
-    db::Connection &conn = m_ctx.conn;
-    conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
-    for (const ReceiptPosting &p : customerPostings(m_kind, in)) {
-        conn.insert(QStringLiteral("SubTransactions"), {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"},
-                    {tranNo, p.accCode, p.accName, p.desc, amountOrNull(p.debit), amountOrNull(p.credit)});
-    }
+    std::vector<QVariantList> rows;
+    for (const ReceiptPosting &p : customerPostings(m_kind, in))
+        rows.push_back({tranNo, p.accCode, p.accName, p.desc, amountOrNull(p.debit), amountOrNull(p.credit)});
+    // Over the stored postings, so a receipt saved unchanged keeps them as they were.
+    db::writeRowsInPlace(m_ctx.conn, QStringLiteral("SubTransactions"), QStringLiteral("TranNo = ?"), {tranNo},
+                         {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"}, rows);
 }
 
 } // namespace kevra::receipts

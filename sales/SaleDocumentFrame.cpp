@@ -456,13 +456,15 @@ void SaleDocumentFrame::ComputeTotals()
         return;
     }
     TExc->setText(formatTotal(t.gross));
-    if (!t.discountWasNumber && !ui::pastedNoAmount(Discount->text()))
+    // A box the user is typing in is never rewritten under the cursor: emptied, it counts as
+    // zero and shows "0.00" once the user leaves it.
+    if (!t.discountWasNumber && !ui::pastedNoAmount(Discount->text()) && !Discount->hasFocus())
         Discount->setText(kZero);
     NetTotal->setText(formatTotal(t.net));
     AmtWords->setText(amountInWords(m_session.CurrencyName, t.net));
     if (walkIn)
         Received->setText(NetTotal->text());
-    else if (!t.receivedWasNumber && !ui::pastedNoAmount(Received->text()))
+    else if (!t.receivedWasNumber && !ui::pastedNoAmount(Received->text()) && !Received->hasFocus())
         Received->setText(kZero);
     Balance->setText(formatTotal(t.balance));
     m_computing = false;
@@ -527,12 +529,16 @@ void SaleDocumentFrame::Discount_LostFocus()
 {
     if (const std::optional<Money> m = Money::parse(Discount->text()))
         Discount->setText(formatTotal(*m));
+    else if (Discount->text().trimmed().isEmpty())
+        Discount->setText(kZero);
 }
 
 void SaleDocumentFrame::Received_LostFocus()
 {
     if (const std::optional<Money> m = Money::parse(Received->text()))
         Received->setText(formatTotal(*m));
+    else if (Received->text().trimmed().isEmpty())
+        Received->setText(kZero);
 }
 
 void SaleDocumentFrame::refuse(const QString &text)

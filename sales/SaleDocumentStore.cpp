@@ -1,6 +1,7 @@
 #include "sales/SaleDocumentStore.h"
 
 #include "common/db/Connection.h"
+#include "common/db/RowsInPlace.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
 #include "common/session/PostingContext.h"
@@ -152,29 +153,28 @@ void SaleDocumentStore::writeLines(qint64 tranNo, const std::vector<SaleLine> &l
 
 void SaleDocumentStore::writePostings(qint64 tranNo, const std::vector<SalePosting> &postings) const
 {
-    db::Connection &conn = m_ctx.conn;
-    conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE TranNo = ?"), {tranNo});
     static const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
-    for (const SalePosting &p : postings) {
-        conn.insert(QStringLiteral("SubTransactions"), columns,
-                    {tranNo, p.accCode, p.accName, p.desc, amountOrNull(p.debit), amountOrNull(p.credit)});
-    }
+    std::vector<QVariantList> rows;
+    for (const SalePosting &p : postings)
+        rows.push_back({tranNo, p.accCode, p.accName, p.desc, amountOrNull(p.debit), amountOrNull(p.credit)});
+    // Over the stored postings, so a document saved unchanged keeps them as they were.
+    db::writeRowsInPlace(m_ctx.conn, QStringLiteral("SubTransactions"), QStringLiteral("TranNo = ?"), {tranNo}, columns,
+                         rows);
 }
 
 void SaleDocumentStore::writeAgingRow(qint64 tranNo, const std::optional<AgingRow> &row) const
 {
-    db::Connection &conn = m_ctx.conn;
-    conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE TranNo = ?"), {tranNo});
-    if (!row)
-        return;
     static const QStringList columns = {"TranNo",  "DocNo",   "DocNo2", "TranDate", "TranDate2",  "PartyCode",
                                         "TranType", "TrAmount", "Return", "Payment", "WHTaxRt",   "WHTax",
                                         "Discount", "AdvAdj",  "TotPayment", "FYID"};
-    conn.insert(QStringLiteral("AgingDr"), columns,
-                {tranNo, row->docNo, row->docNo2, row->tranDate.toString(kDate), row->tranDate2.toString(kDate),
-                 row->partyCode, row->tranType, row->trAmount.toDb(), row->returnAmount.toDb(), row->payment.toDb(),
-                 row->whTaxRt, row->whTax.toDb(), row->discount.toDb(), row->advAdj.toDb(), row->totPayment.toDb(),
-                 row->fyid});
+    std::vector<QVariantList> rows;
+    if (row) {
+        rows.push_back({tranNo, row->docNo, row->docNo2, row->tranDate.toString(kDate), row->tranDate2.toString(kDate),
+                        row->partyCode, row->tranType, row->trAmount.toDb(), row->returnAmount.toDb(),
+                        row->payment.toDb(), row->whTaxRt, row->whTax.toDb(), row->discount.toDb(), row->advAdj.toDb(),
+                        row->totPayment.toDb(), row->fyid});
+    }
+    db::writeRowsInPlace(m_ctx.conn, QStringLiteral("AgingDr"), QStringLiteral("TranNo = ?"), {tranNo}, columns, rows);
 }
 
 void SaleDocumentStore::remove(qint64 tranNo, std::optional<qint64> openedVersion) const

@@ -82,7 +82,12 @@ ui::EntryGrid::CellRefusal SaleLineGrid::cellValueRefusal(const QModelIndex &ind
     if (index.column() != ColQuantity && index.column() != ColRate)
         return {};
     return amountRefusal(typed, m_model->headerData(index.column(), Qt::Horizontal).toString(),
-                         Money::fromCents(qint64(LargestLineEntry) * 100));
+                         index.column() == ColRate ? LargestRate : Money::fromCents(qint64(LargestLineEntry) * 100));
+}
+
+bool SaleLineGrid::isAmountCell(const QModelIndex &index) const
+{
+    return index.column() == ColRate;
 }
 
 QString SaleLineGrid::editorText(const QModelIndex &index) const

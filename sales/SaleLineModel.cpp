@@ -39,7 +39,7 @@ std::optional<double> quantityOf(const QString &text)
 std::optional<Money> rateOf(const QString &text)
 {
     const std::optional<Money> m = Money::parse(text);
-    if (!m || *m > Money::fromCents(qint64(LargestLineEntry) * 100))
+    if (!m || m->abs() > LargestRate)
         return std::nullopt;
     return m;
 }

@@ -6,8 +6,9 @@
 // a row without a description is blank and is never stored. Quantity, unit and rate may be
 // typed only on a described row (editRefusal gives the "Give Description" message); the amount
 // is never typed: it is quantity x rate, rounded to the cent once (Money::fromProduct).
-// A refused value (description over 250 characters, unit over 8, a quantity or rate that is no
-// number or above 99999999) leaves the cell as it was, silently.
+// A refused value (description over 250 characters, unit over 8, a quantity that is no number or
+// above 99999999, a rate that is no amount or beyond the books' ceiling, 999,999,999,999.99)
+// leaves the cell as it was; the grid names a refused quantity or rate.
 //
 // Usage (the credit note and the order screens do the same):
 //     Lines = new SaleLineModel(this);
@@ -35,10 +36,12 @@ inline constexpr int SaleInvoiceGridCapacity = 200;
 inline constexpr int CreditNoteGridCapacity = 100;
 inline const QString kGiveDescription = QStringLiteral("Give Description");
 
-// The grid's columns, in order.
-// The largest quantity or rate a line takes.
+// The largest quantity a line takes.
 inline constexpr double LargestLineEntry = 99999999.0;
+// The largest rate a line takes, the books' ceiling for any amount (either sign).
+inline constexpr Money LargestRate = Money::fromCents(99'999'999'999'999);
 
+// The grid's columns, in order.
 enum SaleLineColumn : int { ColDescription = 0, ColQuantity, ColUnit, ColRate, ColAmount, SaleLineColumnCount };
 
 class SaleLineModel : public QAbstractTableModel {

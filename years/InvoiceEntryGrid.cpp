@@ -1,5 +1,6 @@
 #include "years/InvoiceEntryGrid.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/MsgBox.h"
@@ -58,8 +59,12 @@ ui::EntryGrid::CellRefusal InvoiceEntryGrid::cellValueRefusal(const QModelIndex 
     }
     if (index.column() != 2)
         return {};
-    return amountRefusal(typed, m_model->headerData(2, Qt::Horizontal).toString(),
-                         Money::fromCents(MaxInvoiceNumber * 100));
+    return amountRefusal(typed, m_model->headerData(2, Qt::Horizontal).toString(), kLargestAmount);
+}
+
+bool InvoiceEntryGrid::isAmountCell(const QModelIndex &index) const
+{
+    return index.column() == 2;
 }
 
 } // namespace kevra::years

@@ -15,7 +15,6 @@ struct Column {
     int widthTwips;
 };
 const Column kColumns[] = {{"      Invoice No.", 1410}, {"     Invoice Date", 1395}, {"         Invoice Amount", 2100}};
-const Money kMaxAmount = Money::fromCents(MaxInvoiceNumber * 100);
 } // namespace
 
 OpeningInvoiceModel::OpeningInvoiceModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -121,8 +120,8 @@ bool OpeningInvoiceModel::setData(const QModelIndex &index, const QVariant &valu
     }
     case 2: {
         const std::optional<Money> amount = Money::parse(typed);
-        // No lower bound but the books' own, so the grid's total cannot overflow.
-        if (!amount || *amount > kMaxAmount || !withinAmountLimit(*amount))
+        // The books' own bounds, so the grid's total cannot overflow.
+        if (!amount || !withinAmountLimit(*amount))
             return false;
         r.amount = *amount;
         break;

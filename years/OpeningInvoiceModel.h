@@ -1,9 +1,9 @@
 // OpeningInvoiceModel: the rows of the opening invoices grid of one customer: invoice number,
 // invoice date and the unpaid amount, padded with blank rows up to the grid's capacity (100).
 // A number must be a whole number not above 99999999, a date a valid date, an amount a number
-// not above 99999999 nor below -999,999,999,999.99; a refused value leaves the cell as it was
-// (the grid names a refused date or amount; the save refuses a negative one). A date needs a number and
-// an amount needs both first (editRefusals gives the messages to show).
+// within the books' ceiling, 999,999,999,999.99, either way; a refused value leaves the cell as
+// it was (the grid names a refused date or amount; the save refuses a negative one). A date needs a
+// number and an amount needs both first (editRefusals gives the messages to show).
 #pragma once
 
 #include "years/OpeningInvoiceStore.h"

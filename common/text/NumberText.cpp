@@ -1,5 +1,8 @@
 #include "common/text/NumberText.h"
 
+#include "common/db/AmountLimit.h"
+#include "common/db/AmountText.h"
+
 #include <cmath>
 
 namespace kevra::text {
@@ -19,6 +22,28 @@ double leadingNumber(const QString &text)
     bool ok = false;
     const double value = t.left(end).toDouble(&ok);
     return ok ? value : 0.0;
+}
+
+bool hasThirdDecimal(const QString &text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return false;
+    int decimals = 0;
+    for (qsizetype i = point + 1; i < text.size() && text[i].isDigit(); ++i)
+        ++decimals;
+    return decimals > 2;
+}
+
+bool typedAmountFits(const QString &result)
+{
+    if (result.count(u'.') > 1 || hasThirdDecimal(result))
+        return false;
+    if (!readAmountText(result))
+        return true;
+    // A number beyond the range of cents reads as no amount too.
+    const std::optional<Money> amount = Money::parse(result);
+    return amount && withinAmountLimit(*amount);
 }
 
 std::optional<qint64> accountCodeOf(const QString &text)

@@ -13,6 +13,15 @@ namespace kevra::text {
 // text is 0).
 double leadingNumber(const QString &text);
 
+// Whether an amount box may come to hold `result`, the text that a typed character leaves in it
+// (what it held, with the selection replaced by the character): at most one decimal point, at
+// most two decimals (the currency has two), and, when it reads as an amount, none above the
+// books' ceiling, 999,999,999,999.99, nor below its negative. A text that reads as no amount at
+// all (a paste the save will refuse) is left to the save.
+bool typedAmountFits(const QString &result);
+// Whether a decimal point in `text` is followed by more than two digits.
+bool hasThirdDecimal(const QString &text);
+
 // The account code a typed text names, when it reads as a whole number ("10001001.0" names
 // 10001001; a fraction names none).
 std::optional<qint64> accountCodeOf(const QString &text);

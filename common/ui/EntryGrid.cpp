@@ -1,6 +1,7 @@
 #include "common/ui/EntryGrid.h"
 
 #include "common/ui/GridColumns.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 
 #include <QClipboard>
@@ -39,6 +40,8 @@ public:
         }
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
+        if (m_grid->isAmountCell(index))
+            FilterThirdDecimalKey(editor);
         m_grid->prepareEditor(editor, index);
         return editor;
     }
@@ -298,7 +301,7 @@ EntryGrid::CellRefusal EntryGrid::amountRefusal(const QString &typed, const QStr
     if (typed.trimmed().isEmpty())
         return {};
     const std::optional<Money> amount = Money::parse(typed);
-    if (amount && *amount <= largest)
+    if (amount && amount->abs() <= largest)
         return {};
     return refusedAmount(typed, caption, largest);
 }

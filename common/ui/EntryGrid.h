@@ -19,8 +19,9 @@
 // keeps a tab or a line break.
 //
 // A grid derives from it and answers, where it differs, through the protected virtuals:
-// cellEditRefusal (may this cell be edited), prepareEditor (alignment, length), editorText (what
-// the editor starts with), entryColumnCount (the columns Enter walks) and leaveGrid (Tab).
+// cellEditRefusal (may this cell be edited), isAmountCell (its editor takes no third decimal),
+// prepareEditor (alignment, length), editorText (what the editor starts with), entryColumnCount
+// (the columns Enter walks) and leaveGrid (Tab).
 #pragma once
 
 #include "common/db/Money.h"
@@ -73,8 +74,10 @@ protected:
     // Why a value typed or pasted into a cell was not taken, once the model refused it; a grid
     // names the amounts it refuses, so none is dropped without a word. Not refused: silent.
     virtual CellRefusal cellValueRefusal(const QModelIndex &, const QString &) const { return {}; }
-    // The refusal of a text that is no amount, or one above `largest`, for an amount column
-    // (not refused when it is such an amount); refusedAmount always refuses.
+    // A cell that holds an amount of the currency: its editor refuses a third decimal typed.
+    virtual bool isAmountCell(const QModelIndex &) const { return false; }
+    // The refusal of a text that is no amount, or one above `largest` or below its negative, for
+    // an amount column (not refused when it is such an amount); refusedAmount always refuses.
     static CellRefusal amountRefusal(const QString &typed, const QString &caption, Money largest);
     static CellRefusal refusedAmount(const QString &typed, const QString &caption, Money largest);
     virtual void prepareEditor(QLineEdit *, const QModelIndex &) const {}

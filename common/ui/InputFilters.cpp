@@ -16,8 +16,6 @@ namespace kevra::ui {
 
 namespace {
 
-constexpr double kNumericCeiling = 9999999.0;
-
 // Backspace, Enter, Tab, Esc and other control characters are keys, not characters to judge.
 bool isTypedCharacter(const QKeyEvent *event)
 {
@@ -30,9 +28,10 @@ bool isTypedCharacter(const QKeyEvent *event)
     return c.unicode() >= 0x20 && c.unicode() != 0x7f;
 }
 
+// Drops a typed character the box's rule refuses; the rule sees the box and the character.
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QLineEdit *box, std::function<bool(const QString &, QChar)> passes)
+    KeyFilter(QLineEdit *box, std::function<bool(const QLineEdit *, const QString &)> passes)
         : QObject(box), m_passes(std::move(passes))
     {
     }
@@ -45,16 +44,11 @@ protected:
         auto *key = static_cast<QKeyEvent *>(event);
         if (!isTypedCharacter(key))
             return false;
-        const auto *box = static_cast<QLineEdit *>(watched);
-        for (QChar c : key->text()) {
-            if (!m_passes(box->text(), c))
-                return true; // dropped
-        }
-        return false;
+        return !m_passes(static_cast<QLineEdit *>(watched), key->text()); // true: dropped
     }
 
 private:
-    std::function<bool(const QString &, QChar)> m_passes;
+    std::function<bool(const QLineEdit *, const QString &)> m_passes;
 };
 
 class SelectAllFilter : public QObject {
@@ -96,15 +90,26 @@ bool digitKeyPasses(const QString &text, QChar typed, int maxLength)
     return typed >= u'0' && typed <= u'9';
 }
 
-bool numericKeyPasses(const QString &text, QChar typed)
+QString textAfterTyping(const QLineEdit *box, const QString &typed)
+{
+    QString text = box->text();
+    if (box->hasSelectedText())
+        return text.replace(box->selectionStart(), box->selectionLength(), typed);
+    return text.insert(box->cursorPosition(), typed);
+}
+
+bool numericKeyPasses(const QString &result, QChar typed)
 {
     if (typed.unicode() == 8)
         return true;
-    if (leadingNumber(text) >= kNumericCeiling)
+    if (typed != u'.' && !(typed >= u'0' && typed <= u'9'))
         return false;
-    if (typed == u'.')
-        return !text.contains(u'.');
-    return typed >= u'0' && typed <= u'9';
+    return text::typedAmountFits(result);
+}
+
+bool amountCellKeyPasses(const QString &result)
+{
+    return !text::hasThirdDecimal(result);
 }
 
 void SelectAllOnFocus(QLineEdit *box)
@@ -114,13 +119,40 @@ void SelectAllOnFocus(QLineEdit *box)
 
 void FilterDigitKey(QLineEdit *box, int maxLength)
 {
-    box->installEventFilter(new KeyFilter(
-        box, [maxLength](const QString &text, QChar c) { return digitKeyPasses(text, c, maxLength); }));
+    box->installEventFilter(new KeyFilter(box, [maxLength](const QLineEdit *b, const QString &typed) {
+        for (QChar c : typed) {
+            if (!digitKeyPasses(b->text(), c, maxLength))
+                return false;
+        }
+        return true;
+    }));
 }
 
 void FilterNumericKey(QLineEdit *box)
 {
-    box->installEventFilter(new KeyFilter(box, numericKeyPasses));
+    box->installEventFilter(new KeyFilter(box, [](const QLineEdit *b, const QString &typed) {
+        const QString result = textAfterTyping(b, typed);
+        for (QChar c : typed) {
+            if (!numericKeyPasses(result, c))
+                return false;
+        }
+        return true;
+    }));
+    // Typing never leaves a third decimal; a paste may. The amount it reads as, rounded to the
+    // cent, is what the box then shows, so what is stored is what is seen.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        if (!text::hasThirdDecimal(text))
+            return;
+        if (const std::optional<Money> amount = Money::parse(text))
+            box->setText(amount->toString());
+    });
+}
+
+void FilterThirdDecimalKey(QLineEdit *box)
+{
+    box->installEventFilter(new KeyFilter(box, [](const QLineEdit *b, const QString &typed) {
+        return amountCellKeyPasses(textAfterTyping(b, typed));
+    }));
 }
 
 QValidator::State unsignedAmountState(const QString &text)

@@ -1,14 +1,20 @@
 // Input filters: the small behaviours many text boxes share. A box selects its whole text when it
 // gets the focus; serial-number boxes take only digits up to a length; amount boxes take digits
-// and one decimal point below 9999999. The filters judge typed characters only: control keys
-// (Backspace, Enter, Tab, Esc, shortcuts) always pass, and pasted text is held by the box's own
-// maximum length, so the save checks remain the real guard.
+// and one decimal point, at most two decimals, up to the books' ceiling (999,999,999,999.99);
+// amount cells of the entry grids, and amount boxes kept as typed (a job's cost and value), take
+// no third decimal. The filters judge typed characters only, by the text they would leave (what
+// the box holds with its selection replaced by the character): control keys (Backspace, Enter,
+// Tab, Esc, shortcuts) always pass, and pasted text is held by the box's own maximum length, so
+// the save checks remain the real guard. An amount pasted into an amount box with more decimals
+// is shown rounded to the cent at once.
 //
 // Usage:
 //     ui::SelectAllOnFocus(DocNo);
 //     ui::FilterDigitKey(DocNo, 9);    DocNo->setMaxLength(8);
 //     ui::FilterNumericKey(Advance);
-// The pure decisions (digitKeyPasses, numericKeyPasses) are what the attached filters apply.
+//     ui::FilterThirdDecimalKey(editor); // a grid's amount cell editor, a job's value
+// The pure decisions (digitKeyPasses, numericKeyPasses, amountCellKeyPasses) are what the
+// attached filters apply.
 #pragma once
 
 #include "common/text/NumberText.h"
@@ -26,8 +32,12 @@ void SelectAllOnFocus(QLineEdit *box);
 // Whole numbers: digits pass while the text is shorter than maxLength; at maxLength or more
 // nothing but Backspace does, even when the text is selected.
 void FilterDigitKey(QLineEdit *box, int maxLength);
-// Amounts: digits and one decimal point pass while the value of the text is below 9999999.
+// Amounts: digits and a decimal point pass when the text they leave fits an amount
+// (numericKeyPasses); a pasted amount with more than two decimals is shown rounded to the cent.
 void FilterNumericKey(QLineEdit *box);
+// An amount cell's editor, or a box of an amount kept as typed: any character passes but one that
+// would leave a third decimal.
+void FilterThirdDecimalKey(QLineEdit *box);
 // Amounts of 0 or more: a validator refuses any edit, typed or pasted, that leaves text which can
 // never be such an amount ("-100", "5x"). Text the program sets (a stored negative shown as
 // " (12.00)") is shown as it is; the save checks still judge the value.
@@ -40,7 +50,15 @@ bool pastedNoAmount(const QString &text);
 
 // Whether a typed character is let through into a box holding `text`.
 bool digitKeyPasses(const QString &text, QChar typed, int maxLength);
-bool numericKeyPasses(const QString &text, QChar typed);
+// The text a box would hold once `typed` replaces its selection, or goes in at the cursor.
+QString textAfterTyping(const QLineEdit *box, const QString &typed);
+// Whether a character typed into an amount box is let through, `result` being the text it would
+// leave (textAfterTyping): a digit or a decimal point, leaving a text that fits an amount
+// (text::typedAmountFits).
+bool numericKeyPasses(const QString &result, QChar typed);
+// Whether a character typed into an amount cell (FilterThirdDecimalKey) is let through, `result`
+// being the text it would leave: any but one that leaves a third decimal.
+bool amountCellKeyPasses(const QString &result);
 using text::leadingNumber;
 // How the AcceptUnsignedAmount validator judges a text.
 QValidator::State unsignedAmountState(const QString &text);

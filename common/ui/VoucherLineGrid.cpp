@@ -62,11 +62,16 @@ EntryGrid::CellRefusal VoucherLineGrid::cellValueRefusal(const QModelIndex &inde
     const LineColumn &column = m_model->columns()[index.column()];
     if (column.kind != LineColumnKind::Amount)
         return {};
-    // Any number is taken here (the save judges its sign and size), unless it is longer than the
-    // largest amount written with separators and a sign.
+    // Any number within the books' ceiling is taken here (the save judges its sign), unless it is
+    // longer than the largest amount written with separators and a sign.
     if (typed.size() > column.maxLength)
         return refusedAmount(typed, column.caption, kLargestAmount);
     return amountRefusal(typed, column.caption, kLargestAmount);
+}
+
+bool VoucherLineGrid::isAmountCell(const QModelIndex &index) const
+{
+    return m_model->columns()[index.column()].kind == LineColumnKind::Amount;
 }
 
 void VoucherLineGrid::prepareEditor(QLineEdit *editor, const QModelIndex &index) const

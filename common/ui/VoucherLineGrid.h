@@ -50,6 +50,7 @@ signals:
 protected:
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
+    bool isAmountCell(const QModelIndex &index) const override;
     void prepareEditor(QLineEdit *editor, const QModelIndex &index) const override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;

@@ -1,5 +1,6 @@
 #include "common/ui/VoucherLineModel.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/db/Recordset.h"
 #include "common/session/AccountList.h"
 #include "common/ui/AmountBox.h"
@@ -212,8 +213,8 @@ bool VoucherLineModel::setData(const QModelIndex &index, const QVariant &value, 
         } else {
             // Rounded to the cent here, so no line ever carries a fraction of a cent.
             const std::optional<Money> amount = Money::parse(typed);
-            if (!amount)
-                return false;
+            if (!amount || !withinAmountLimit(*amount))
+                return false; // the grid says why
             if (column.otherSide >= 0 && this->amount(index.row(), column.otherSide))
                 return false; // one side per line
 

@@ -4,7 +4,8 @@
 //
 // The model holds GridCapacity rows: the screen pads it with blank rows (PadGridRows) and a row
 // without an account code is blank; linesToSave() drops blank rows. It checks every stored cell
-// the way the grid's update checks do (a refused value leaves the cell as it was) and says which
+// the way the grid's update checks do (a refused value leaves the cell as it was; an amount
+// beyond the books' ceiling, 999,999,999,999.99 either way, is refused) and says which
 // cells may not start an edit (editRefusal), so the grid can refuse before the editor opens.
 // Account names come from the shared account list, by code.
 //

@@ -233,24 +233,58 @@ TEST_F(CustomerScreen, CreditLimitBoxTakesDigitsAndOnePointOnly)
     QTest::keyClick(limit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(limit()->text(), "123.4");
 
+    // Up to the books' ceiling, with two decimals at most.
     limit()->clear();
     QTest::keyClicks(limit(), "12345678901234567");
-    EXPECT_EQ(limit()->text(), "12345678901234");
+    EXPECT_EQ(limit()->text(), "123456789012");
+    limit()->selectAll();
+    QTest::keyClicks(limit(), "999999999999.999");
+    EXPECT_EQ(limit()->text(), "999999999999.99");
+    // A point typed over a selection holding the point is let in.
+    limit()->setSelection(12, 3);
+    QTest::keyClicks(limit(), ".5");
+    EXPECT_EQ(limit()->text(), "999999999999.5");
+    limit()->selectAll();
+    QTest::keyClicks(limit(), "1.234");
+    EXPECT_EQ(limit()->text(), "1.23");
 
-    // What the key filter and the save judge, character by character.
+    // What the key filter judges: the character and the text it would leave.
     struct Case {
-        QString text;
+        QString result;
         QChar typed;
         bool passes;
     };
-    for (const Case &c : {Case{"", u'7', true}, Case{"12", u'.', true}, Case{"1.2", u'.', false},
-                          Case{"1", u'/', false}, Case{"1", u'-', false}, Case{"1", u'e', false},
-                          Case{"1.2", QChar(8), true}})
-        EXPECT_EQ(creditLimitKeyPasses(c.text, c.typed), c.passes) << c.text.toStdString() << " " << c.typed.toLatin1();
+    for (const Case &c : {Case{"7", u'7', true}, Case{"12.", u'.', true}, Case{"1.2.", u'.', false},
+                          Case{"1/", u'/', false}, Case{"1-", u'-', false}, Case{"1e", u'e', false},
+                          Case{"1.2", QChar(8), true}, Case{"1.234", u'4', false},
+                          Case{"999999999999.99", u'9', true}, Case{"1000000000000", u'0', false}})
+        EXPECT_EQ(creditLimitKeyPasses(c.result, c.typed), c.passes)
+            << c.result.toStdString() << " " << c.typed.toLatin1();
     for (const char *yes : {"0", "12.", ".5", "12345678901234"})
         EXPECT_TRUE(isCreditLimitNumber(QString::fromLatin1(yes))) << yes;
     for (const char *no : {"", ".", "1.2.3", "1,000", "-5", "12a"})
         EXPECT_FALSE(isCreditLimitNumber(QString::fromLatin1(no))) << no;
+}
+
+// Issue 41, item 7: the largest credit limit the books hold shows with its cents, and the
+// customer saved untouched with Ctrl+S keeps its row as it was.
+TEST_F(CustomerScreen, LargestCreditLimitShowsWholeAndIsSavedUnchanged)
+{
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID, CreditLimit, EmpID, SectorID, Region1ID, "
+              "Region2ID) VALUES (12001002, 'Acme', 120, 12001, 99999999999999, 8, 7, 5, 9)");
+    const QString row =
+        "SELECT quote(CreditLimit) || '|' || typeof(CreditLimit) FROM AccLevel3 WHERE AccCode = 12001002";
+    const QString before = db().scalar(row).toString();
+    open();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    pick(screen->L3List, "Acme");
+    EXPECT_EQ(limit()->text(), "999999999999.99");
+    limit()->setFocus();
+    QTest::keyClick(limit(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar(row).toString(), before);
+    EXPECT_EQ(before, "99999999999999|integer");
 }
 
 TEST_F(CustomerScreen, StoredCustomerShowsItsDetailsAndKeepsTheHiddenOnes)

@@ -179,7 +179,7 @@ TEST_F(BankPaymentsScreenTest, LinesAboveTheCeilingOrBelowZeroAreRefusedAndWrite
         std::initializer_list<QString> lines;
         QString refusal; // empty: saved
     } cases[] = {
-        {{"12345678901234"}, "An amount or total cannot be more than 999,999,999,999.99."},
+        {{"999999999999.99", "0.01"}, "An amount or total cannot be more than 999,999,999,999.99."},
         {{"600000000000", "400000000000"}, "An amount or total cannot be more than 999,999,999,999.99."},
         {{"100", "-50"}, "An amount on a line cannot be negative."},
         {{"999999999999.9"}, ""}, // the cells take at most 14 characters

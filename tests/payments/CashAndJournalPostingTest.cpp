@@ -314,7 +314,7 @@ TEST_F(CashAndJournalPostingTest, ResavedCashPaymentKeepsItsLinesAndOneCreditFor
     EXPECT_EQ(after.valueAt(0, "Debit").toLongLong(), 15000);
     EXPECT_EQ(after.valueAt(1, "Serial"), before.valueAt(1, "Serial"));
     EXPECT_EQ(after.valueAt(2, "Credit").toLongLong(), 35000);
-    EXPECT_GT(after.valueAt(2, "Serial").toLongLong(), before.valueAt(2, "Serial").toLongLong());
+    EXPECT_EQ(after.valueAt(2, "Serial"), before.valueAt(2, "Serial")); // the credit is written over, not renewed
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ? AND Credit IS NOT NULL", {tranNo}), 1);
     EXPECT_EQ(header(tranNo).value("Received").toLongLong(), 35000);
 }

@@ -32,8 +32,9 @@ TEST(AllocationRules, WithholdingTaxRoundsToWholeUnitsWithHalvesToEven)
 
 TEST(AllocationRules, TypedAmountsStayWithinTheCeilingAndRatesHaveAnUpperBound)
 {
-    EXPECT_EQ(allocationAmount("99999999"), m("99999999"));
-    EXPECT_FALSE(allocationAmount("99999999.01"));
+    // The books' ceiling, as every amount cell has it.
+    EXPECT_EQ(allocationAmount("999,999,999,999.99"), m("999999999999.99"));
+    EXPECT_FALSE(allocationAmount("1000000000000"));
     EXPECT_EQ(allocationAmount("-500"), m("-500"));
     // No amount below the books' lowest is taken, so no sum of a receipt can overflow.
     EXPECT_EQ(allocationAmount("-999,999,999,999.99"), m("-999999999999.99"));

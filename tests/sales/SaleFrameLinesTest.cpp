@@ -42,6 +42,12 @@ TEST(SaleFrameLinesTest, CellsRefuseEditsByColumnAndValue)
     for (const Case &c : numbers) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(model.setData(model.index(0, ColQuantity), c.typed), c.accepted);
+    }
+    // A rate is an amount: the books' ceiling, either way.
+    const Case rates[] = {{"999,999,999,999.99", true}, {"1000000000000", false}, {"-999999999999.99", true},
+                          {"-1000000000000", false}, {"12x", false}, {"", false}, {"-3", true}};
+    for (const Case &c : rates) {
+        SCOPED_TRACE(c.typed);
         EXPECT_EQ(model.setData(model.index(0, ColRate), c.typed), c.accepted);
     }
     EXPECT_EQ(model.line(0).quantity, -3);

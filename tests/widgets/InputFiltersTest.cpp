@@ -1,5 +1,7 @@
 #include "common/ui/InputFilters.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -49,21 +51,42 @@ TEST(InputFilters, DigitKeyPassesOnlyDigitsAndBackspaceBelowTheLimit)
     }
 }
 
-TEST(InputFilters, NumericKeyPassesOneDecimalPointBelowTheCeiling)
+// The amount boxes judge a typed character by the text it would leave: digits and one point, two
+// decimals, the books' ceiling of 999,999,999,999.99.
+TEST(InputFilters, NumericKeyPassesWhatLeavesAnAmountWithinTheCeiling)
 {
     const KeyCase cases[] = {
-        {"", u'1', true},         {"12", u'.', true},        {"12.", u'5', true},     {"12.5", u'.', false},
-        {"12", u'/', false},      {"12", u'-', false},       {"12", u'a', false},     {"12", u' ', false},
-        {"999999", u'9', true},   {"9999999", u'0', false},  {"9999999", u'.', false}, {"9999999", u'\b', true},
-        {"9999999.5", u'1', false}, {"12abc", u'3', true}, // the leading number counts
+        {"1", u'1', true},          {"12.", u'.', true},       {"12.5", u'5', true},     {"12.5.", u'.', false},
+        {"12/", u'/', false},       {"12-", u'-', false},      {"12a", u'a', false},     {"12 ", u' ', false},
+        {"12.34", u'4', true},      {"12.345", u'5', false},   {"1.234", u'.', false}, // a third decimal
+        {"999999999999.99", u'9', true}, {"1000000000000", u'0', false}, {"9999999999999", u'9', false},
+        {"99999999999999999999", u'9', false}, // beyond the range of cents
+        {"9999999", u'\b', true},   {"12abc3", u'3', true}, // no amount at all: the save judges
     };
     for (const KeyCase &c : cases) {
         EXPECT_EQ(numericKeyPasses(QString::fromLatin1(c.text), QChar(c.typed)), c.passes)
             << c.text << " + " << char(c.typed);
     }
+    EXPECT_TRUE(amountCellKeyPasses("-12.34"));
+    EXPECT_TRUE(amountCellKeyPasses("1,234.5x"));
+    EXPECT_FALSE(amountCellKeyPasses("12.345"));
     EXPECT_DOUBLE_EQ(leadingNumber("12.5.3x"), 12.5);
     EXPECT_DOUBLE_EQ(leadingNumber(""), 0.0);
     EXPECT_DOUBLE_EQ(leadingNumber("abc"), 0.0);
+}
+
+// The text a typed character leaves: the selection replaced, or the character at the cursor.
+TEST(InputFilters, TextAfterTypingReplacesTheSelection)
+{
+    QLineEdit box;
+    box.setText("999999999999.99");
+    box.selectAll();
+    EXPECT_EQ(textAfterTyping(&box, "5"), "5");
+    box.setSelection(12, 3);
+    EXPECT_EQ(textAfterTyping(&box, "."), "999999999999.");
+    box.deselect();
+    box.setCursorPosition(0);
+    EXPECT_EQ(textAfterTyping(&box, "1"), "1999999999999.99");
 }
 
 TEST(InputFilters, SerialBoxTakesDigitsUpToItsMaximumLength)
@@ -95,21 +118,43 @@ TEST(InputFilters, FullDigitBoxRefusesADigitEvenOverASelection)
     EXPECT_EQ(w.first->text(), "");
 }
 
-TEST(InputFilters, AmountBoxTakesOneDecimalPointAndStopsAtTheCeiling)
+TEST(InputFilters, AmountBoxTakesOneDecimalPointTwoDecimalsAndStopsAtTheCeiling)
 {
     Boxes w;
     FilterNumericKey(w.first);
     QTest::keyClicks(w.first, "12.5./-x");
     EXPECT_EQ(w.first->text(), "12.5");
+    QTest::keyClicks(w.first, "67");
+    EXPECT_EQ(w.first->text(), "12.56");
 
-    w.first->setText("999999");
+    w.first->setText("99999999999");
     w.first->end(false);
     QTest::keyClick(w.first, '9');
-    EXPECT_EQ(w.first->text(), "9999999");
-    QTest::keyClicks(w.first, "9.");
-    EXPECT_EQ(w.first->text(), "9999999");
+    EXPECT_EQ(w.first->text(), "999999999999");
+    QTest::keyClick(w.first, '9');
+    EXPECT_EQ(w.first->text(), "999999999999");
+    QTest::keyClicks(w.first, ".999");
+    EXPECT_EQ(w.first->text(), "999999999999.99");
     QTest::keyClick(w.first, Qt::Key_Backspace);
-    EXPECT_EQ(w.first->text(), "999999");
+    EXPECT_EQ(w.first->text(), "999999999999.9");
+    // Over a selection: the text that results is judged, not the one the box holds.
+    w.first->selectAll();
+    QTest::keyClicks(w.first, "50");
+    EXPECT_EQ(w.first->text(), "50");
+}
+
+// A pasted amount with more than two decimals is shown rounded to the cent at once.
+TEST(InputFilters, AmountBoxShowsAPastedAmountRoundedToTheCent)
+{
+    Boxes w;
+    FilterNumericKey(w.first);
+    QApplication::clipboard()->setText("1,234.565");
+    QTest::keyClick(w.first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.first->text(), "1234.57");
+    w.first->clear();
+    QApplication::clipboard()->setText("12.5x");
+    QTest::keyClick(w.first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.first->text(), "12.5x"); // no amount: left for the save to refuse
 }
 
 TEST(InputFilters, UnsignedAmountBoxRefusesWhatCanNeverBeAnAmountOfZeroOrMore)

@@ -164,10 +164,12 @@ TEST_F(OpeningBalancesScreenTest, BalancesAboveTheCeilingAreRefusedAndWriteNothi
     EXPECT_EQ(storedLines(), 2);
     EXPECT_EQ(s->Lines->accCode(2), kBank);
 
-    // Far above the ceiling, the totals still show exactly what was typed.
+    // Far above the ceiling in all, every line at it: the totals still show exactly what was
+    // typed. (A line above the ceiling the cell refuses.)
     for (int row = 3; row < 100; ++row)
-        enter(*s, row, kBank, 3, "99999999999999");
-    EXPECT_EQ(s->DTot->text(), "9700999999999903.00");
+        enter(*s, row, kBank, 3, "999999999999.99");
+    EXPECT_FALSE(s->Lines->setData(s->Lines->index(3, 3), "1000000000000"));
+    EXPECT_EQ(s->DTot->text(), "97999999999999.03");
     s->SaveBttn_Click();
     EXPECT_EQ(boxes.lastText(), limit);
     EXPECT_EQ(storedLines(), 2);

@@ -174,7 +174,8 @@ TEST_F(OpeningStoresTest, InvoiceGridChecksEachCell)
     } cases[] = {
         {0, "", false},         {0, "12a", false},     {0, "100000000", false}, {0, "99999999", true},
         {0, "101", true},       {1, "31-02-2026", false}, {1, "soon", false}, {1, "15-05-2026", true},
-        {2, "", false},         {2, "abc", false},     {2, "100000000", false}, {2, "-20", true},
+        {2, "", false},         {2, "abc", false},     {2, "1000000000000", false},
+        {2, "999999999999.99", true}, {2, "-20", true},
         {2, "-1,000,000,000,000", false}, {2, "-92233720368547758.07", false}, {2, "500.005", true},
     };
     for (const auto &c : cases)
