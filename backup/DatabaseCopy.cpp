@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <utility>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -22,6 +23,18 @@ constexpr int kBusyWaitMs = 50;
 // moment a waiting save takes the file.
 constexpr int kFirstBatchPages = 1024;
 constexpr int kPauseMs = 5;
+
+WrittenFileHook &writtenFileHook()
+{
+    static WrittenFileHook hook;
+    return hook;
+}
+
+void written(const QString &path)
+{
+    if (writtenFileHook())
+        writtenFileHook()(path);
+}
 
 int primaryCode(const db::DbError &e)
 {
@@ -97,6 +110,11 @@ int runBackUp(sqlite3_backup *backup)
 }
 } // namespace
 
+WrittenFileHook setWrittenFileHook(WrittenFileHook hook)
+{
+    return std::exchange(writtenFileHook(), std::move(hook));
+}
+
 QString damagedFileText()
 {
     return QStringLiteral("The file is damaged and cannot be used.");
@@ -131,6 +149,7 @@ void copyDatabase(const QString &source, const QString &destination, const QStri
         throw db::DbError(finished, QString::fromUtf8(sqlite3_errmsg(to.handle())));
     to.close();
     syncFile(destination);
+    written(destination);
 }
 
 void verifyDatabase(const QString &path, const QString &key, Check check)
@@ -154,6 +173,8 @@ void compactDatabase(const QString &path, const QString &key)
     db::Connection conn;
     openDatabase(conn, path, key);
     conn.exec(QStringLiteral("VACUUM"));
+    conn.close();
+    written(path);
 }
 
 } // namespace kevra::vault

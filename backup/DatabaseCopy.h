@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kevra::vault {
 
 // Copies the database at `source` into `destination`, a new or empty file, encrypted with the
@@ -32,6 +34,12 @@ void verifyDatabase(const QString &path, const QString &key, Check check);
 
 // Rebuilds the database file in place, dropping free pages.
 void compactDatabase(const QString &path, const QString &key);
+
+// Called with each file a copy or a compact has just finished writing, before anything reads it
+// back: the tests damage it there as a failing disk would, to see that the check after the copy
+// refuses it. None outside the tests. Returns the hook it replaces.
+using WrittenFileHook = std::function<void(const QString &path)>;
+WrittenFileHook setWrittenFileHook(WrittenFileHook hook);
 
 // "The file is damaged and cannot be used."
 QString damagedFileText();

@@ -49,6 +49,7 @@ private:
 struct Formats {
     lxw_format *title = nullptr;
     lxw_format *bold = nullptr;
+    lxw_format *amount = nullptr;
     lxw_format *boldAmount = nullptr;
     lxw_format *date = nullptr;
 };
@@ -60,9 +61,10 @@ void writeText(lxw_worksheet *ws, int row, int col, const QString &text, lxw_for
     worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), text.toUtf8().constData(), fmt);
 }
 
-// A totals text is entered as a user would type it: Excel reads "1,234.50" and "(8,765.50)" as
-// numbers, any other text as text.
-void writeTotal(lxw_worksheet *ws, int row, int col, const QString &text, const Formats &f)
+// A screen's text (a total, the brought-forward balance) is entered as a user would type it:
+// Excel reads "1,234.50" and "(8,765.50)" as numbers, any other text as text.
+void writeTyped(lxw_worksheet *ws, int row, int col, const QString &text, lxw_format *amountFormat,
+                lxw_format *textFormat)
 {
     const QString trimmed = text.trimmed();
     const bool looksNumeric = !trimmed.isEmpty()
@@ -70,11 +72,11 @@ void writeTotal(lxw_worksheet *ws, int row, int col, const QString &text, const 
                                   || trimmed.front() == u'.');
     if (looksNumeric) {
         if (const auto amount = Money::parse(trimmed)) {
-            worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), amount->toDouble(), f.boldAmount);
+            worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), amount->toDouble(), amountFormat);
             return;
         }
     }
-    writeText(ws, row, col, text, f.bold);
+    writeText(ws, row, col, text, textFormat);
 }
 
 void writeValue(lxw_worksheet *ws, int row, int col, const QVariant &value, ExcelKind kind, const Formats &f)
@@ -152,6 +154,8 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
     format_set_font_color(f.title, LXW_COLOR_BLUE);
     f.bold = workbook_add_format(book.get());
     format_set_bold(f.bold);
+    f.amount = workbook_add_format(book.get());
+    format_set_num_format(f.amount, "#,##0.00;(#,##0.00)");
     f.boldAmount = workbook_add_format(book.get());
     format_set_bold(f.boldAmount);
     format_set_num_format(f.boldAmount, "#,##0.00;(#,##0.00)");
@@ -166,7 +170,7 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
     for (int c = 0; c < sheet.headings.size(); ++c)
         writeText(ws, 3, c, sheet.headings.at(c), f.bold);
     for (int c = 0; c < sheet.openingLine.size(); ++c)
-        writeText(ws, 4, c, sheet.openingLine.at(c), nullptr);
+        writeTyped(ws, 4, c, sheet.openingLine.at(c), f.amount, nullptr);
 
     if (!sheet.rows.empty()) {
         int row = sheet.firstDataRow - 1;
@@ -179,7 +183,7 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
         }
         const int totals = sheet.totalsRow() - 1;
         for (int c = 0; c < sheet.totals.size(); ++c)
-            writeTotal(ws, totals, c, sheet.totals.at(c), f);
+            writeTyped(ws, totals, c, sheet.totals.at(c), f.boldAmount, f.bold);
     }
     const lxw_error written = book.close();
     if (written != LXW_NO_ERROR)

@@ -54,7 +54,7 @@ struct ExcelSheet {
     QString title;                    // A1
     QString period;                   // A2
     QStringList headings;             // row 4, bold
-    QStringList openingLine;          // row 5, plain; empty texts leave their cells empty
+    QStringList openingLine;          // row 5, plain, figures as numbers; empty texts leave their cells empty
     int firstDataRow = 5;             // 1-based sheet row of the first data row
     std::vector<QVariantList> rows;   // stored values, one per column
     QStringList totals;               // bold, two rows below the last data row

@@ -73,9 +73,9 @@ void SaleOrder::initialise(const Session &session, const SaleOrderPrintValues &v
     control(QStringLiteral("WrdsLbl")).text = v.amountInWords;
     // 4. Cancel mark.
     control(QStringLiteral("CLbl")).visible = v.cancel;
-    // 5. Total caption; the total is the exact sum of the printed lines.
+    // 5. Total caption and the stored total, the one the amount in words spells out.
     control(QStringLiteral("TLbl")).text = QStringLiteral("Total  ") + session.CurrencySymbol;
-    control(QStringLiteral("Function1")).text = text::Format(pp::linesTotal(lines), pp::kLineAmount);
+    control(QStringLiteral("Function1")).text = text::Format(v.total, pp::kLineAmount);
     // 6. Company lines.
     pp::fillCompanyLines(*this, session);
     // 7. Prepared by.

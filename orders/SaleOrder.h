@@ -1,7 +1,9 @@
 // SaleOrder: the printed sale (work) order, shown as a modal preview titled "Sale Order" right
 // after an order is saved with Print. The item lines come from the saved lines (handed over in
 // Session::VoucherRst, released when the report ends); the header and the amount in words are
-// taken from the order screen as it still shows the saved order (SaleOrderPrintValues); the
+// taken from the order screen as it still shows the saved order (SaleOrderPrintValues), and so is
+// the total: the stored one, in whole units like its amount in words, not a sum of the printed
+// lines; the
 // company lines, currency symbol and user from the login record. The logo is mylogo.jpg in the
 // program folder; without it the company lines span the width, centred.
 //
@@ -10,6 +12,7 @@
 //     ShowSaleOrder(session, values, screen);    // modal; clears session.VoucherRst at the end
 #pragma once
 
+#include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "common/report/Report.h"
 
@@ -30,7 +33,8 @@ struct SaleOrderPrintValues {
     QDate tranDate;
     QString terms, partyName, partyAddress, partyTel;
     QString d1, d1Date;
-    QString amountInWords; // the screen's AmtWords caption
+    Money total;           // the order's total as stored (the screen's TExc), whole units
+    QString amountInWords; // the screen's AmtWords caption, the words of that total
     bool cancel = false;
 };
 

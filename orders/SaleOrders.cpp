@@ -142,6 +142,7 @@ SaleOrderPrintValues SaleOrders::printValues() const
     fillPrintHeader(v);
     v.d1 = D1->text();
     v.d1Date = D1Dt->text();
+    v.total = saleOrderTotal(Lines->linesToSave()); // what the save just stored
     v.amountInWords = AmtWords->text();
     v.cancel = CancelOption->isChecked();
     return v;

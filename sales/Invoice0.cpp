@@ -5,6 +5,7 @@
 #include "common/session/Session.h"
 #include "common/text/Format.h"
 #include "sales/SalePrintParts.h"
+#include "sales/SaleTotals.h"
 
 
 namespace kevra::sales {
@@ -93,8 +94,10 @@ void Invoice0::initialise(const Session &session, const InvoicePrintValues &v, c
     // 3. Totals and words as the screen shows them.
     printparts::fillTotals(*this, v.discountText, v.netTotalText, v.receivedText, v.balanceText);
     control(QStringLiteral("WrdsLbl")).text = v.amountInWords;
-    // The gross total is the exact sum of the printed lines.
-    control(QStringLiteral("Function1")).text = text::Format(printparts::linesTotal(lines), printparts::kLineAmount);
+    // The gross total as the screen shows and the invoice stores it: the printed lines' sum in whole
+    // units. Without a discount it is the only total printed beside the amount in words.
+    control(QStringLiteral("Function1")).text =
+        text::Format(roundToWholeEven(printparts::linesTotal(lines)), printparts::kLineAmount);
     // 4. Cancel mark.
     if (v.cancel == Qt::Unchecked)
         control(QStringLiteral("CLbl")).visible = false;

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <sqlcipher/sqlite3.h>
 
 namespace kevra {
 
@@ -17,6 +18,14 @@ QString databaseOpenFailureText(const QString &path, const QString &reason)
                           "Please check that the file exists and that the database password in the "
                           "settings file of the program folder is correct.")
         .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString databaseOpenFailureText(const QString &path, const db::DbError &e)
+{
+    // A book that opened may still be damaged in the pages read after the open.
+    if ((e.code() & 0xff) == SQLITE_CORRUPT)
+        return damagedBookText(path);
+    return databaseOpenFailureText(path, e.message());
 }
 
 LoginForm::LoginForm(Setup setup, QWidget *parent)
@@ -97,8 +106,7 @@ bool LoginForm::Form_Load()
         lists = readLoginLists(LoginConn);
     } catch (const db::DbError &e) {
         // A book that did not open has its whole message already.
-        const QString text = LoginConn.isOpen() ? databaseOpenFailureText(m_setup.databasePath, e.message())
-                                                : e.message();
+        const QString text = LoginConn.isOpen() ? databaseOpenFailureText(m_setup.databasePath, e) : e.message();
         LoginConn.close();
         ui::MsgBox({text, QStringLiteral("Kevrabooks"), ui::MsgButtons::Ok, ui::MsgIcon::Critical}, this);
         return false;

@@ -66,5 +66,7 @@ private:
 
 // The message shown when the database of the program folder cannot be opened.
 QString databaseOpenFailureText(const QString &path, const QString &reason);
+// The same for an error of the engine, in its own words where the file is damaged.
+QString databaseOpenFailureText(const QString &path, const db::DbError &e);
 
 } // namespace kevra

@@ -41,7 +41,8 @@ std::vector<MenuItemSpec> buildTable()
     t.push_back(admin(95, "Clear &Transactions", ui::AdminRefusal::ClearTransactions, "ClearTransactions"));
     t.push_back(admin(100, "&Currency", ui::AdminRefusal::CurrencySettings, "CurrencySettings"));
     t.push_back(sep(G::Gen, 110));
-    t.push_back({G::Gen, 120, QStringLiteral("&Kevravault"), MenuGuard::None, 0, {}, MenuAction::BackUp, {}});
+    t.push_back({G::Gen, 120, QStringLiteral("&Kevravault"), MenuGuard::Administrator, 0, ui::AdminRefusal::Kevravault,
+                 MenuAction::BackUp, {}});
     t.push_back(sep(G::Gen, 130));
     t.push_back({G::Gen, 140, QStringLiteral("E&xit"), MenuGuard::None, 0, {}, MenuAction::Exit, {}});
     // Maintain

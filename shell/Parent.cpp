@@ -109,7 +109,7 @@ bool Parent::logIn(const QString &databasePath, const QString &databasePassword,
     try {
         connection.open(databasePath, databasePassword);
     } catch (const db::DbError &e) {
-        ui::MsgBox({databaseOpenFailureText(databasePath, e.message()), QStringLiteral("Kevrabooks"),
+        ui::MsgBox({databaseOpenFailureText(databasePath, e), QStringLiteral("Kevrabooks"),
                     ui::MsgButtons::Ok, ui::MsgIcon::Critical},
                    this);
         return false;
@@ -125,7 +125,7 @@ bool Parent::logIn(db::Connection connection, int userId, int fyid)
         session.fillLoginRecord(userId, fyid);
     } catch (const db::DbError &e) {
         session.Kevraconn.close();
-        ui::MsgBox({databaseOpenFailureText(databasePath, e.message()), QStringLiteral("Kevrabooks"),
+        ui::MsgBox({databaseOpenFailureText(databasePath, e), QStringLiteral("Kevrabooks"),
                     ui::MsgButtons::Ok, ui::MsgIcon::Critical},
                    this);
         return false;

@@ -41,10 +41,17 @@ QString folderWriteFailure(const QString &folder)
     return folderNotWritableText(folder, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+bool damaged(const db::DbError &e)
+{
+    return (e.code() & 0xff) == SQLITE_CORRUPT; // the primary code of an extended one
+}
+
 // Why an open that the engine refused failed, in the words the user can act on.
 QString openFailureText(const QString &path, const db::DbError &e)
 {
-    switch (e.code() & 0xff) { // the primary code of an extended one
+    if (damaged(e))
+        return damagedBookText(path);
+    switch (e.code() & 0xff) {
     case SQLITE_NOTADB:
         if (db::mayBeEncryptedDatabase(path))
             return cannotOpenText(path, QStringLiteral("The database password in the settings file %1 does not "
@@ -64,6 +71,12 @@ QString openFailureText(const QString &path, const db::DbError &e)
     return cannotOpenText(path, e.message());
 }
 } // namespace
+
+QString damagedBookText(const QString &path)
+{
+    return cannotOpenText(path, QStringLiteral("The file is damaged, so its data cannot be read. Nothing has been "
+                                               "changed in it. Kevravault can restore your data from a back-up."));
+}
 
 QString checkBeforeLogin(const InstallSettings &settings, DatabaseLock &inUse)
 {
@@ -98,7 +111,7 @@ void openBook(db::Connection &conn, const QString &path, const QString &key)
         db::requireBookTables(conn);
     } catch (const db::DbError &e) {
         conn.close();
-        throw db::DbError(e.code(), cannotOpenText(path, e.message()));
+        throw db::DbError(e.code(), damaged(e) ? damagedBookText(path) : cannotOpenText(path, e.message()));
     }
     if (sqlite3_db_readonly(conn.handle(), "main") == 1) {
         conn.close();

@@ -20,6 +20,9 @@ class Connection;
 // empty text when the login may open the book.
 QString checkBeforeLogin(const InstallSettings &settings, DatabaseLock &inUse);
 
+// The whole text for a book whose file the engine finds damaged (a cut or overwritten file).
+QString damagedBookText(const QString &path);
+
 // Opens the book for the login. Throws db::DbError whose message is the whole text to show.
 void openBook(db::Connection &conn, const QString &path, const QString &key);
 

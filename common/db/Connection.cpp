@@ -12,15 +12,22 @@ namespace kevra::db {
 namespace {
 // How long a statement waits for a lock another program holds on the file.
 constexpr int kBusyTimeoutMs = 5000;
+// How long it waits while Kevravault is copying the file for a back-up: long enough for the
+// copy's last read of the whole book, short enough that a stalled back-up costs a save a
+// message (BackUpInProgress::busyText) instead of a window that no longer answers.
+constexpr int kBackUpWaitMs = 10000;
 constexpr int kBusyPollMs = 2;
 
 // Another workstation's save holds the write lock for a few milliseconds at a time. Looking
 // again every few milliseconds (SQLite's own wait backs off to 100 ms) keeps a save from
 // missing every gap between a busy neighbour's saves until the time is up. Past that time it
-// waits on only while Kevravault is copying the file for a back-up, however long the copy.
+// waits on only while Kevravault is copying the file for a back-up, up to the back-up's time.
 int waitForLock(void *connection, int attempt)
 {
-    if (attempt * kBusyPollMs >= kBusyTimeoutMs &&
+    const int waited = attempt * kBusyPollMs;
+    if (waited >= kBackUpWaitMs)
+        return 0;
+    if (waited >= kBusyTimeoutMs &&
         !BackUpInProgress::isRunning(static_cast<const Connection *>(connection)->path()))
         return 0;
     sqlite3_sleep(kBusyPollMs);

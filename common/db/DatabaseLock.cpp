@@ -100,6 +100,12 @@ bool BackUpInProgress::isRunning(const QString &databasePath)
     return held;
 }
 
+QString BackUpInProgress::busyText()
+{
+    return QStringLiteral("Kevravault is copying your data for a back-up, so nothing could be saved just now. "
+                          "What you typed is kept: please save again in a moment.");
+}
+
 QString folderNotWritableText(const QString &folder, const QString &reason)
 {
     return QStringLiteral("The folder %1, which holds your data, cannot be written (%2). Please make sure "

@@ -45,9 +45,10 @@ private:
 
 // Kevravault holds this while it copies the database for a back-up. A copy that saves keep
 // starting again ends with one long read of the whole file, which a save must outwait: a save
-// that finds the file busy waits for as long as this is held, instead of giving up after its
-// usual time (Connection). Kept in the lock file beside the database, on a byte of its own, so
-// it neither meets the in-use lock above nor outlives its process.
+// that finds the file busy waits on while this is held, past its usual time, up to a bound of
+// its own (Connection); then it gives up with busyText(). Kept in the lock file beside the
+// database, on a byte of its own, so it neither meets the in-use lock above nor outlives its
+// process.
 class BackUpInProgress {
 public:
     // Takes the mark (a mark that cannot be taken only loses the longer wait).
@@ -57,6 +58,8 @@ public:
     BackUpInProgress &operator=(const BackUpInProgress &) = delete;
 
     static bool isRunning(const QString &databasePath);
+    // Why a save gave up waiting while a back-up holds the book.
+    static QString busyText();
 
 private:
     int m_fd = -1;

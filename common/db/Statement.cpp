@@ -1,6 +1,7 @@
 #include "common/db/Statement.h"
 
 #include "common/db/Connection.h"
+#include "common/db/DatabaseLock.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -9,6 +10,13 @@ namespace kevra::db {
 namespace {
 [[noreturn]] void fail(sqlite3 *db, int rc)
 {
+    // A save that outwaited its time while Kevravault copies the book is told why, in words the
+    // user can act on; the screen keeps what was typed, so the save can simply be tried again.
+    if ((rc & 0xff) == SQLITE_BUSY && db) {
+        const char *file = sqlite3_db_filename(db, "main");
+        if (file && *file && BackUpInProgress::isRunning(QString::fromUtf8(file)))
+            throw DbError(rc, BackUpInProgress::busyText());
+    }
     const char *msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     throw DbError(rc, QString::fromUtf8(msg ? msg : "unknown database error"));
 }

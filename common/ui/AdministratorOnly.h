@@ -25,6 +25,8 @@ inline const QString UserRights = QStringLiteral("You do not have access to edit
 inline const QString FinancialYears = QStringLiteral("You do not have access to edit financial years.");
 inline const QString ClearTransactions = QStringLiteral("You do not have access to clear transactions.");
 inline const QString CurrencySettings = QStringLiteral("You do not have access to edit currency settings.");
+// Kevravault restores a back-up over the whole book, so only the administrator starts it from the menu.
+inline const QString Kevravault = QStringLiteral("You do not have access to Kevravault.");
 } // namespace AdminRefusal
 
 class AdministratorOnly : public QObject {

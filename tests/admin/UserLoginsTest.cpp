@@ -111,6 +111,7 @@ TEST_F(UserLoginsTest, NewUserIsStoredWithHashedEmptyPassword)
     EXPECT_FALSE(dlg.isAddingUser());
     EXPECT_TRUE(dlg.AddBttn->isEnabled());
     EXPECT_EQ(dlg.UserList->count(), 2);
+    ASSERT_NE(dlg.UserList->currentItem(), nullptr);
     EXPECT_EQ(dlg.UserList->currentItem()->text(), QStringLiteral("Clerk"));
     for (QLineEdit *box : dlg.findChildren<QLineEdit *>())
         EXPECT_FALSE(box->text().contains(QStringLiteral("argon2"))) << "no box shows a stored password";

@@ -63,6 +63,7 @@ TEST_F(BalancesExcel, SixColumnWorkbookHoldsBothDatesRowsAndTheScreensTotals)
     EXPECT_EQ(cells.at("E15"), screen.TotalDr->text());
     EXPECT_EQ(cells.at("G15"), "0");
     EXPECT_EQ(cells.at("H15"), "Debit");
+    EXPECT_EQ(cells.figuresAsText(), QStringList());
 
     // A credit total is its amount with "Credit" beside it.
     screen.SelectOpt->click();
@@ -75,6 +76,7 @@ TEST_F(BalancesExcel, SixColumnWorkbookHoldsBothDatesRowsAndTheScreensTotals)
     EXPECT_EQ(capital.at("D7"), "Credit");
     EXPECT_EQ(capital.at("G7"), "6000");
     EXPECT_EQ(capital.at("H7"), "Credit");
+    EXPECT_EQ(capital.figuresAsText(), QStringList());
     EXPECT_TRUE(cells.bold.contains("E15"));
     EXPECT_TRUE(screen.ExcelBttn->isEnabled());
 }
@@ -89,6 +91,7 @@ TEST_F(BalancesExcel, TwoColumnWorkbookNamesOnlyTheEndDateAndAnIncompleteSelecti
     EXPECT_EQ(cells.at("D4"), "Credit");
     EXPECT_EQ(cells.at("C14"), "8070.25");
     EXPECT_EQ(cells.at("D14"), "8070.25");
+    EXPECT_EQ(cells.figuresAsText(), QStringList());
 
     screen.RangeOpt->click();
     screen.ExcelBttn->click();

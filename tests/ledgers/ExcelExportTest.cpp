@@ -80,11 +80,12 @@ TEST_F(ExcelExport, LedgerWorkbookHoldsTitlesHeadingsOpeningLineRowsAndBoldTotal
     }
     EXPECT_EQ(int(x.widths.value(3)), 50); // Excel adds its padding
     EXPECT_EQ(int(x.widths.value(0)), 12);
-    // Row 5: the opening line, plain.
+    // Row 5: the opening line, plain; the balance brought forward a number like every figure.
     EXPECT_EQ(x.at("D5"), "Balance Brought Forward  ");
-    EXPECT_EQ(x.at("G5"), "1000.00");
+    EXPECT_EQ(x.at("G5").toDouble(), 1000);
     EXPECT_EQ(x.at("H5"), "Debit");
     EXPECT_FALSE(x.bold.contains("G5"));
+    EXPECT_EQ(x.figuresAsText(), QStringList());
     // Rows 6 and 7: the postings; amounts are numbers, the date an Excel date (5 July 2026).
     EXPECT_EQ(x.at("A6"), "46208");
     EXPECT_EQ(x.at("B6"), "CRV 7");

@@ -1,5 +1,7 @@
 #include "LedgerFixture.h"
 
+#include "common/db/Money.h"
+
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -91,9 +93,23 @@ XlsxCells ReadXlsx(const QString &path)
             }
         } else if (xml.isStartElement() && xml.name() == QLatin1String("v")) {
             const QString v = xml.readElementText();
+            const bool text = type == QLatin1String("s") || type == QLatin1String("str")
+                              || type == QLatin1String("inlineStr");
             out.values.insert(cell, type == QLatin1String("s") ? shared.value(v.toInt()) : v);
+            if (text)
+                out.texts.insert(cell);
         }
     }
+    return out;
+}
+
+QStringList XlsxCells::figuresAsText() const
+{
+    QStringList out;
+    for (const QString &cell : texts)
+        if (Money::parse(values.value(cell).trimmed()))
+            out << cell + QStringLiteral(" '") + values.value(cell) + QLatin1Char('\'');
+    out.sort();
     return out;
 }
 

@@ -35,8 +35,11 @@ struct DocOptions {
 struct XlsxCells {
     QHash<QString, QString> values;
     QSet<QString> bold, blue;
+    QSet<QString> texts;       // cells stored as text, not as numbers
     QHash<int, double> widths; // column (0 = A) -> width
     QString at(const QString &cell) const { return values.value(cell); }
+    // The cells that hold an amount as text ("12,346.00"), which a spreadsheet cannot add up.
+    QStringList figuresAsText() const;
 };
 XlsxCells ReadXlsx(const QString &path);
 

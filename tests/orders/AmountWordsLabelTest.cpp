@@ -19,7 +19,9 @@ TEST_F(QuotationTest, TheWordsOfANetPastTheTrillionsAreTheCeilingsRefusal)
     typeSaleCustomer(*s, kZeta);
     // Fifty million at fifty million: a quantity and a rate the cells take, a net of 2.5 x 10^15.
     typeSaleLine(*s, 0, QStringLiteral("Line"), QStringLiteral("50000000"), QStringLiteral("50000000"));
-    const Money net = *Money::parse(s->TExc->text().remove(u','));
+    const std::optional<Money> shown = Money::parse(s->TExc->text().remove(u','));
+    ASSERT_TRUE(shown) << s->TExc->text().toStdString();
+    const Money net = *shown;
     ASSERT_GE(net, Money::fromCents(100'000'000'000'000'000)) << s->TExc->text().toStdString();
     EXPECT_EQ(s->AmtWords->text(), QStringLiteral("An amount or total cannot be more than 999,999,999,999.99."));
 }

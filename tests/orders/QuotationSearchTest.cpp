@@ -2,6 +2,7 @@
 // customer-name and amount criteria with their refusals, sorting, the year limit, and opening a
 // quotation on the entry screen under the browse right.
 #include "QuotationFixture.h"
+#include "support/TableTexts.h"
 
 #include "common/session/Codes.h"
 #include "orders/FindQuotations.h"
@@ -41,7 +42,7 @@ protected:
     {
         QStringList cells;
         for (int r = 0; r < f.TranGrid->rowCount(); ++r)
-            cells << f.TranGrid->item(r, c)->text();
+            cells << test::cellText(f.TranGrid, r, c);
         return cells;
     }
     qint64 first = 0, second = 0;
@@ -53,9 +54,7 @@ TEST_F(QuotationSearchTest, ListsTheYearsQuotationsWithTheirColumns)
     FindQuotations find(session(), &screen);
     EXPECT_EQ(find.windowTitle(), "Find Quotations");
     ASSERT_EQ(find.TranGrid->rowCount(), 2);
-    QStringList headings;
-    for (int c = 0; c < find.TranGrid->columnCount(); ++c)
-        headings << find.TranGrid->horizontalHeaderItem(c)->text();
+    const QStringList headings = test::headingTexts(find.TranGrid);
     EXPECT_EQ(headings, QStringList({"Serial No.", "        Date", "    Valid Till", "Customer", "Terms of Payment",
                                      "Employee", "        Amount", "    Status"}));
     EXPECT_EQ(column(find, 0), QStringList({"1", "2"}));

@@ -27,9 +27,10 @@ protected:
         session().BizEMail = "E-Mail: info@kevra.test";
         session().UName = "Admin";
     }
-    SaleOrderPrintValues values(bool cancel = false)
+    SaleOrderPrintValues values(bool cancel = false, const QString &total = "3250")
     {
         SaleOrderPrintValues v;
+        v.total = m(total);
         v.docNo = "5";
         v.tranDate = QDate(2026, 12, 4);
         v.terms = "30 days";
@@ -101,7 +102,7 @@ TEST_F(SaleOrderPrintTest, LogoKeepsCompanyLinesInPlaceAndCancelledOrderIsMarked
 TEST_F(SaleOrderPrintTest, OrderWithoutLinesPrintsNoBandsAndZeroTotal)
 {
     const qint64 tranNo = post(order("5", {}));
-    const report::Layout l = layOut(values(), folder.path(), tranNo);
+    const report::Layout l = layOut(values(false, "0"), folder.path(), tranNo);
     ASSERT_EQ(l.pages.size(), 1u);
     const report::Page &p = l.pages[0];
     EXPECT_EQ(bands(p, "Text18"), 0);

@@ -2,6 +2,7 @@
 // converting it into a sale invoice (rights, cancelled orders, the deferred conversion that
 // works from the order as saved), browsing under right 88 and the search list.
 #include "SaleOrderFixture.h"
+#include "support/TableTexts.h"
 #include "support/SaleScreenTyping.h"
 
 #include "common/report/Layout.h"
@@ -180,6 +181,26 @@ TEST_F(SaleOrderScreenTest, PrintSavesThenPrintsTheSavedLines)
     EXPECT_EQ(s->DocNo->text(), "2");
 }
 
+TEST_F(SaleOrderScreenTest, PrintedTotalIsTheOneTheScreenShowsAndTheWordsSpell)
+{
+    // Lines of 3,260.40 make a stored total of 3,260 in whole units.
+    auto s = open();
+    typeOrder(*s);
+    typeLine(*s, 3, "Proofs", "1", "10.40");
+    EXPECT_EQ(s->TExc->text(), "3260.00");
+    const QString words = s->AmtWords->text();
+    EXPECT_EQ(words, sales::amountInWords("Rupees", m("3260")));
+    QTest::mouseClick(s->PrintBill[0], Qt::LeftButton);
+    ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    ASSERT_EQ(previews.size(), 1u);
+    ASSERT_EQ(db().scalar("SELECT TrAmount FROM Transactions WHERE TranType = 93").toLongLong(), 326000);
+    const report::Page &p = previews[0].pages.back();
+    ASSERT_NE(p.find("Function1"), nullptr);
+    EXPECT_EQ(p.find("Function1")->text, "3,260.00");
+    ASSERT_NE(p.find("WrdsLbl"), nullptr);
+    EXPECT_EQ(p.find("WrdsLbl")->text, words);
+}
+
 TEST_F(SaleOrderScreenTest, ConvertSavesThenConvertsTheOrderAsSavedAndOpensTheInvoice)
 {
     auto s = open();
@@ -274,8 +295,8 @@ TEST_F(SaleOrderScreenTest, FindListsOrdersSearchesAndOpensUnderRight88)
     orders::FindSO find(session(), s.get());
     EXPECT_EQ(find.windowTitle(), "Find Sale Orders");
     ASSERT_EQ(find.TranGrid->rowCount(), 3);
-    EXPECT_EQ(find.TranGrid->horizontalHeaderItem(2)->text(), "Customer Order Ref. No.");
-    EXPECT_EQ(find.TranGrid->item(2, 7)->text(), "Cancelled");
+    EXPECT_EQ(test::headingText(find.TranGrid, 2), "Customer Order Ref. No.");
+    EXPECT_EQ(test::cellText(find.TranGrid, 2, 7), "Cancelled");
 
     find.ColList->setCurrentIndex(find.ColList->findText("Customer Name"));
     find.ValueBox->setText("ACME");

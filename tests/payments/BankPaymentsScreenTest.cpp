@@ -1,5 +1,7 @@
 #include "PaymentsFixture.h"
+#include "support/TableTexts.h"
 
+#include "common/db/DatabaseLock.h"
 #include "common/session/Codes.h"
 #include "common/ui/MsgBox.h"
 #include "common/ui/Platform.h"
@@ -14,12 +16,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace kevra;
 using namespace kevra::payments;
@@ -171,6 +179,50 @@ TEST_F(BankPaymentsScreenTest, RefusedOrFailedSaveKeepsTheUsersVoucher)
     s->SaveBttn_Click();
     EXPECT_EQ(boxes.lastText(), "This Serial No. already exists. Saving this would create duplicate values.");
     EXPECT_EQ(voucherCount(), 1);
+}
+
+TEST_F(BankPaymentsScreenTest, SaveDuringAStalledBackUpIsToldSoInSecondsAndKeepsTheVoucher)
+{
+    auto s = open();
+    enter(*s, {"100", "250.50"});
+    {
+        // Kevravault paused in the middle of a copy: its mark is up and it holds a read of the book,
+        // so no save can be committed until it goes on. It goes on by itself after half a minute,
+        // so a save that waits without end fails this test on its time instead of hanging it.
+        BackUpInProgress copying(db().path());
+        std::atomic<bool> goOn{false};
+        std::promise<void> reading;
+        std::thread vault([&] {
+            db::Connection c;
+            c.open(db().path(), testPassword());
+            c.exec("BEGIN");
+            c.scalar("SELECT count(*) FROM Transactions");
+            reading.set_value();
+            for (int i = 0; i < 3000 && !goOn; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            c.exec("COMMIT");
+        });
+        reading.get_future().wait();
+        QElapsedTimer waited;
+        waited.start();
+        QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_LT(waited.elapsed(), 20000);
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+        EXPECT_TRUE(boxes.lastText().contains(BackUpInProgress::busyText())) << boxes.lastText().toStdString();
+        EXPECT_EQ(voucherCount(), 0);
+        EXPECT_TRUE(s->NewRecord);
+        EXPECT_EQ(s->Desc->text(), "Office rent");
+        EXPECT_EQ(s->TAmt->text(), "350.50");
+        EXPECT_TRUE(s->SaveBttn->isEnabled());
+        goOn = true;
+        vault.join();
+    }
+    // The back-up went on: the same Ctrl+S saves what was typed.
+    boxes.clear();
+    QTest::keyClick(s->Desc, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(voucherCount(), 1);
+    EXPECT_EQ(count("SELECT TrAmount FROM Transactions WHERE TranType = 28"), 35050);
 }
 
 TEST_F(BankPaymentsScreenTest, LinesAboveTheCeilingOrBelowZeroAreRefusedAndWriteNothing)
@@ -455,7 +507,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->item(r, c)->text();
+            out << test::cellText(grid, r, c);
         return out;
     }
 };
@@ -472,7 +524,7 @@ TEST_F(FindBankPaymentsTest, ListsFindsSortsAndOpensTheChosenVoucher)
     auto s = open();
     FindBankPayments find(session(), s.get());
     EXPECT_EQ(find.windowTitle(), "Find Bank Payments");
-    EXPECT_EQ(find.TranGrid->horizontalHeaderItem(7)->text(), "   Status");
+    EXPECT_EQ(test::headingText(find.TranGrid, 7), "   Status");
     EXPECT_EQ(column(find.TranGrid, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(find.TranGrid, 7), (QStringList{"Cancelled", "", ""}));
     EXPECT_EQ(column(find.TranGrid, 6)[0], "12.50");

@@ -127,7 +127,9 @@ TEST_F(CashAndJournalPostingTest, CashPaymentChecksRefuseInTheirOrderWithTheirTe
     stored.storedDocNo = 3;
     EXPECT_FALSE(validateVoucher(session().posting(), CashPaymentKind(), stored).has_value());
     stored.docNo = "4";
-    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), stored)->text, duplicate);
+    const std::optional<SaveRefusal> taken = validateVoucher(session().posting(), CashPaymentKind(), stored);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->text, duplicate);
     stored.docNo = "12";
     EXPECT_FALSE(validateVoucher(session().posting(), CashPaymentKind(), stored).has_value());
 }
@@ -161,8 +163,10 @@ TEST_F(CashAndJournalPostingTest, JournalChecksRefuseInTheirOrderAndAskForEqualS
     // No positive total and no line are asked of a journal voucher; a negative side is refused.
     EXPECT_FALSE(validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {}, {})).has_value());
     EXPECT_FALSE(validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {"0"}, {})).has_value());
-    EXPECT_EQ(validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {"-5"}, {"-5"}))->check,
-              VoucherCheck::LinesNotNegative);
+    const std::optional<SaveRefusal> negative =
+        validateVoucher(session().posting(), GeneralJournalKind(), journalInput("7", {"-5"}, {"-5"}));
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(negative->check, VoucherCheck::LinesNotNegative);
 }
 
 TEST_F(CashAndJournalPostingTest, CashPaymentStoresItsHeaderDebitLinesAndOneCashCredit)

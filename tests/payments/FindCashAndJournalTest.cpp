@@ -1,6 +1,7 @@
 // The cash payment and journal search lists: their columns, each criterion's matching and
 // refusal, the year limit, cancelled vouchers listed and opened, and the browse right.
 #include "PaymentsFixture.h"
+#include "support/TableTexts.h"
 
 #include "payments/CashPayments.h"
 #include "payments/FindCashPayments.h"
@@ -50,14 +51,14 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->item(r, c)->text();
+            out << test::cellText(grid, r, c);
         return out;
     }
     static QStringList headings(QTableWidget *grid)
     {
         QStringList out;
         for (int c = 0; c < grid->columnCount(); ++c)
-            out << grid->horizontalHeaderItem(c)->text().trimmed();
+            out << test::headingText(grid, c).trimmed();
         return out;
     }
     static QStringList criteria(QComboBox *list)

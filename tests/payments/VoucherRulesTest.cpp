@@ -10,7 +10,21 @@ using namespace kevra::test;
 
 namespace {
 
-class VoucherRulesTest : public PaymentsTest {};
+class VoucherRulesTest : public PaymentsTest {
+protected:
+    // The check that refuses a voucher and its text, or none and an empty text when it is accepted,
+    // so a refusal that did not come fails its test instead of reading an empty result.
+    std::optional<VoucherCheck> refusedBy(const VoucherKind &kind, const VoucherInput &in)
+    {
+        const std::optional<SaveRefusal> r = validateVoucher(session().posting(), kind, in);
+        return r ? std::optional<VoucherCheck>(r->check) : std::nullopt;
+    }
+    QString refusalText(const VoucherKind &kind, const VoucherInput &in)
+    {
+        const std::optional<SaveRefusal> r = validateVoucher(session().posting(), kind, in);
+        return r ? r->text : QString();
+    }
+};
 
 TEST_F(VoucherRulesTest, ProposedSerialIsHighestOfTypeAndYearPlusOneCancelledCounted)
 {
@@ -128,28 +142,27 @@ TEST_F(VoucherRulesTest, AcceptedVouchersPassEveryCheck)
     moved.newRecord = false;
     moved.tranNo = stored;
     moved.storedDocNo = 3;
-    ASSERT_TRUE(validateVoucher(session().posting(), BankPaymentKind(), moved).has_value());
-    EXPECT_EQ(validateVoucher(session().posting(), BankPaymentKind(), moved)->check, VoucherCheck::SerialUnique);
+    EXPECT_EQ(refusedBy(BankPaymentKind(), moved), VoucherCheck::SerialUnique);
 }
 
 TEST_F(VoucherRulesTest, KindsRunTheirChecksInTheirOwnOrder)
 {
     VoucherInput in = input("", {"10"});
     in.date = QDate(2020, 1, 1);
-    EXPECT_EQ(validateVoucher(session().posting(), BankPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
-    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->check, VoucherCheck::DateNotBefore);
+    EXPECT_EQ(refusedBy(BankPaymentKind(), in), VoucherCheck::SerialNumeric);
+    EXPECT_EQ(refusedBy(CashPaymentKind(), in), VoucherCheck::DateNotBefore);
 
     in.date = QDate(2026, 8, 1);
     in.accountName.clear();
-    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(refusedBy(CashPaymentKind(), in), VoucherCheck::SerialNumeric);
     in.docNo = "1";
-    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->text, "Select correct cash account.");
+    EXPECT_EQ(refusalText(CashPaymentKind(), in), "Select correct cash account.");
 
     // The journal has no balancing account and asks for equal sides instead of a positive total.
     VoucherInput journal = input("1", {"10"});
     journal.accountCode = 0;
     journal.accountName.clear();
-    EXPECT_EQ(validateVoucher(session().posting(), GeneralJournalKind(), journal)->text,
+    EXPECT_EQ(refusalText(GeneralJournalKind(), journal),
               "Totals of debits and credits must be equal.");
     PostingLine credit = journal.lines[0];
     credit.debit.reset();
@@ -209,7 +222,7 @@ TEST_F(VoucherRulesTest, SerialThatIsNotANumberIsNeverLookedUp)
 {
     VoucherInput in = input("1 OR 1=1", {"10"});
     const qint64 before = db().preparedCount();
-    EXPECT_EQ(validateVoucher(session().posting(), CashPaymentKind(), in)->check, VoucherCheck::SerialNumeric);
+    EXPECT_EQ(refusedBy(CashPaymentKind(), in), VoucherCheck::SerialNumeric);
     EXPECT_EQ(db().preparedCount(), before);
 }
 
@@ -219,6 +232,23 @@ TEST_F(VoucherRulesTest, SerialValueReadsDigitsOnly)
     EXPECT_EQ(serialValue("12345678"), 12345678);
     for (const char *bad : {"", " ", "1.5", "-3", "+3", "1e3", "12a", "99999999999999999999"})
         EXPECT_FALSE(serialValue(bad).has_value()) << bad;
+}
+
+TEST_F(VoucherRulesTest, LargestSerialIsStoredAsTypedAndOneDigitMoreIsRefused)
+{
+    // Eighteen digits always fit a stored serial; from nineteen on a typed serial could pass the
+    // largest one the column holds and be stored as another number.
+    const QString largest = "999999999999999999";
+    EXPECT_EQ(serialValue(largest), Q_INT64_C(999999999999999999));
+    for (const char *refused : {"1000000000000000000", "9999999999999999999"}) {
+        EXPECT_FALSE(serialValue(refused).has_value()) << refused;
+        EXPECT_EQ(refusedBy(BankPaymentKind(), input(refused, {"10"})), VoucherCheck::SerialNumeric) << refused;
+    }
+
+    VoucherInput in = input(largest, {"10"});
+    EXPECT_FALSE(refusedBy(BankPaymentKind(), in).has_value());
+    const qint64 tranNo = VoucherStore(session().posting(), BankPaymentKind()).post(in);
+    EXPECT_EQ(count("SELECT DocNo FROM Transactions WHERE TranNo = ?", {tranNo}), Q_INT64_C(999999999999999999));
 }
 
 } // namespace

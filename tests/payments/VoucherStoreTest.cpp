@@ -211,7 +211,9 @@ TEST_F(VoucherStoreTest, OtherKindsPostTheirOwnShape)
     EXPECT_EQ(h.integer("TrAmount"), 4000);
     EXPECT_EQ(h.integer("Received"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {j}), 2);
-    EXPECT_EQ(VoucherStore(session().posting(), GeneralJournalKind()).load(j)->lines.recordCount(), 2);
+    const std::optional<StoredVoucher> storedJournal = VoucherStore(session().posting(), GeneralJournalKind()).load(j);
+    ASSERT_TRUE(storedJournal);
+    EXPECT_EQ(storedJournal->lines.recordCount(), 2);
 
     // A receipt-like kind: credit lines balanced by one debit on the bank.
     VoucherKind receipt = BankPaymentKind();
@@ -224,8 +226,10 @@ TEST_F(VoucherStoreTest, OtherKindsPostTheirOwnShape)
     ASSERT_EQ(p.recordCount(), 2);
     EXPECT_EQ(p.valueAt(1, "AccCode").toLongLong(), kBank);
     EXPECT_EQ(p.valueAt(1, "Debit").toLongLong(), 7500);
-    EXPECT_EQ(VoucherStore(session().posting(), receipt).load(rn)->total, Money::fromCents(7500));
-    EXPECT_EQ(VoucherStore(session().posting(), receipt).load(rn)->lines.recordCount(), 1);
+    const std::optional<StoredVoucher> storedReceipt = VoucherStore(session().posting(), receipt).load(rn);
+    ASSERT_TRUE(storedReceipt);
+    EXPECT_EQ(storedReceipt->total, Money::fromCents(7500));
+    EXPECT_EQ(storedReceipt->lines.recordCount(), 1);
 }
 
 } // namespace

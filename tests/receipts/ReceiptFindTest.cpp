@@ -1,4 +1,5 @@
 #include "ReceiptsFixture.h"
+#include "support/TableTexts.h"
 
 #include "receipts/AllocationModel.h"
 #include "receipts/BankReceipts.h"
@@ -49,7 +50,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
-            out << grid->item(r, c)->text();
+            out << test::cellText(grid, r, c);
         return out;
     }
     void find(payments::FindVoucherDialog &d, const QString &entry, const QString &value)
@@ -71,10 +72,10 @@ TEST_F(ReceiptFindTest, ListsTheYearsReceiptsOfItsKindWithTheirOwnCriteriaAndCol
                                                "With-holding Tax", "Sales Tax", "Discount", "Amount Received"}));
     ASSERT_EQ(d.TranGrid->rowCount(), 2);
     EXPECT_EQ(column(d.TranGrid, 2), QStringList({kDeltaName, kOmegaName}));
-    EXPECT_EQ(d.TranGrid->horizontalHeaderItem(4)->text(), "     Cheque No.");
-    EXPECT_EQ(d.TranGrid->item(0, 8)->text(), "12.00");
-    EXPECT_EQ(d.TranGrid->item(0, 10)->text(), "Cancelled");
-    EXPECT_EQ(d.TranGrid->item(1, 10)->text(), "");
+    EXPECT_EQ(test::headingText(d.TranGrid, 4), "     Cheque No.");
+    EXPECT_EQ(test::cellText(d.TranGrid, 0, 8), "12.00");
+    EXPECT_EQ(test::cellText(d.TranGrid, 0, 10), "Cancelled");
+    EXPECT_EQ(test::cellText(d.TranGrid, 1, 10), "");
 
     CashReceipts cash(session());
     FindCashReceipts c(session(), &cash);

@@ -201,7 +201,10 @@ TEST_F(ReceiptPostingTest, ResavingRewritesPostingsAndKeepsAllocationRowsWithout
     EXPECT_EQ(pendingBalance(103), 60000);
 
     // Cancelled, the receipt no longer counts: every invoice is back to its amount.
-    again = customerReceipt({store.load(tranNo)->allocations[0], store.load(tranNo)->allocations[1]});
+    const std::optional<StoredReceipt> reloaded = store.load(tranNo);
+    ASSERT_TRUE(reloaded);
+    ASSERT_EQ(reloaded->allocations.size(), 2u);
+    again = customerReceipt({reloaded->allocations[0], reloaded->allocations[1]});
     again.voucher.newRecord = false;
     again.voucher.tranNo = tranNo;
     again.voucher.storedDocNo = 5;

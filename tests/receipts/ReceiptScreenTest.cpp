@@ -150,22 +150,30 @@ TEST_F(ReceiptScreenTest, OpensWithEveryAllocationColumnInViewAndRoomForALongNam
 TEST_F(ReceiptScreenTest, AmountBoxesHoldTheLargestAmountAndLockedNamesReadFromTheirStart)
 {
     const QString bank = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch");
+    const QString cash = QStringLiteral("Cash in Hand at the Head Office Counter, Main Boulevard, kept by the Cashier");
     const QString customer = QStringLiteral("Northern Textile Mills (Private) Limited of Faisalabad and Lahore");
     db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {bank, kBank});
+    db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {cash, kCash});
     db().exec("UPDATE AccLevel3 SET AccName = ? WHERE AccCode = ?", {customer, kDelta});
     session().RequestAccountListReload();
     session().AccTimer.fire();
-    for (ReceiptFrame *s : std::initializer_list<ReceiptFrame *>{open<BankReceipts>().release(), open<CashReceipts>().release()}) {
-        std::unique_ptr<ReceiptFrame> screen(s);
+    struct Screen {
+        ReceiptFrame *screen;
+        qint64 account; // the bank or cash account the screen takes
+        QString name;
+    };
+    for (const Screen &each : {Screen{open<BankReceipts>().release(), kBank, bank},
+                               Screen{open<CashReceipts>().release(), kCash, cash}}) {
+        std::unique_ptr<ReceiptFrame> screen(each.screen);
         SCOPED_TRACE(screen->windowTitle().toStdString());
         screen->resize(screen->sizeHint());
         QCoreApplication::processEvents();
         enterHeader(*screen);
+        screen->BankCode->setText(QString::number(each.account));
         EXPECT_EQ(screen->PartyAcc->text(), customer);
         EXPECT_EQ(screen->PartyAcc->cursorPosition(), 0);
-        if (screen->BankAcc->text() == bank) {
-            EXPECT_EQ(screen->BankAcc->cursorPosition(), 0);
-        }
+        EXPECT_EQ(screen->BankAcc->text(), each.name);
+        EXPECT_EQ(screen->BankAcc->cursorPosition(), 0);
         for (QLineEdit *box : {screen->PartyBal, screen->AdvTxt, screen->AdvTtl, screen->Amt, screen->WHTax,
                                screen->AdvAdj, screen->Disc, screen->Amt2Party, screen->TAmt, screen->CBBalance})
             for (const QString &amount : kLargestAmountForms)

@@ -2,6 +2,7 @@
 // saving through the Save and print buttons, refusals that keep the input, opening a stored
 // note, and the search list.
 #include "CreditNoteFixture.h"
+#include "support/TableTexts.h"
 
 #include "common/report/Layout.h"
 #include "common/report/Preview.h"
@@ -245,9 +246,7 @@ TEST_F(SaleReturnsTest, FindListsTheYearsNotesAndOpensTheChosenOne)
     EXPECT_EQ(find.windowTitle(), "Find Sale Returns");
     EXPECT_EQ(find.Heading->text(), "Sale Returns");
     ASSERT_EQ(find.TranGrid->rowCount(), 2);
-    QStringList row;
-    for (int c = 0; c < find.TranGrid->columnCount(); ++c)
-        row << find.TranGrid->item(1, c)->text();
+    const QStringList row = test::rowTexts(find.TranGrid, 1);
     EXPECT_EQ(row, (QStringList{"2", "10-07-2026", "12", "2026-07-05", kAbcName, "30 days", "250.00",
                                 "Cancelled"}));
 

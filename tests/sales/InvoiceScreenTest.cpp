@@ -2,6 +2,7 @@
 // Print, Voucher), the refusals and the credit-limit question, browsing, Cancel, Delete, and
 // the search screen.
 #include "InvoiceFixture.h"
+#include "support/TableTexts.h"
 #include "support/CellEditor.h"
 #include "support/ReadableWindow.h"
 #include "support/SaleScreenTyping.h"
@@ -539,6 +540,28 @@ TEST_F(InvoiceScreenTest, PrintShowsTheSavedInvoiceThenANewOne)
     EXPECT_EQ(s->DocNo->text(), "3");
 }
 
+TEST_F(InvoiceScreenTest, PrintedTotalIsTheOneTheScreenShowsAndTheWordsSpell)
+{
+    // Lines of 3,010.40 make a total of 3,010 in whole units; without a discount the gross total
+    // is the only figure printed beside the words.
+    auto s = open();
+    typeCustomer(*s, kDelta);
+    typeLine(*s, 0, "Design", "2", "1500");
+    typeLine(*s, 1, "Proofs", "1", "10.40");
+    EXPECT_EQ(s->TExc->text(), "3010.00");
+    EXPECT_EQ(s->AmtWords->text(), sales::amountInWords("Rupees", m("3010")));
+    const QString words = s->AmtWords->text();
+    s->PrintBill[0]->click();
+    ASSERT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    ASSERT_EQ(previews.size(), 1u);
+    const report::Page &p = previews[0].pages.back();
+    ASSERT_NE(p.find("Function1"), nullptr);
+    EXPECT_EQ(p.find("Function1")->text, "3,010.00");
+    ASSERT_NE(p.find("WrdsLbl"), nullptr);
+    EXPECT_EQ(p.find("WrdsLbl")->text, words);
+    EXPECT_EQ(p.find("T4"), nullptr); // no discount: no net total row
+}
+
 TEST_F(InvoiceScreenTest, VoucherThatCannotBeReadIsReportedAndTheInvoiceStaysSaved)
 {
     auto s = open();
@@ -584,7 +607,7 @@ TEST_F(InvoiceScreenTest, FindListsAndOpensInvoices)
     find.ValueBox->setText("prints");
     find.FindBttn->click();
     ASSERT_EQ(find.TranGrid->rowCount(), 1);
-    EXPECT_EQ(find.TranGrid->item(0, 6)->text(), kOmegaName);
+    EXPECT_EQ(test::cellText(find.TranGrid, 0, 6), kOmegaName);
     find.ColList->setCurrentIndex(8); // Amount
     find.ValueBox->setText("12x");
     find.FindBttn->click();

@@ -2,6 +2,7 @@
 // cancelled documents, opening invoices, other years), and the pop-up that writes the chosen
 // invoice into a receipt's allocation row.
 #include "CreditNoteFixture.h"
+#include "support/TableTexts.h"
 
 #include "common/session/Codes.h"
 #include "sales/CreditNotePosting.h"
@@ -112,9 +113,7 @@ TEST_F(CreditNoteTest, PopUpListsTheReceiptsCustomerWithTotals)
     EXPECT_EQ(dialog.PartyCodeLbl->text(), "12001005");
     EXPECT_EQ(dialog.PartyNameLbl->text(), kAbcName);
     ASSERT_EQ(dialog.InvoicesGrid->rowCount(), 2);
-    QStringList first;
-    for (int c = 0; c < dialog.InvoicesGrid->columnCount(); ++c)
-        first << dialog.InvoicesGrid->item(0, c)->text();
+    const QStringList first = test::rowTexts(dialog.InvoicesGrid, 0);
     EXPECT_EQ(first, (QStringList{"12", "05-07-2026", "1000.00", "300.00", "300.00", "0.00", "0.00", "0.00",
                                   "600.00", "400.00"}));
     EXPECT_EQ(dialog.InvTxt->text(), "1250.00");

@@ -75,11 +75,12 @@ payments::PostingLine posting(qint64 code, const QString &name, std::optional<Mo
     return l;
 }
 
-// 45 item lines adding up to 999,999,999,999.90, every other one with line details.
+// 45 item lines adding up to 999,999,999,999.00, the largest total a sale document may have (its
+// total is whole units, within the ceiling), every other one with line details.
 std::vector<sales::SaleLine> stressLines()
 {
     std::vector<sales::SaleLine> lines;
-    const Money rate = Money::fromCents(kCeiling / kLines);
+    const Money rate = Money::fromCents(kCeiling / 100 * 100 / kLines);
     for (int i = 1; i <= kLines; ++i) {
         sales::SaleLine l;
         l.serial = i;
@@ -318,6 +319,7 @@ public:
         o.partyTel = v.partyTel;
         o.d1 = v.d1;
         o.d1Date = v.d1Date;
+        o.total = Money::fromDb(db().scalar("SELECT TrAmount FROM Transactions WHERE TranNo = ?", {order}));
         o.amountInWords = v.amountInWords;
         o.cancel = cancelled;
         orders::SaleOrder printout;

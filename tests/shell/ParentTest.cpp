@@ -258,6 +258,17 @@ TEST_F(ParentTest, BackUpItemStartsTheProgramAndClosesWithoutAsking)
     EXPECT_FALSE(parent->session.Kevraconn.isOpen());
 }
 
+TEST_F(ParentTest, BackUpItemIsTheAdministratorsAndRefusesAnOperator)
+{
+    logInAs(4);
+    parent->MenuItem_Click(MenuGroup::Gen, 120);
+    processDeferredDeletes();
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("You do not have access to Kevravault."));
+    EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Not Allowed"));
+    EXPECT_TRUE(platform->started.isEmpty());
+    EXPECT_TRUE(parent->session.Kevraconn.isOpen());
+}
+
 TEST_F(ParentTest, FailedBackUpItemReportsAndTheNextCloseStillAsks)
 {
     platform->startSucceeds = false;

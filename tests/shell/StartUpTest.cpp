@@ -149,6 +149,9 @@ TEST_F(StartUpTest, EachFaultOfTheInstallationGetsItsOwnMessageAndLeavesTheBookA
              sqlite3_close(other);
          },
          notABook},
+        {"truncated book", [&] { QByteArray head = bytes(book()); head.truncate(head.size() / 3); writeFile(book(), head); },
+         cannotOpen + QStringLiteral("The file is damaged, so its data cannot be read. Nothing has been changed "
+                                     "in it. Kevravault can restore your data from a back-up.")},
         {"read-only book", [&] { QFile::setPermissions(book(), QFile::ReadOwner | QFile::ReadGroup); },
          cannotOpen + QStringLiteral("The file is read-only, so nothing could be saved in it. Please make sure "
                                      "it may be changed, then start Kevrabooks again."),

@@ -53,6 +53,7 @@ TEST_F(YearDialogsTest, AddingAYearSavesItWithItsHeaderAndListsIt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE FYID = 2 AND TranType = 11 AND TranDate = '2027-06-30'"),
               1);
     EXPECT_EQ(d.FYList->count(), 2);
+    ASSERT_NE(d.FYList->currentItem(), nullptr);
     EXPECT_EQ(d.FYList->currentItem()->text(), "2027-28");
     EXPECT_TRUE(d.FYList->isEnabled());
     EXPECT_TRUE(d.AddBttn->isEnabled());
