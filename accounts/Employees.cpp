@@ -124,6 +124,11 @@ Employees::Employees(Session &session, QWidget *parent)
     m_form->bindComboText(EmpDeptt, QStringLiteral("Department"));
     m_form->bindDate(DoB, QStringLiteral("DateofBirth"));
     m_form->bindDate(JDt, QStringLiteral("DateJoin"));
+    // Typing on an empty list starts a new employee without Add: it gets Add's dates too.
+    connect(m_form, &ui::BoundForm::userChanged, this, [this] {
+        if (m_form->isNew() && JDt->date() == JDt->minimumDate())
+            showNewEmployeeDefaults();
+    });
     m_form->bindDate(LDt, QStringLiteral("DateLeft"));
     m_form->bindCheck(StatusOpt, QStringLiteral("Status"));
     m_form->bindText(EmpID, QStringLiteral("EmpID"));
@@ -209,6 +214,11 @@ EmployeeInput Employees::input() const
 void Employees::AddBttn_Click()
 {
     m_form->addNew();
+    showNewEmployeeDefaults();
+}
+
+void Employees::showNewEmployeeDefaults()
+{
     m_form->programChange([this] {
         const QDate today = ui::Today();
         DoB->setDate(DoB->minimumDate()); // until the user gives one

@@ -45,6 +45,7 @@ public slots:
     void EmpDeptt_GotFocus();
     void StatusOpt_Click();
     void AddBttn_Click();
+    void showNewEmployeeDefaults();
     void SaveBttn_Click();
     void CancelBttn_Click();
     void DelBttn_Click();

@@ -79,8 +79,10 @@ QPlainTextEdit *makeMultiLine(const QString &name, int limit, QWidget *parent)
     box->setTabChangesFocus(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 12);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
+        // Only what the user types or pastes is held to the limit: a longer stored text is
+        // shown whole, so saving the job unchanged does not cut it.
         const QString text = box->toPlainText();
-        if (text.size() <= limit)
+        if (text.size() <= limit || !box->hasFocus())
             return;
         QTextCursor cursor = box->textCursor();
         const int position = qMin(cursor.position(), limit);

@@ -37,9 +37,16 @@ void BoundForm::addBinding(const QString &column, std::function<void(const QVari
     m_bindings.append({column, std::move(show)});
 }
 
+void setStoredText(QLineEdit *box, const QString &text)
+{
+    if (text.size() > box->maxLength())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
 void BoundForm::bindText(QLineEdit *box, const QString &column)
 {
-    addBinding(column, [box](const QVariant &v) { box->setText(textOf(v)); });
+    addBinding(column, [box](const QVariant &v) { setStoredText(box, textOf(v)); });
     connect(box, &QLineEdit::textChanged, this, &BoundForm::boxChanged);
 }
 

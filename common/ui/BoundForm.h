@@ -30,6 +30,11 @@ class QWidget;
 
 namespace kevra::ui {
 
+// Shows a stored text whole, even where it is longer than the box lets the user type (a row
+// written by an older version or straight into the book): QLineEdit would cut it to the box's
+// length, and a Save the user made without touching the box would then store the cut text.
+void setStoredText(QLineEdit *box, const QString &text);
+
 class BoundForm : public QObject {
     Q_OBJECT
 public:

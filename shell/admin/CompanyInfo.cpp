@@ -1,6 +1,7 @@
 #include "shell/admin/CompanyInfo.h"
 
 #include "common/ui/AdministratorOnly.h"
+#include "common/ui/BoundForm.h"
 #include "shell/admin/AdminWidgets.h"
 
 #include <QFormLayout>
@@ -49,7 +50,7 @@ void CompanyInfo::Form_Load()
         move(s->availableGeometry().topLeft());
     const CompanyDetails d = m_settings.loadCompany();
     for (int i = 0; i < CompanyDetails::Count; ++i)
-        Info[size_t(i)]->setText(d.values[size_t(i)]);
+        ui::setStoredText(Info[size_t(i)], d.values[size_t(i)]);
 }
 
 void CompanyInfo::SaveBttn_Click()

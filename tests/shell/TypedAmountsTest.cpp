@@ -141,16 +141,16 @@ protected:
         session().AccListRst.load(db());
         if (!years::findOpeningHeader(db(), 1))
             years::insertOpeningHeader(db(), 1, QDate(2026, 7, 1), 1, QDateTime(QDate(2026, 9, 15), QTime(10, 30)));
-        // Invoice 1 of 1000.00 to Delta, owed in full.
+        // Invoice 1 of 1,000,000.00 to Delta, owed in full: a credit note against it fits its balance.
         const qint64 invoice =
             db().insert("Transactions", {"DocNo", "DocNo2", "TranDate", "TranType", "PartyCode", "TrAmount", "FYID"},
-                        {1, 1, "2026-08-01", 32, kCustomer, 100000, 1});
+                        {1, 1, "2026-08-01", 32, kCustomer, 100000000, 1});
         db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Debit"},
-                    {invoice, kCustomer, "Delta Traders", 100000});
-        db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Credit"}, {invoice, 40001001, "Sales", 100000});
+                    {invoice, kCustomer, "Delta Traders", 100000000});
+        db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Credit"}, {invoice, 40001001, "Sales", 100000000});
         db().insert("AgingDr",
                     {"TranNo", "DocNo", "DocNo2", "TranDate", "TranDate2", "PartyCode", "TranType", "TrAmount", "FYID"},
-                    {invoice, 1, 1, "2026-08-01", "2026-08-01", kCustomer, 32, 100000, 1});
+                    {invoice, 1, 1, "2026-08-01", "2026-08-01", kCustomer, 32, 100000000, 1});
     }
     void TearDown() override
     {

@@ -12,8 +12,8 @@
 // into the tables, not always as a store writes them).
 //
 // Every table is compared, each value as SQLite holds it (its type and its exact text). The one
-// thing a save of a document may change is its edit stamp (UserEdited, TimeEdited): it records who
-// saved it and when.
+// thing a save of a document may change is its edit stamp (UserEdited, TimeEdited, Version): it
+// records who saved it and when, and counts the change for the other workstations.
 #include "DocumentStores.h"
 #include "shell/ShellFixtures.h"
 #include "support/StressBook.h"
@@ -82,9 +82,11 @@ std::map<QString, QStringList> book(db::Connection &conn)
         QStringList quoted;
         for (columns.moveFirst(); !columns.eof(); columns.moveNext()) {
             const QString column = columns.text(QStringLiteral("name"));
-            // A document's save records who saved it and when.
+            // A document's save records who saved it and when, and counts the change, so that
+            // another workstation holding it open is refused rather than overwriting it.
             if (table == QLatin1String("Transactions") &&
-                (column == QLatin1String("UserEdited") || column == QLatin1String("TimeEdited")))
+                (column == QLatin1String("UserEdited") || column == QLatin1String("TimeEdited") ||
+                 column == QLatin1String("Version")))
                 continue;
             quoted << QStringLiteral("quote(\"%1\")").arg(column);
         }
@@ -261,6 +263,9 @@ protected:
         // 999,999,999,999.00 with a discount and an amount received, the same cancelled, a credit
         // note against its invoice 6, a 45-line sale order and a quotation.
         const qint64 customer = stress::FirstCustomer + 5;
+        // The stress book gives every customer the largest limit; these documents at the ceiling
+        // would put this one past it, and the limit's question would then come on every save.
+        conn().exec(QStringLiteral("UPDATE AccLevel3 SET CreditLimit = 0 WHERE AccCode = ?"), {customer});
         sales::SaleDocumentInput invoice;
         invoice.docNo = QStringLiteral("1001");
         invoice.date = QDate(2026, 8, 20);
@@ -460,8 +465,8 @@ TEST_F(UnchangedSaveTest, EveryMasterScreenSavedUnchangedLeavesTheBookAsItWas)
         // A customer and a bank saved from the chart keep what only their own screens show.
         const struct {
             QString type, subType, account;
-        } details[] = {{QStringLiteral("Customers"), QStringLiteral("General Customers"), kLimitCustomerName},
-                       {QStringLiteral("Bank"), QStringLiteral("Banks"), stress::BankName}};
+        } details[] = {{QStringLiteral("Customers"), stress::SubTypeName, kLimitCustomerName},
+                       {QStringLiteral("Bank"), stress::BankSubTypeName, stress::BankName}};
         for (const auto &a : details) {
             expectUnchanged(QStringLiteral("account ") + a.account, [&] {
                 choose(d->L1List, a.type);

@@ -33,8 +33,8 @@ namespace {
 constexpr qint64 Cash = 10001001;
 constexpr qint64 Region = 2; // of the regions, sub regions and sectors, after the shipped "General"
 constexpr qint64 Sector = 2;
-// The largest credit limit its box takes (14 characters): 99,999,999,999.99.
-constexpr qint64 CreditLimit = 9999999999999;
+// The largest credit limit there is: 999,999,999,999.99, its box shows it whole.
+constexpr qint64 CreditLimit = 99999999999999;
 constexpr qint64 Sales = 40001001;
 constexpr int Year = 1;
 const QString Narration = QStringLiteral(

@@ -38,6 +38,9 @@ inline constexpr qint64 AdvanceCustomer = FirstCustomer + 2;
 // at the ceiling leave it with a negative balance.
 inline constexpr qint64 Bank = 11001001;
 extern const QString BankName;
+// The sub types the customers and the bank stand under (60 characters).
+extern const QString SubTypeName;
+extern const QString BankSubTypeName;
 // An expense account with a name past 70 characters, the bank payments' other side.
 inline constexpr qint64 Expense = 60001003;
 extern const QString ExpenseName;
