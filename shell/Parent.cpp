@@ -314,7 +314,9 @@ QWidget *Parent::openChild(const QString &screen)
         sub->resize(room);
     else if (policy.verticalPolicy() & QSizePolicy::ExpandFlag)
         sub->resize(std::min(sub->sizeHint().width(), room.width()), room.height());
-    else if (!room.isEmpty()) // (the start screen opens before the client area is laid out)
+    // The start screen opens before the main window is shown, while the client area still has
+    // the few pixels of an unshown window: bounded by that it would open as a sliver.
+    else if (isVisible() && !room.isEmpty())
         sub->resize(sub->size().boundedTo(room));
     sub->show();
     m_mdi->setActiveSubWindow(sub);

@@ -53,6 +53,25 @@ TEST_F(ParentTest, ScreenNarrowerThanMinimumIsWarnedOnce)
     }
 }
 
+// The start screen opens during login, before the main window is shown: it must open at its
+// own size, not squeezed into the few pixels the unshown window's client area has.
+TEST_F(ParentTest, StartScreenOpensWholeThoughItOpensBeforeTheMainWindowIsShown)
+{
+    Parent p;
+    ASSERT_TRUE(p.logIn(fresh->path(), testPassword(), 1, 1));
+    p.resize(1366, 768);
+    p.show();
+    QCoreApplication::processEvents();
+    QMdiSubWindow *start = nullptr;
+    for (QMdiSubWindow *sub : p.findChildren<QMdiSubWindow *>())
+        if (qobject_cast<Navigation *>(sub->widget()))
+            start = sub;
+    ASSERT_NE(start, nullptr);
+    EXPECT_GE(start->width(), start->widget()->minimumSizeHint().width());
+    EXPECT_GE(start->height(), start->widget()->minimumSizeHint().height());
+    p.session.ExitOpt = true;
+}
+
 TEST_F(ParentTest, MenuBarHoldsEveryItemWithItsCaption)
 {
     QStringList bar;
