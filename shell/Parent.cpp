@@ -79,9 +79,12 @@ Parent::Parent(QWidget *parent)
     registerScreens(screens);
     buildMenus();
     refreshMenuAvailability();
-    // Ctrl+F4 closes the child window in front, as Ctrl+W (its window menu's Close) does.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this), &QShortcut::activated, m_mdi,
-            &QMdiArea::closeActiveSubWindow);
+    // Ctrl+F4 closes the child window in front, as Ctrl+W (its window menu's Close) does. Where
+    // the platform already gives that Close Ctrl+F4, a second owner of the key would make it
+    // ambiguous and neither would fire.
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4))
+        connect(new QShortcut(ctrlF4, this), &QShortcut::activated, m_mdi, &QMdiArea::closeActiveSubWindow);
 }
 
 Parent::~Parent()

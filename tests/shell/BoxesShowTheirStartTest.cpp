@@ -1,5 +1,5 @@
 // A box that shows a stored or chosen text shows its start, however the text got there: a
-// document opened from its search list by Enter, stepped to with << and
+// document opened from its search list by Enter or by a double click, stepped to with << and
 // >>, a master-data row shown as its dialog opens or picked from its list. A long name read from
 // its cut end ("...International (Private) Limited") reads as another.
 #include "shell/MenuTable.h"
@@ -172,6 +172,24 @@ TEST_F(BoxesShowTheirStartTest, DocumentsOpenedByEveryRouteShowTheStartOfEveryBo
                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                      });
          }},
+        // The events of a real double click: QTest's widget double click alone is no more than
+        // its second press, which a list takes for a first press of a new click (it opens
+        // nothing). The document opens while the button is still down; its release follows.
+        {"Find, double click",
+         [&](QWidget *s) {
+             inModal([&] { s->findChild<QPushButton *>("EditBttn")->click(); },
+                     [](QWidget *find) {
+                         auto *grid = find->findChild<QTableWidget *>();
+                         ASSERT_NE(grid, nullptr);
+                         const QRect row = chooseLongDocument(find);
+                         ASSERT_FALSE(row.isEmpty());
+                         QWidget *viewport = grid->viewport();
+                         QTest::mouseClick(viewport, Qt::LeftButton, {}, row.center());
+                         QTest::mouseDClick(viewport, Qt::LeftButton, {}, row.center());
+                         QTest::mouseRelease(viewport, Qt::LeftButton, {}, row.center());
+                         EXPECT_FALSE(find->isVisible()) << "the double click opened nothing";
+                     });
+         }},
     };
     int looked = 0;
     for (const Screen &screen : screens) {
@@ -191,7 +209,7 @@ TEST_F(BoxesShowTheirStartTest, DocumentsOpenedByEveryRouteShowTheStartOfEveryBo
             processDeferredDeletes();
         }
     }
-    EXPECT_EQ(looked, 12);
+    EXPECT_EQ(looked, 16);
 }
 
 // The master-data and company dialogs: the row shown as each opens, and every row picked from

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 using namespace kevra;
 using namespace kevra::test;
@@ -138,6 +139,32 @@ TEST_F(ParentTest, OpenChildIsActivatedNotReloadedAndTheRightIsCheckedEveryClick
     EXPECT_EQ(boxes.lastText(), QStringLiteral("You do not have access to Bank Payments (New)"));
     EXPECT_EQ(boxes.lastTitle(), QStringLiteral("Not Allowed"));
     EXPECT_EQ(StandInScreen::created, 1);
+}
+
+// Ctrl+F4 closes the child window in front, and only it. The key goes where a user's goes: to
+// the widget with the focus, in an active main window (a shortcut of a window that is not active
+// never fires).
+TEST_F(ParentTest, CtrlF4ClosesTheChildWindowInFront)
+{
+    registerStandIn(QStringLiteral("BankPayments"));
+    registerStandIn(QStringLiteral("CashPayments"));
+    parent->show();
+    QApplication::setActiveWindow(parent.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(parent.get()));
+    parent->MenuItem_Click(MenuGroup::SalMod, 100);
+    parent->MenuItem_Click(MenuGroup::SalMod, 70);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *front = parent->mdiArea()->activeSubWindow();
+    ASSERT_NE(front, nullptr);
+    ASSERT_EQ(front->widget(), parent->childScreen(QStringLiteral("CashPayments")));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == front || front->isAncestorOf(focus)) << focus->metaObject()->className();
+
+    QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+    processDeferredDeletes();
+    EXPECT_EQ(parent->childScreen(QStringLiteral("CashPayments")), nullptr);
+    EXPECT_NE(parent->childScreen(QStringLiteral("BankPayments")), nullptr);
 }
 
 TEST_F(ParentTest, RefusedRightOpensNothing)

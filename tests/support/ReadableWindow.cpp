@@ -229,14 +229,6 @@ void checkList(QListView *list, QStringList &faults)
     }
 }
 
-// The room a line edit leaves its text: the frame, the edit's own side margins of 2 pixels.
-int textRoom(const QLineEdit *box)
-{
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-    const QMargins m = box->textMargins();
-    return box->contentsRect().width() - 2 * frame - 4 - m.left() - m.right();
-}
-
 // A box the user cannot type into shows its text whole, or at least its start: an amount that
 // loses its first digit, or a name shown from its end, reads as another value.
 void checkLockedBox(QLineEdit *box, QStringList &faults)
@@ -245,7 +237,7 @@ void checkLockedBox(QLineEdit *box, QStringList &faults)
     if (text.isEmpty() || (!box->isReadOnly() && box->isEnabled()))
         return;
     const int needed = box->fontMetrics().horizontalAdvance(text);
-    const int room = textRoom(box);
+    const int room = textRoomOf(box);
     if (needed <= room)
         return;
     const bool fromStart = showsTextFromStart(box);
@@ -333,7 +325,7 @@ void checkShownFromEnd(QLineEdit *box, QStringList &faults)
     if (box->hasFocus() && !box->isReadOnly())
         return;
     const QString text = box->displayText();
-    if (text.isEmpty() || box->fontMetrics().horizontalAdvance(text) <= textRoom(box) || showsTextFromStart(box))
+    if (text.isEmpty() || box->fontMetrics().horizontalAdvance(text) <= textRoomOf(box) || showsTextFromStart(box))
         return;
     faults << QStringLiteral("%1: \"%2\" is shown from its end").arg(nameOf(box), text);
 }
