@@ -3,6 +3,7 @@
 #include "accounts/ChartofAccounts.h"
 #include "accounts/ModifyAccounts.h"
 #include "support/Fixtures.h"
+#include "support/ListTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -149,11 +150,11 @@ TEST_F(AccountSearchScreen, DoubleClickPositionsTheChartOnTheAccount)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(chart.MainCode->text(), "120");
-    EXPECT_EQ(chart.L1List->currentItem()->text(), "Customers");
+    EXPECT_EQ(test::currentText(chart.L1List), "Customers");
     EXPECT_EQ(chart.SubCode->text(), "12002");
-    EXPECT_EQ(chart.L2List->currentItem()->text(), "Export Buyers");
+    EXPECT_EQ(test::currentText(chart.L2List), "Export Buyers");
     EXPECT_EQ(chart.AccCode->text(), "12002001");
-    EXPECT_EQ(chart.L3List->currentItem()->text(), "Far East");
+    EXPECT_EQ(test::currentText(chart.L3List), "Far East");
 }
 
 TEST_F(AccountSearchScreen, ChoosingAnAccountRemovedMeanwhileLeavesTheCallerUsable)

@@ -2,6 +2,7 @@
 #include "accounts/ModifyAccounts.h"
 #include "accounts/ModifyCustomers.h"
 #include "accounts/DetailScreenFixture.h"
+#include "support/ListTexts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -204,7 +205,7 @@ TEST_F(CustomerScreen, NewCustomerSaveChecksEachListInOrderThenTheCreditLimit)
     EXPECT_EQ(boxes.count(), 6); // the six refusals above, nothing more
     EXPECT_FALSE(screen->AddingAccount());
     EXPECT_EQ(focused(), "AddBttn3");
-    EXPECT_EQ(screen->L3List->currentItem()->text(), "Acme Traders");
+    EXPECT_EQ(test::currentText(screen->L3List), "Acme Traders");
 
     db::Recordset rs = db().query("SELECT * FROM AccLevel3 WHERE AccCode = 12001002");
     ASSERT_EQ(rs.recordCount(), 1);
@@ -386,9 +387,9 @@ TEST_F(CustomerScreen, FindListsCustomersOnlyMatchesTextLiterallyAndPositionsThe
     });
     EXPECT_EQ(session().CAType, 120);
     EXPECT_EQ(screen->SubCode->text(), "12002");
-    EXPECT_EQ(screen->L2List->currentItem()->text(), "Exporters");
+    EXPECT_EQ(test::currentText(screen->L2List), "Exporters");
     EXPECT_EQ(screen->AccCode->text(), "12002002");
-    EXPECT_EQ(screen->L3List->currentItem()->text(), "50% Off");
+    EXPECT_EQ(test::currentText(screen->L3List), "50% Off");
 
     // Find is locked while a customer is being added.
     screen->AddBttn3_Click();

@@ -11,6 +11,7 @@
 #include "accounts/DetailScreenFixture.h"
 #include "support/Fixtures.h"
 #include "support/LayoutChecks.h"
+#include "support/PlacedItems.h"
 #include "support/ReadableWindow.h"
 
 #include <QAbstractItemModelTester>
@@ -26,6 +27,7 @@
 
 using namespace kevra;
 using namespace kevra::accounts;
+using kevra::test::itemNamed;
 
 namespace {
 
@@ -503,8 +505,8 @@ TEST_F(JobsScreen, JobCardPrintsTheStoredJob)
     selectRow(0);
     screen->JobCard_Click();
     ASSERT_EQ(printed.size(), 2u);
-    EXPECT_EQ(printed[1].pages[0].find("Status")->text, "");
-    EXPECT_EQ(printed[1].pages[0].find("InchLbl")->text, "");
+    EXPECT_EQ(itemNamed(printed[1].pages[0], "Status").text, "");
+    EXPECT_EQ(itemNamed(printed[1].pages[0], "InchLbl").text, "");
     EXPECT_FALSE(printed[1].texts().contains("Completed"));
 }
 
@@ -616,12 +618,12 @@ TEST_F(JobsTest, JobCardGrowsLongTextsInItsBoxesAndFitsTheLargestCosts)
     // Every text is printed whole; the costs stand on one line each.
     const report::Page &p = l.pages.at(0);
     for (const char *name : {"CustomerName", "Contact", "OrderRefDate", "InchLbl"})
-        EXPECT_GT(p.find(name)->lines.size(), 1) << name;
-    EXPECT_EQ(p.find("EstimatedCost")->lines, QStringList{largest});
-    EXPECT_EQ(p.find("ValueofWork")->lines, QStringList{largest});
+        EXPECT_GT(itemNamed(p, name).lines.size(), 1) << name;
+    EXPECT_EQ(itemNamed(p, "EstimatedCost").lines, QStringList{largest});
+    EXPECT_EQ(itemNamed(p, "ValueofWork").lines, QStringList{largest});
     // The customer's box holds its four values, and the remarks come after the box.
-    const QRect box = p.find("PartyBox")->rect;
-    EXPECT_GE(box.bottom(), p.find("Telephone")->rect.bottom());
+    const QRect box = itemNamed(p, "PartyBox").rect;
+    EXPECT_GE(box.bottom(), itemNamed(p, "Telephone").rect.bottom());
     const report::PlacedItem *remarks = nullptr;
     for (const report::Page &page : l.pages)
         if (const report::PlacedItem *r = page.find("Remarks"))

@@ -122,7 +122,11 @@ TEST_F(MasterKeysTest, EscAsksBeforeDroppingAChangeOrANewRow)
          }},
         {"a new employee", make<Employees>(), [](QDialog &d) { static_cast<Employees &>(d).AddBttn->click(); }},
         {"a new sector", make<Sectors>(),
-         [](QDialog &d) { d.findChild<QPushButton *>("AddBttn")->click(); }},
+         [](QDialog &d) {
+             auto *add = d.findChild<QPushButton *>("AddBttn");
+             ASSERT_NE(add, nullptr);
+             add->click();
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include "common/report/Preview.h"
 #include "support/Fixtures.h"
 #include "support/LayoutChecks.h"
+#include "support/PlacedItems.h"
 
 #include <QPushButton>
 
@@ -11,6 +12,7 @@
 
 using namespace kevra;
 using namespace kevra::accounts;
+using kevra::test::itemNamed;
 
 namespace {
 class PrintChart : public kevra::test::SessionTest {
@@ -81,11 +83,11 @@ TEST_F(PrintChart, FooterNamesThePageCountAndThePrintingUser)
     for (int p = 0; p < pages; ++p) {
         const report::Page &page = l.pages[size_t(p)];
         ASSERT_TRUE(page.find("Label10"));
-        EXPECT_EQ(page.find("Label10")->text, QStringLiteral("Page  %1  of  %2").arg(p + 1).arg(pages));
-        EXPECT_EQ(page.find("PrintByLbl")->text, "Printed By: " + session().UName);
+        EXPECT_EQ(itemNamed(page, "Label10").text, QStringLiteral("Page  %1  of  %2").arg(p + 1).arg(pages));
+        EXPECT_EQ(itemNamed(page, "PrintByLbl").text, "Printed By: " + session().UName);
     }
-    EXPECT_EQ(l.pages[0].find("CoName")->text, session().BizName);
-    EXPECT_EQ(l.pages[0].find("RptLbl")->text, "Chart of Accounts");
+    EXPECT_EQ(itemNamed(l.pages[0], "CoName").text, session().BizName);
+    EXPECT_EQ(itemNamed(l.pages[0], "RptLbl").text, "Chart of Accounts");
     EXPECT_EQ(l.caption, "Chart of Accounts");
 }
 

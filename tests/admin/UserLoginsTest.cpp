@@ -3,6 +3,7 @@
 #include "common/db/PasswordHash.h"
 #include "shell/admin/UserLogins.h"
 #include "support/Fixtures.h"
+#include "support/ListTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -112,7 +113,7 @@ TEST_F(UserLoginsTest, NewUserIsStoredWithHashedEmptyPassword)
     EXPECT_TRUE(dlg.AddBttn->isEnabled());
     EXPECT_EQ(dlg.UserList->count(), 2);
     ASSERT_NE(dlg.UserList->currentItem(), nullptr);
-    EXPECT_EQ(dlg.UserList->currentItem()->text(), QStringLiteral("Clerk"));
+    EXPECT_EQ(test::currentText(dlg.UserList), QStringLiteral("Clerk"));
     for (QLineEdit *box : dlg.findChildren<QLineEdit *>())
         EXPECT_FALSE(box->text().contains(QStringLiteral("argon2"))) << "no box shows a stored password";
 }

@@ -2,6 +2,7 @@
 #include "BalancesFixture.h"
 #include "ledgers/DailyJournal.h"
 #include "ledgers/DrillDownGrid.h"
+#include "support/PlacedItems.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -115,7 +116,7 @@ TEST_F(BalancesTest, PrintedDayBookHasNoCancelColumnAndCountsEveryLine)
     const report::PlacedItem *debit = l.pages.back().find("Function1");
     ASSERT_TRUE(debit);
     EXPECT_EQ(debit->text, "1,049.99");
-    EXPECT_EQ(l.pages.front().find("Lbl1")->text, "Debit " + session().CurrencySymbol);
+    EXPECT_EQ(itemNamed(l.pages.front(), "Lbl1").text, "Debit " + session().CurrencySymbol);
     // Screen and print-out read the same rows, which stay with the screen.
     EXPECT_EQ(screen.GJGrid->gridModel()->rowCount(), 4);
     EXPECT_TRUE(screen.GJQry.isOpen());

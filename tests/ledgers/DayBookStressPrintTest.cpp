@@ -6,6 +6,7 @@
 #include "common/report/Painter.h"
 #include "common/report/Preview.h"
 #include "ledgers/DailyJournal.h"
+#include "support/PlacedItems.h"
 #include "support/PrintStressBook.h"
 
 #include <QDateEdit>
@@ -73,8 +74,8 @@ TEST_F(StressedDayBook, PrintsReferencesNamesAndTotalsPastTheCeilingWhole)
     EXPECT_TRUE(references.contains("CRV 99999998"));
     EXPECT_TRUE(references.contains("BRV 99999999"));
     const report::Page &last = l.pages.back();
-    EXPECT_EQ(last.find("Function1")->text, "100,999,999,999,998.99");
-    EXPECT_EQ(last.find("Function2")->text, "100,999,999,999,998.99");
+    EXPECT_EQ(itemNamed(last, "Function1").text, "100,999,999,999,998.99");
+    EXPECT_EQ(itemNamed(last, "Function2").text, "100,999,999,999,998.99");
 
     // KEVRA_PRINT_PDF_DIR keeps the print-out as a PDF file, to look at by eye.
     const QString pdfFolder = qEnvironmentVariable("KEVRA_PRINT_PDF_DIR");

@@ -6,6 +6,7 @@
 #include "ledgers/DrillDownGrid.h"
 #include "ledgers/JobLedgers.h"
 #include "ledgers/LedgerQuery.h"
+#include "support/PlacedItems.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 using namespace kevra;
 using namespace kevra::ledgers;
+using kevra::test::itemNamed;
 using kevra::test::DocOptions;
 
 namespace {
@@ -114,11 +116,11 @@ TEST_F(JobLedgerTest, PrintOutIsLandscapeWithTheScreensResultText)
     EXPECT_EQ(l.caption, "Job Ledger");
     EXPECT_GT(l.page.width, l.page.height);
     const report::Page &p = l.pages[0];
-    EXPECT_EQ(p.find("CoName")->text, "Kevra Traders");
-    EXPECT_EQ(p.find("LedgerAcc")->text, "Job Ledger -- 101 (Roof repair)");
-    EXPECT_EQ(p.find("TtlLbl")->text, "Totals  Rs.");
-    EXPECT_EQ(p.find("Function1")->text, "900.25");
-    EXPECT_EQ(p.find("Total1")->text, "(100.25)");
-    EXPECT_EQ(p.find("PrintByLbl")->text, "");
+    EXPECT_EQ(itemNamed(p, "CoName").text, "Kevra Traders");
+    EXPECT_EQ(itemNamed(p, "LedgerAcc").text, "Job Ledger -- 101 (Roof repair)");
+    EXPECT_EQ(itemNamed(p, "TtlLbl").text, "Totals  Rs.");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "900.25");
+    EXPECT_EQ(itemNamed(p, "Total1").text, "(100.25)");
+    EXPECT_EQ(itemNamed(p, "PrintByLbl").text, "");
     EXPECT_TRUE(p.texts().contains("(300.25)"));
 }

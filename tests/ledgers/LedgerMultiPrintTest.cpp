@@ -8,6 +8,7 @@
 #include "common/ui/AccountPicker.h"
 #include "ledgers/PrintLedgers.h"
 #include "ledgers/PrintLedgersQuery.h"
+#include "support/PlacedItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 
 using namespace kevra;
 using namespace kevra::ledgers;
+using kevra::test::itemNamed;
 using kevra::test::DocOptions;
 
 namespace {
@@ -152,14 +154,14 @@ TEST_F(MultiLedger, DialogRewritesOnOpeningThenChecksAndPrints)
     EXPECT_EQ(l.caption, "Account Ledgers");
     // Five accounts in the range, each ending its page.
     ASSERT_EQ(l.pages.size(), 5u);
-    EXPECT_EQ(l.pages[0].find("Text9")->text, "10001001");
-    EXPECT_EQ(l.pages[0].find("DateLbl")->text, "Ledger For The Period Ended On  December 15, 2026");
+    EXPECT_EQ(itemNamed(l.pages[0], "Text9").text, "10001001");
+    EXPECT_EQ(itemNamed(l.pages[0], "DateLbl").text, "Ledger For The Period Ended On  December 15, 2026");
     EXPECT_FALSE(l.pages[0].texts().contains("Balance Brought Forward ..."));
-    EXPECT_EQ(l.pages[0].find("Text11")->text, "76.55");
-    EXPECT_EQ(l.pages[0].find("Text12")->text, "Credit");
-    EXPECT_EQ(l.pages[0].find("Function1")->text, "623.45");
-    EXPECT_EQ(l.pages[4].find("Text9")->text, "40001001");
-    EXPECT_EQ(l.pages[4].find("PrintByLbl")->text, "Printed By: Asad");
+    EXPECT_EQ(itemNamed(l.pages[0], "Text11").text, "76.55");
+    EXPECT_EQ(itemNamed(l.pages[0], "Text12").text, "Credit");
+    EXPECT_EQ(itemNamed(l.pages[0], "Function1").text, "623.45");
+    EXPECT_EQ(itemNamed(l.pages[4], "Text9").text, "40001001");
+    EXPECT_EQ(itemNamed(l.pages[4], "PrintByLbl").text, "Printed By: Asad");
 
     // The dialog stays for another print with a period, ledgers following one another.
     dialog.LedgerOpt[0]->click();

@@ -5,6 +5,7 @@
 #include "common/session/Codes.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/DrillDownGrid.h"
+#include "support/PlacedItems.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 
 using namespace kevra;
 using namespace kevra::ledgers;
+using kevra::test::itemNamed;
 
 namespace {
 
@@ -175,25 +177,25 @@ TEST_F(LedgerScreen, PrintShowsTheScreensFiguresWithGroupedAmounts)
     EXPECT_EQ(l.caption, "Accounts Ledgers");
     ASSERT_GE(l.pages.size(), 2u);
     const report::Page &first = l.pages[0];
-    EXPECT_EQ(first.find("CoName")->text, "Kevra Traders");
-    EXPECT_EQ(first.find("LedgerAcc")->text, "Cash in Hand");
-    EXPECT_EQ(first.find("LedgerDate")->text, "Ledger For The Period From  July 01, 2026  To  June 30, 2027");
-    EXPECT_EQ(first.find("Lbl3")->text, "Balance Rs.");
+    EXPECT_EQ(itemNamed(first, "CoName").text, "Kevra Traders");
+    EXPECT_EQ(itemNamed(first, "LedgerAcc").text, "Cash in Hand");
+    EXPECT_EQ(itemNamed(first, "LedgerDate").text, "Ledger For The Period From  July 01, 2026  To  June 30, 2027");
+    EXPECT_EQ(itemNamed(first, "Lbl3").text, "Balance Rs.");
     // The opening line tops every page.
     for (const report::Page &p : l.pages) {
-        EXPECT_EQ(p.find("Bal1")->text, "Balance Brought Forward  ");
-        EXPECT_EQ(p.find("Bal2")->text, "12,345.50");
-        EXPECT_EQ(p.find("Bal3")->text, "Debit");
-        EXPECT_EQ(p.find("PrintByLbl")->text, "Printed By: Asad");
+        EXPECT_EQ(itemNamed(p, "Bal1").text, "Balance Brought Forward  ");
+        EXPECT_EQ(itemNamed(p, "Bal2").text, "12,345.50");
+        EXPECT_EQ(itemNamed(p, "Bal3").text, "Debit");
+        EXPECT_EQ(itemNamed(p, "PrintByLbl").text, "Printed By: Asad");
     }
     const report::Page &last = l.pages.back();
-    EXPECT_EQ(last.find("Function1")->text, "320.10");
-    EXPECT_EQ(last.find("Function2")->text, "20,000.00");
+    EXPECT_EQ(itemNamed(last, "Function1").text, "320.10");
+    EXPECT_EQ(itemNamed(last, "Function2").text, "20,000.00");
     // The screen shows the closing amount ungrouped; the print-out groups it.
     EXPECT_EQ(screen->Balance->text(), "7334.40");
-    EXPECT_EQ(last.find("Total1")->text, "7,334.40");
-    EXPECT_EQ(last.find("Total2")->text, "Credit");
-    EXPECT_EQ(last.find("Label3")->text, QStringLiteral("Page  %1  of  %1").arg(l.pages.size()));
+    EXPECT_EQ(itemNamed(last, "Total1").text, "7,334.40");
+    EXPECT_EQ(itemNamed(last, "Total2").text, "Credit");
+    EXPECT_EQ(itemNamed(last, "Label3").text, QStringLiteral("Page  %1  of  %1").arg(l.pages.size()));
     // Balances print without sign.
     EXPECT_TRUE(l.texts().contains("20,000.00"));
     EXPECT_FALSE(l.texts().join(' ').contains("(7,"));
@@ -202,8 +204,8 @@ TEST_F(LedgerScreen, PrintShowsTheScreensFiguresWithGroupedAmounts)
     screen->DateOpt->click();
     screen->PrintBttn->click();
     ASSERT_EQ(layouts.size(), 2u);
-    EXPECT_EQ(layouts[1].pages[0].find("LedgerDate")->text, "Ledger For The Period Ended On  December 15, 2026");
-    EXPECT_EQ(layouts[1].pages[0].find("Bal1")->text, "");
+    EXPECT_EQ(itemNamed(layouts[1].pages[0], "LedgerDate").text, "Ledger For The Period Ended On  December 15, 2026");
+    EXPECT_EQ(itemNamed(layouts[1].pages[0], "Bal1").text, "");
     // The screen keeps its rows after the print-out has ended.
     EXPECT_TRUE(screen->LedgerQry.isOpen());
 }

@@ -12,6 +12,7 @@
 #include "ledgers/JobLedger.h"
 #include "support/Fixtures.h"
 #include "support/LayoutChecks.h"
+#include "support/PlacedItems.h"
 
 namespace kevra::test {
 namespace {
@@ -72,8 +73,8 @@ TEST_F(PrintedLedgers, AccountLedgerGrowsLongNarrationsAndFitsTheLargestAmounts)
     EXPECT_GT(narrations[0]->lines.size(), 1);
     EXPECT_GT(narrations[1]->rect.top(), narrations[0]->rect.bottom());
     // A reference of a prefix and an eight-digit serial prints on one line.
-    EXPECT_EQ(l.pages[0].find("Text2")->lines, QStringList{"CRV 99999999"});
-    EXPECT_EQ(l.pages.back().find("Total1")->text, "999,999,999,999,999.99");
+    EXPECT_EQ(itemNamed(l.pages[0], "Text2").lines, QStringList{"CRV 99999999"});
+    EXPECT_EQ(itemNamed(l.pages.back(), "Total1").text, "999,999,999,999,999.99");
 }
 
 TEST_F(PrintedLedgers, DayBookGrowsLongNamesAndShowsANegativeTotalInBrackets)
@@ -89,16 +90,16 @@ TEST_F(PrintedLedgers, DayBookGrowsLongNamesAndShowsANegativeTotalInBrackets)
     const report::Layout l = report::LayOut(r, QDate(2026, 12, 14));
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     const report::Page &p = l.pages.at(0);
-    EXPECT_EQ(p.find("Text4")->lines.join(' '), kLongName);
-    EXPECT_EQ(p.find("Text1")->lines.join(' '), kLongNarration);
-    EXPECT_EQ(p.find("Text2")->lines.join(' '), "CRV 99999998");
+    EXPECT_EQ(itemNamed(p, "Text4").lines.join(' '), kLongName);
+    EXPECT_EQ(itemNamed(p, "Text1").lines.join(' '), kLongNarration);
+    EXPECT_EQ(itemNamed(p, "Text2").lines.join(' '), "CRV 99999998");
 
     // The credit total of a day whose credits net below zero reads as the grid shows it.
     const db::Recordset reversal({"TranRefShort", "TranDate", "AccCode", "AccName", "Desc", "Debit", "Credit"},
                                  {rows[2]});
     report::Report alone;
     ledgers::defineGJ(alone, session(), QDate(2026, 8, 2), QDate(2026, 8, 2), reversal);
-    EXPECT_EQ(report::LayOut(alone, QDate(2026, 12, 14)).pages.back().find("Function2")->text, "(500.00)");
+    EXPECT_EQ(itemNamed(report::LayOut(alone, QDate(2026, 12, 14)).pages.back(), "Function2").text, "(500.00)");
 }
 
 TEST_F(PrintedLedgers, JobLedgerGrowsItsNamesAndNarrationsAndFitsTheLargestAmounts)
@@ -118,7 +119,7 @@ TEST_F(PrintedLedgers, JobLedgerGrowsItsNamesAndNarrationsAndFitsTheLargestAmoun
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     expectGrownAndPushing(l, "Text2", kLongName);
     expectGrownAndPushing(l, "Text1", kLongNarration);
-    EXPECT_EQ(l.pages.back().find("Total1")->text, "(999999999999.99)");
+    EXPECT_EQ(itemNamed(l.pages.back(), "Total1").text, "(999999999999.99)");
 }
 
 TEST_F(PrintedLedgers, MultiLedgerGrowsNamesAndNarrationsAndFitsTheLargestAmounts)
@@ -146,9 +147,9 @@ TEST_F(PrintedLedgers, MultiLedgerGrowsNamesAndNarrationsAndFitsTheLargestAmount
         EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "") << "period " << period;
         expectGrownAndPushing(l, "Text1", kLongNarration);
         // The long account name takes more lines and the period caption stands below it.
-        const report::PlacedItem *name = l.pages.at(0).find("Text8");
-        EXPECT_EQ(name->lines.join(' '), kLongName);
-        EXPECT_GT(l.pages.at(0).find("DateLbl")->rect.top(), name->rect.bottom());
+        const report::PlacedItem &name = itemNamed(l.pages.at(0), "Text8");
+        EXPECT_EQ(name.lines.join(' '), kLongName);
+        EXPECT_GT(itemNamed(l.pages.at(0), "DateLbl").rect.top(), name.rect.bottom());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/report/Layout.h"
 #include "orders/Quotation.h"
 #include "sales/SaleLineModel.h"
+#include "support/PlacedItems.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -68,19 +69,19 @@ TEST_F(QuotationPrintTest, FormatOnePrintsCompanyLinesAllColumnsAndScreenValues)
     ASSERT_EQ(l.pages.size(), 1u);
     EXPECT_EQ(l.caption, "Quotation");
     const report::Page &p = l.pages[0];
-    EXPECT_EQ(p.find("CoName")->text, "Kevra Studio");
-    EXPECT_EQ(p.find("CoTel")->text, "Tel: 042-1234");
+    EXPECT_EQ(itemNamed(p, "CoName").text, "Kevra Studio");
+    EXPECT_EQ(itemNamed(p, "CoTel").text, "Tel: 042-1234");
     // Without a logo the company lines span the width, centred, from the top margin.
-    EXPECT_EQ(p.find("CoName")->rect.left(), 1000);
-    EXPECT_EQ(p.find("CoName")->rect.width(), 10080);
-    EXPECT_EQ(p.find("CoName")->rect.top(), 300);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.left(), 1000);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.width(), 10080);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.top(), 300);
     EXPECT_TRUE(shown(p, "HeadLine"));
-    EXPECT_EQ(p.find("DocNo")->text, "5");
-    EXPECT_EQ(p.find("TranDate")->text, "10-08-2026");
-    EXPECT_EQ(p.find("Nature")->text, "30 days");
-    EXPECT_EQ(p.find("PartyContact")->text, "Mr. Ali");
-    EXPECT_EQ(p.find("D1DtTxt")->text, "end of September");
-    EXPECT_EQ(p.find("SubjLbl")->text, "Brochure design and printing");
+    EXPECT_EQ(itemNamed(p, "DocNo").text, "5");
+    EXPECT_EQ(itemNamed(p, "TranDate").text, "10-08-2026");
+    EXPECT_EQ(itemNamed(p, "Nature").text, "30 days");
+    EXPECT_EQ(itemNamed(p, "PartyContact").text, "Mr. Ali");
+    EXPECT_EQ(itemNamed(p, "D1DtTxt").text, "end of September");
+    EXPECT_EQ(itemNamed(p, "SubjLbl").text, "Brochure design and printing");
     EXPECT_FALSE(shown(p, "CLbl"));
     for (const char *name : {"Label3", "Lbl5"})
         EXPECT_TRUE(shown(p, name)) << name;
@@ -92,11 +93,11 @@ TEST_F(QuotationPrintTest, FormatOnePrintsCompanyLinesAllColumnsAndScreenValues)
     EXPECT_LT(t.indexOf("Printing"), t.indexOf("Batch 7"));
     EXPECT_EQ(t.indexOf("Batch 8"), t.indexOf("Batch 7") + 1);
     // The total and its words are the stored quotation's.
-    EXPECT_EQ(p.find("Function1")->text, "2,500.00");
-    EXPECT_EQ(p.find("TLbl")->text, "Total  Rs.");
-    EXPECT_EQ(p.find("WrdsLbl")->text, "Rupees two thousand, five hundred and 00/100 only.");
-    EXPECT_EQ(p.find("TermsLbl")->text, "50% advance.");
-    EXPECT_EQ(p.find("PrintByLbl")->text, "Prepared By: Admin");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "2,500.00");
+    EXPECT_EQ(itemNamed(p, "TLbl").text, "Total  Rs.");
+    EXPECT_EQ(itemNamed(p, "WrdsLbl").text, "Rupees two thousand, five hundred and 00/100 only.");
+    EXPECT_EQ(itemNamed(p, "TermsLbl").text, "50% advance.");
+    EXPECT_EQ(itemNamed(p, "PrintByLbl").text, "Prepared By: Admin");
 }
 
 TEST_F(QuotationPrintTest, FormatsSwitchCompanyBlockColumnsAndTopMargin)
@@ -116,15 +117,15 @@ TEST_F(QuotationPrintTest, FormatsSwitchCompanyBlockColumnsAndTopMargin)
         EXPECT_EQ(p.texts().contains("hrs"), c.columns) << c.format;      // a unit
         // Amounts and the total print in every format; nothing moves up on letterhead.
         EXPECT_TRUE(p.texts().contains("3,000.00")) << c.format;
-        EXPECT_EQ(p.find("Function1")->text, "2,500.00") << c.format;
-        EXPECT_EQ(p.find("DocNo")->rect.top(), c.top + 2016) << c.format;
+        EXPECT_EQ(itemNamed(p, "Function1").text, "2,500.00") << c.format;
+        EXPECT_EQ(itemNamed(p, "DocNo").rect.top(), c.top + 2016) << c.format;
         EXPECT_TRUE(shown(p, "CLbl")) << c.format;
     }
     // An unknown format leaves the design: no company lines, every column, the design margin.
     const report::Page p = layOut(7, values(), noLogo.path()).pages[0];
     EXPECT_FALSE(p.texts().contains("Kevra Studio"));
     EXPECT_TRUE(shown(p, "Label3"));
-    EXPECT_EQ(p.find("DocNo")->rect.top(), 300 + 2016);
+    EXPECT_EQ(itemNamed(p, "DocNo").rect.top(), 300 + 2016);
 }
 
 TEST_F(QuotationPrintTest, LogoKeepsCompanyLinesBesideIt)
@@ -134,9 +135,9 @@ TEST_F(QuotationPrintTest, LogoKeepsCompanyLinesBesideIt)
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(folder.filePath("mylogo.jpg"), "JPG"));
     const report::Page p = layOut(1, values(), folder.path()).pages[0];
-    EXPECT_FALSE(p.find("Logo")->image.isNull());
-    EXPECT_EQ(p.find("CoName")->rect.left(), 1000 + 2592);
-    EXPECT_EQ(p.find("CoName")->rect.width(), 7485);
+    EXPECT_FALSE(itemNamed(p, "Logo").image.isNull());
+    EXPECT_EQ(itemNamed(p, "CoName").rect.left(), 1000 + 2592);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.width(), 7485);
 }
 
 TEST_F(QuotationPrintTest, LongQuotationRepeatsPageHeaderAndPrintsFooterOnce)
@@ -158,16 +159,16 @@ TEST_F(QuotationPrintTest, LongQuotationRepeatsPageHeaderAndPrintsFooterOnce)
     ASSERT_GE(l.pages.size(), 2u);
     for (size_t i = 0; i < l.pages.size(); ++i) {
         const report::Page &p = l.pages[i];
-        EXPECT_EQ(p.find("PartyName")->text, kZetaName);
+        EXPECT_EQ(itemNamed(p, "PartyName").text, kZetaName);
         EXPECT_TRUE(shown(p, "Label13")); // "Particulars"
-        EXPECT_EQ(p.find("PageLbl")->text, QStringLiteral("Page %1 of %2").arg(i + 1).arg(l.pages.size()));
+        EXPECT_EQ(itemNamed(p, "PageLbl").text, QStringLiteral("Page %1 of %2").arg(i + 1).arg(l.pages.size()));
     }
     int footers = 0;
     for (const report::Page &p : l.pages)
         footers += shown(p, "PrintByLbl") ? 1 : 0;
     EXPECT_EQ(footers, 1);
     EXPECT_TRUE(shown(l.pages.back(), "Function1"));
-    EXPECT_EQ(l.pages.back().find("Function1")->text, "600.00");
+    EXPECT_EQ(itemNamed(l.pages.back(), "Function1").text, "600.00");
     EXPECT_TRUE(l.texts().contains("Item 60"));
 }
 
@@ -176,8 +177,8 @@ TEST_F(QuotationPrintTest, QuotationWithoutLinesPrintsItsHeaderAndZeroTotal)
     const qint64 key = save(quotation("7", {}));
     const report::Layout l = layOut(1, values(false, "0"), noLogo.path(), key);
     ASSERT_EQ(l.pages.size(), 1u);
-    EXPECT_EQ(l.pages[0].find("PartyName")->text, kZetaName);
-    EXPECT_EQ(l.pages[0].find("Function1")->text, "0.00");
+    EXPECT_EQ(itemNamed(l.pages[0], "PartyName").text, kZetaName);
+    EXPECT_EQ(itemNamed(l.pages[0], "Function1").text, "0.00");
 }
 
 } // namespace
@@ -195,13 +196,13 @@ TEST_F(QuotationPrintTest, LongTextsGrowAndTheCancelMarkCoversNothing)
     const report::Layout l = layOut(1, v, noLogo.path(), key);
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     const report::Page &p = l.pages.at(0);
-    EXPECT_TRUE(p.find("SubjLbl")->underline);
+    EXPECT_TRUE(itemNamed(p, "SubjLbl").underline);
     // The mark has a line of its own under the subject, and the column heads come after it.
-    EXPECT_GE(p.find("CLbl")->rect.top(), p.find("SubjLbl")->rect.bottom());
-    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
-    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
-    EXPECT_GT(p.find("Text18")->lines.size(), 1);
-    EXPECT_EQ(p.find("Text18")->lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
+    EXPECT_GE(itemNamed(p, "CLbl").rect.top(), itemNamed(p, "SubjLbl").rect.bottom());
+    EXPECT_GT(itemNamed(p, "Label13").rect.top(), itemNamed(p, "CLbl").rect.bottom());
+    EXPECT_GT(itemNamed(p, "PartyName").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "Text18").lines.size(), 1);
+    EXPECT_EQ(itemNamed(p, "Text18").lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
 }
 
 } // namespace kevra::test

@@ -3,6 +3,7 @@
 // own texts, the refusals, printing, the default terms, and both conversions: rights, the
 // cancelled refusal, the buttons held while the conversion waits, and the new document opened.
 #include "QuotationFixture.h"
+#include "support/PlacedItems.h"
 #include "support/SaleScreenTyping.h"
 
 #include "common/report/Preview.h"
@@ -165,7 +166,7 @@ TEST_F(QuotationScreenTest, PrintShowsTheSavedQuotationThenANewOneAndTermsBecome
     EXPECT_TRUE(texts.contains("CANCELLED"));
     EXPECT_TRUE(texts.contains("3,000.00"));
     // The total printed is the stored one its words spell, not the lines' 3,010.40.
-    EXPECT_EQ(previews[0].pages.back().find("Function1")->text, "3,010.00");
+    EXPECT_EQ(itemNamed(previews[0].pages.back(), "Function1").text, "3,010.00");
     EXPECT_TRUE(texts.contains("Rupees three thousand, ten and 00/100 only."));
     EXPECT_EQ(session().DocType, TranTypeQuotation);
     EXPECT_FALSE(session().VoucherRst.isOpen());

@@ -7,6 +7,7 @@
 #include "orders/SaleOrder.h"
 #include "orders/SaleOrderStore.h"
 #include "sales/SaleLineModel.h"
+#include "support/PlacedItems.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -66,23 +67,23 @@ TEST_F(SaleOrderPrintTest, PrintsHeaderFromScreenAndOneBandPerLine)
     EXPECT_EQ(l.caption, "Sale Order");
     ASSERT_EQ(l.pages.size(), 1u);
     const report::Page &p = l.pages[0];
-    EXPECT_EQ(p.find("VLabel")->text, "SALE ORDER");
-    EXPECT_EQ(p.find("TranDate")->text, "04-12-2026");
-    EXPECT_EQ(p.find("D1DtTxt")->text, "end of Dec");
-    EXPECT_EQ(p.find("D1Txt")->text, "PO-4521");
-    EXPECT_EQ(p.find("Nature")->text, "30 days");
-    EXPECT_EQ(p.find("PartyName")->text, "Walk-in: Mr. Rafiq");
-    EXPECT_EQ(p.find("TLbl")->text, "Total  Rs.");
-    EXPECT_EQ(p.find("Function1")->text, "3,250.00");
-    EXPECT_EQ(p.find("PrintByLbl")->text, "Prepared By: Admin");
+    EXPECT_EQ(itemNamed(p, "VLabel").text, "SALE ORDER");
+    EXPECT_EQ(itemNamed(p, "TranDate").text, "04-12-2026");
+    EXPECT_EQ(itemNamed(p, "D1DtTxt").text, "end of Dec");
+    EXPECT_EQ(itemNamed(p, "D1Txt").text, "PO-4521");
+    EXPECT_EQ(itemNamed(p, "Nature").text, "30 days");
+    EXPECT_EQ(itemNamed(p, "PartyName").text, "Walk-in: Mr. Rafiq");
+    EXPECT_EQ(itemNamed(p, "TLbl").text, "Total  Rs.");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "3,250.00");
+    EXPECT_EQ(itemNamed(p, "PrintByLbl").text, "Prepared By: Admin");
     EXPECT_EQ(p.find("CLbl"), nullptr);
     EXPECT_EQ(bands(p, "Text18"), 2);
     EXPECT_TRUE(p.texts().contains("1,000.00")); // quantities print "#,##0.00"
     EXPECT_TRUE(p.texts().contains("0.25"));
     // Without a logo the company lines span the width, centred.
-    EXPECT_EQ(p.find("CoName")->text, "Kevra Studio");
-    EXPECT_EQ(p.find("CoName")->rect.left(), 1000);
-    EXPECT_EQ(p.find("CoName")->rect.width(), 10080);
+    EXPECT_EQ(itemNamed(p, "CoName").text, "Kevra Studio");
+    EXPECT_EQ(itemNamed(p, "CoName").rect.left(), 1000);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.width(), 10080);
 }
 
 TEST_F(SaleOrderPrintTest, LogoKeepsCompanyLinesInPlaceAndCancelledOrderIsMarked)
@@ -94,9 +95,9 @@ TEST_F(SaleOrderPrintTest, LogoKeepsCompanyLinesInPlaceAndCancelledOrderIsMarked
     const report::Layout l = layOut(values(true), folder.path(), tranNo);
     const report::Page &p = l.pages[0];
     EXPECT_NE(p.find("Logo"), nullptr);
-    EXPECT_EQ(p.find("CoName")->rect.left(), 1000 + 2592);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.left(), 1000 + 2592);
     ASSERT_NE(p.find("CLbl"), nullptr);
-    EXPECT_EQ(p.find("CLbl")->text, "CANCELLED");
+    EXPECT_EQ(itemNamed(p, "CLbl").text, "CANCELLED");
 }
 
 TEST_F(SaleOrderPrintTest, OrderWithoutLinesPrintsNoBandsAndZeroTotal)
@@ -106,7 +107,7 @@ TEST_F(SaleOrderPrintTest, OrderWithoutLinesPrintsNoBandsAndZeroTotal)
     ASSERT_EQ(l.pages.size(), 1u);
     const report::Page &p = l.pages[0];
     EXPECT_EQ(bands(p, "Text18"), 0);
-    EXPECT_EQ(p.find("Function1")->text, "0.00");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "0.00");
 }
 
 } // namespace
@@ -119,9 +120,9 @@ TEST_F(SaleOrderPrintTest, LongNamesGrowAndTheCancelMarkCoversNothing)
     const report::Layout l = layOut(v, folder.path(), key);
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     const report::Page &p = l.pages.at(0);
-    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
-    EXPECT_GT(p.find("Text18")->lines.size(), 1);
-    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+    EXPECT_GT(itemNamed(p, "PartyName").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "Text18").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "Label13").rect.top(), itemNamed(p, "CLbl").rect.bottom());
 }
 
 } // namespace kevra::test

@@ -2,6 +2,7 @@
 // converting it into a sale invoice (rights, cancelled orders, the deferred conversion that
 // works from the order as saved), browsing under right 88 and the search list.
 #include "SaleOrderFixture.h"
+#include "support/PlacedItems.h"
 #include "support/TableTexts.h"
 #include "support/SaleScreenTyping.h"
 
@@ -168,12 +169,12 @@ TEST_F(SaleOrderScreenTest, PrintSavesThenPrintsTheSavedLines)
     EXPECT_EQ(l.caption, "Sale Order");
     ASSERT_EQ(l.pages.size(), 1u);
     const report::Page &p = l.pages[0];
-    EXPECT_EQ(p.find("DocNo")->text, "1");
-    EXPECT_EQ(p.find("PartyName")->text, kAcmeName);
-    EXPECT_EQ(p.find("D1DtTxt")->text, "end of August");
-    EXPECT_EQ(p.find("Function1")->text, "3,250.00");
-    EXPECT_EQ(p.find("WrdsLbl")->text, sales::amountInWords("Rupees", m("3250")));
-    EXPECT_EQ(p.find("PrintByLbl")->text, "Prepared By: Admin");
+    EXPECT_EQ(itemNamed(p, "DocNo").text, "1");
+    EXPECT_EQ(itemNamed(p, "PartyName").text, kAcmeName);
+    EXPECT_EQ(itemNamed(p, "D1DtTxt").text, "end of August");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "3,250.00");
+    EXPECT_EQ(itemNamed(p, "WrdsLbl").text, sales::amountInWords("Rupees", m("3250")));
+    EXPECT_EQ(itemNamed(p, "PrintByLbl").text, "Prepared By: Admin");
     EXPECT_EQ(p.find("CLbl"), nullptr);
     EXPECT_TRUE(p.texts().contains("Print"));
     EXPECT_FALSE(session().VoucherRst.isOpen()); // released when the preview closed
@@ -196,9 +197,9 @@ TEST_F(SaleOrderScreenTest, PrintedTotalIsTheOneTheScreenShowsAndTheWordsSpell)
     ASSERT_EQ(db().scalar("SELECT TrAmount FROM Transactions WHERE TranType = 93").toLongLong(), 326000);
     const report::Page &p = previews[0].pages.back();
     ASSERT_NE(p.find("Function1"), nullptr);
-    EXPECT_EQ(p.find("Function1")->text, "3,260.00");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "3,260.00");
     ASSERT_NE(p.find("WrdsLbl"), nullptr);
-    EXPECT_EQ(p.find("WrdsLbl")->text, words);
+    EXPECT_EQ(itemNamed(p, "WrdsLbl").text, words);
 }
 
 TEST_F(SaleOrderScreenTest, ConvertSavesThenConvertsTheOrderAsSavedAndOpensTheInvoice)

@@ -8,6 +8,7 @@
 #include "common/ui/AccountPicker.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "payments/GeneralJournal.h"
+#include "support/PlacedItems.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -229,7 +230,7 @@ TEST_F(GeneralJournalScreenTest, VoucherButtonSavesPrintsTheSavedVoucherThenStar
 
     ASSERT_EQ(previews.size(), 1u);
     const report::Page &page = previews[0].pages.at(0);
-    EXPECT_EQ(page.find("VLabel")->text, "GENERAL JOURNAL VOUCHER");
+    EXPECT_EQ(itemNamed(page, "VLabel").text, "GENERAL JOURNAL VOUCHER");
     EXPECT_EQ(session().DocType, TranTypeGeneralJournal);
     EXPECT_EQ(postedAmounts(previews[0]), QStringList({"200.00/", "100.00/", "/300.00"}));
     EXPECT_TRUE(s->NewRecord);

@@ -6,6 +6,7 @@
 #include "common/session/Codes.h"
 #include "common/ui/Platform.h"
 #include "payments/PrintVouchers.h"
+#include "support/PlacedItems.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -108,7 +109,7 @@ protected:
         for (const report::Page &page : l.pages) {
             if (const report::PlacedItem *docNo = page.find("DocNo")) {
                 serials << docNo->text;
-                EXPECT_EQ(page.find("VLabel")->text, title);
+                EXPECT_EQ(itemNamed(page, "VLabel").text, title);
             }
         }
         return serials;
@@ -173,7 +174,7 @@ TEST_F(PrintVouchersTest, PrintsTheChosenTypesVouchersOfTheYearEachOnItsOwnPage)
     report::Layout l = onlyPreview();
     EXPECT_EQ(printed(l, "CASH PAYMENT VOUCHER"), QStringList({"1", "2", "3"}));
     EXPECT_EQ(l.pages.size(), 3u);
-    EXPECT_EQ(l.pages[1].find("CStatus")->text, "CANCELLED");
+    EXPECT_EQ(itemNamed(l.pages[1], "CStatus").text, "CANCELLED");
     EXPECT_EQ(session().DocType, TranTypeCashPayment);
 
     dialog.Selection[1]->click();

@@ -8,6 +8,7 @@
 #include "payments/print/RecPay.h"
 #include "payments/print/RecPayPetty.h"
 #include "support/LayoutChecks.h"
+#include "support/PlacedItems.h"
 
 using namespace kevra;
 using namespace kevra::payments::print;
@@ -187,7 +188,7 @@ TEST_F(NotePrintTest, CancelledDocumentsPrintCancelledOnEveryPrintout)
     ASSERT_EQ(previews.size(), 3u);
     for (const report::Layout &l : previews) {
         EXPECT_EQ(textOf(l, "CStatus"), "CANCELLED") << l.caption.toStdString();
-        EXPECT_EQ(l.pages[0].find("CStatus")->pointSize, 27.75);
+        EXPECT_EQ(itemNamed(l.pages[0], "CStatus").pointSize, 27.75);
     }
 }
 
@@ -434,14 +435,14 @@ TEST_F(VoucherPrintTest, BatchPrintsEachSelectedVoucherOnItsOwnPageInSerialOrder
         for (const report::Page &page : l.pages) {
             if (!page.find("DocNo"))
                 continue;
-            const QString serial = page.find("DocNo")->text;
+            const QString serial = itemNamed(page, "DocNo").text;
             serials << serial;
-            EXPECT_EQ(page.find("VLabel")->text, "CASH PAYMENT VOUCHER");
+            EXPECT_EQ(itemNamed(page, "VLabel").text, "CASH PAYMENT VOUCHER");
             EXPECT_EQ(postingRows(page),
                       QStringList({QString("60001001 Expense %1 %2.00/").arg(serial).arg(serial.toInt() * 100),
                                    QString("10001001 Cash in Hand /%1.00").arg(serial.toInt() * 100)}));
-            EXPECT_EQ(page.find("WordsAmt")->text, QString("Dinar's words %1 only.").arg(serial));
-            EXPECT_EQ(page.find("CStatus")->text, serial == "2" ? "CANCELLED" : "");
+            EXPECT_EQ(itemNamed(page, "WordsAmt").text, QString("Dinar's words %1 only.").arg(serial));
+            EXPECT_EQ(itemNamed(page, "CStatus").text, serial == "2" ? "CANCELLED" : "");
         }
         EXPECT_EQ(serials, c.serials);
         EXPECT_EQ(int(l.pages.size()), std::max<int>(1, int(c.serials.size())));
@@ -469,14 +470,14 @@ TEST_F(PrintTest, ALongCancelledVoucherRepeatsItsHeadingOnEachPageAndTheMarkCove
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     for (size_t p = 0; p < l.pages.size(); ++p) {
         const report::Page &page = l.pages[p];
-        EXPECT_EQ(page.find("VLabel")->text, "GENERAL JOURNAL VOUCHER") << p;
-        EXPECT_EQ(page.find("DocNo")->text, "44") << p;
+        EXPECT_EQ(itemNamed(page, "VLabel").text, "GENERAL JOURNAL VOUCHER") << p;
+        EXPECT_EQ(itemNamed(page, "DocNo").text, "44") << p;
         EXPECT_TRUE(page.find("NameLbl")) << p;
-        EXPECT_EQ(page.find("PageLbl")->text, QStringLiteral("Page %1 of %2").arg(p + 1).arg(l.pages.size()));
-        EXPECT_GT(page.find("CodeLbl")->rect.top(), page.find("CStatus")->rect.bottom()) << p;
-        EXPECT_GE(page.find("CStatus")->rect.top(), page.find("Desc")->rect.bottom()) << p;
+        EXPECT_EQ(itemNamed(page, "PageLbl").text, QStringLiteral("Page %1 of %2").arg(p + 1).arg(l.pages.size()));
+        EXPECT_GT(itemNamed(page, "CodeLbl").rect.top(), itemNamed(page, "CStatus").rect.bottom()) << p;
+        EXPECT_GE(itemNamed(page, "CStatus").rect.top(), itemNamed(page, "Desc").rect.bottom()) << p;
     }
-    EXPECT_EQ(l.pages[0].find("AccName")->lines.join(' '), longName);
+    EXPECT_EQ(itemNamed(l.pages[0], "AccName").lines.join(' '), longName);
 }
 
 TEST_F(PrintTest, LongCancelledNotesWithTheLargestAmountsCutNothingAndPrintNothingOverAnything)
@@ -533,12 +534,12 @@ TEST_F(PrintTest, LongCancelledNotesWithTheLargestAmountsCutNothingAndPrintNothi
         EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
         const report::Page &page = l.pages.at(0);
         // The mark takes its own line between the cheque rows and what follows them.
-        EXPECT_EQ(page.find("CStatus")->text, "CANCELLED");
-        EXPECT_GE(page.find("CStatus")->rect.top(), page.find("ChqBank")->rect.bottom());
-        EXPECT_GE(page.find(c.rowUnderTheMark)->rect.top(), page.find("CStatus")->rect.bottom());
-        EXPECT_EQ(page.find("ChqBank")->lines.join(' '), "Bank of " + longName);
+        EXPECT_EQ(itemNamed(page, "CStatus").text, "CANCELLED");
+        EXPECT_GE(itemNamed(page, "CStatus").rect.top(), itemNamed(page, "ChqBank").rect.bottom());
+        EXPECT_GE(itemNamed(page, c.rowUnderTheMark).rect.top(), itemNamed(page, "CStatus").rect.bottom());
+        EXPECT_EQ(itemNamed(page, "ChqBank").lines.join(' '), "Bank of " + longName);
         // Broken between words or after a hyphen: the same words, line after line.
-        EXPECT_EQ(page.find("WordsAmount")->lines.join("").remove(' '), QString("Dinar's " + words).remove(' '));
+        EXPECT_EQ(itemNamed(page, "WordsAmount").lines.join("").remove(' '), QString("Dinar's " + words).remove(' '));
     }
 }
 

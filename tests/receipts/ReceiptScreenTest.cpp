@@ -9,6 +9,7 @@
 #include "receipts/CashReceipts.h"
 #include "sales/PendingInvoices.h"
 #include "support/CellEditor.h"
+#include "support/PlacedItems.h"
 #include "support/ReadableWindow.h"
 
 #include <QApplication>
@@ -500,8 +501,8 @@ TEST_F(ReceiptScreenTest, PrintButtonsPrintTheSavedReceiptsNoteOrVoucher)
     EXPECT_EQ(previews[0].caption, "RECEIPT NOTE");
     EXPECT_TRUE(previews[0].texts().contains("101, "));
     ASSERT_NE(previews[0].pages[0].find("ITLbl"), nullptr);
-    EXPECT_EQ(previews[0].pages[0].find("ITLbl")->text, "With-holding Tax Deducted " + session().CurrencySymbol);
-    EXPECT_EQ(previews[0].pages[0].find("Amt2")->text, "150.00");
+    EXPECT_EQ(itemNamed(previews[0].pages[0], "ITLbl").text, "With-holding Tax Deducted " + session().CurrencySymbol);
+    EXPECT_EQ(itemNamed(previews[0].pages[0], "Amt2").text, "150.00");
     EXPECT_TRUE(s->NewRecord);
     EXPECT_EQ(s->DocNo->text(), "2");
 

@@ -4,11 +4,13 @@
 #include "common/report/Layout.h"
 #include "common/report/TextMetrics.h"
 #include "support/LayoutChecks.h"
+#include "support/PlacedItems.h"
 
 #include <gtest/gtest.h>
 
 using namespace kevra;
 using namespace kevra::report;
+using kevra::test::itemNamed;
 
 namespace {
 
@@ -60,7 +62,7 @@ std::vector<const PlacedItem *> named(const Layout &layout, const QString &name)
     return out;
 }
 
-int bottom(const PlacedItem *item) { return item->rect.top() + item->rect.height(); }
+int bottom(const PlacedItem &item) { return item.rect.top() + item.rect.height(); }
 
 } // namespace
 
@@ -84,6 +86,7 @@ TEST(GrowingFields, AGrownNarrationPushesItsNoteAndTheNextLinesDown)
         EXPECT_EQ(test::LayoutFaults(layout), QStringList()) << c.what;
 
         const std::vector<const PlacedItem *> desc = named(layout, "Desc");
+        ASSERT_FALSE(desc.empty()) << c.what;
         const int lines = int(desc[0]->lines.size());
         if (c.lines >= 0)
             EXPECT_EQ(lines, c.lines) << c.what;
@@ -96,12 +99,14 @@ TEST(GrowingFields, AGrownNarrationPushesItsNoteAndTheNextLinesDown)
         EXPECT_EQ(desc[0]->rect.height(), 285 + growth) << c.what;
         // Beside it nothing moves; below it the note moves by the growth; the rule and the
         // frame stretch over the grown band, and the next line starts below it.
-        EXPECT_EQ(page.find("Code")->rect.top(), top);
-        EXPECT_EQ(page.find("Amt")->rect.top(), top);
-        EXPECT_EQ(page.find("Note")->rect.top(), top + 300 + growth) << c.what;
-        EXPECT_EQ(bottom(page.find("Rule")), top + 600 + growth) << c.what;
-        EXPECT_EQ(bottom(page.find("Frame")), top + 600 + growth) << c.what;
-        EXPECT_EQ(named(layout, "Code")[1]->rect.top(), top + 600 + growth) << c.what;
+        EXPECT_EQ(itemNamed(page, "Code").rect.top(), top);
+        EXPECT_EQ(itemNamed(page, "Amt").rect.top(), top);
+        EXPECT_EQ(itemNamed(page, "Note").rect.top(), top + 300 + growth) << c.what;
+        EXPECT_EQ(bottom(itemNamed(page, "Rule")), top + 600 + growth) << c.what;
+        EXPECT_EQ(bottom(itemNamed(page, "Frame")), top + 600 + growth) << c.what;
+        const std::vector<const PlacedItem *> codes = named(layout, "Code");
+        ASSERT_GE(codes.size(), 2u) << c.what;
+        EXPECT_EQ(codes[1]->rect.top(), top + 600 + growth) << c.what;
     }
 }
 
@@ -116,8 +121,8 @@ TEST(GrowingFields, SideBySideGrowthMovesWhatIsBelowByTheLargerOne)
     const Layout layout = LayOut(r, kPrinted);
     const Page &page = layout.pages.at(0);
     EXPECT_EQ(test::LayoutFaults(layout), QStringList());
-    EXPECT_LT(page.find("Left")->rect.height(), page.find("Right")->rect.height());
-    EXPECT_EQ(page.find("Below")->rect.top(), bottom(page.find("Right")) + 15);
+    EXPECT_LT(itemNamed(page, "Left").rect.height(), itemNamed(page, "Right").rect.height());
+    EXPECT_EQ(itemNamed(page, "Below").rect.top(), bottom(itemNamed(page, "Right")) + 15);
 }
 
 TEST(GrowingFields, ABandTallerThanAPageContinuesOnTheNextPages)
@@ -135,15 +140,15 @@ TEST(GrowingFields, ABandTallerThanAPageContinuesOnTheNextPages)
     QStringList printed;
     for (size_t p = 0; p < layout.pages.size(); ++p) {
         const Page &page = layout.pages[p];
-        EXPECT_EQ(page.find("Title")->text, QStringLiteral("Ledger"));
-        EXPECT_TRUE(page.find("Title")->underline);
-        EXPECT_EQ(page.find("PageLbl")->text,
+        EXPECT_EQ(itemNamed(page, "Title").text, QStringLiteral("Ledger"));
+        EXPECT_TRUE(itemNamed(page, "Title").underline);
+        EXPECT_EQ(itemNamed(page, "PageLbl").text,
                   QStringLiteral("Page %1 of %2").arg(p + 1).arg(layout.pages.size()));
         for (const PlacedItem &item : page.items) {
             if (item.section != QLatin1String("Detail") && item.section != QLatin1String("ReportFooter"))
                 continue;
             EXPECT_GE(item.rect.top(), bodyTop) << item.name.toStdString() << " page " << p + 1;
-            EXPECT_LE(bottom(&item), bodyBottom) << item.name.toStdString() << " page " << p + 1;
+            EXPECT_LE(bottom(item), bodyBottom) << item.name.toStdString() << " page " << p + 1;
             if (item.name == QLatin1String("Desc"))
                 printed << item.lines;
         }
@@ -151,7 +156,9 @@ TEST(GrowingFields, ABandTallerThanAPageContinuesOnTheNextPages)
     // Nothing lost or doubled at the breaks, and the rest of the report follows the long band.
     EXPECT_EQ(printed.join(' '), desc + QStringLiteral(" Next line"));
     EXPECT_EQ(named(layout, "Note").size(), 2u);
-    EXPECT_EQ(named(layout, "Code")[1]->text, QStringLiteral("C2"));
+    const std::vector<const PlacedItem *> codes = named(layout, "Code");
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[1]->text, QStringLiteral("C2"));
     EXPECT_GT(named(layout, "Total").size(), 0u);
 }
 
@@ -170,7 +177,7 @@ TEST(GrowingFields, TextThatDoesNotFitItsControlIsFound)
         r.reportHeader.height = 300;
         r.reportHeader.label("Box", 0, 0, c.width, 285, c.text).right().wrapped(c.wrap);
         const Layout layout = LayOut(r, kPrinted);
-        EXPECT_EQ(layout.pages.at(0).find("Box")->cut, c.cut) << c.what;
+        EXPECT_EQ(itemNamed(layout.pages.at(0), "Box").cut, c.cut) << c.what;
         EXPECT_EQ(layout.cutTexts().size(), c.cut ? 1 : 0) << c.what;
     }
 }
@@ -191,8 +198,8 @@ TEST(GrowingFields, AnAmountBoxTooNarrowForTheLargestAmountIsFoundWhateverItHold
         r.detail.field("Amt", "Amt", 0, 0, c.width, 285).money().format(c.format).size(c.points).bold(c.bold).right();
         r.setData(ReportData(db::Recordset({"Amt"}, {{qlonglong(12345)}})));
         const Layout layout = LayOut(r, kPrinted);
-        EXPECT_FALSE(layout.pages.at(0).find("Amt")->cut) << c.what; // 123.45 fits any of them
-        EXPECT_EQ(layout.pages.at(0).find("Amt")->narrow, c.narrow) << c.what;
+        EXPECT_FALSE(itemNamed(layout.pages.at(0), "Amt").cut) << c.what; // 123.45 fits any of them
+        EXPECT_EQ(itemNamed(layout.pages.at(0), "Amt").narrow, c.narrow) << c.what;
         EXPECT_EQ(test::LayoutFaults(layout).size(), c.narrow ? 1 : 0) << c.what;
     }
 }
@@ -227,9 +234,9 @@ TEST(GrowingFields, AGroupHeaderMarkedToRepeatHeadsEachPageItsGroupRunsOnTo)
     const char *docs[] = {"JV-1", "JV-1", "JV-2", "JV-2"};
     for (size_t p = 0; p < 4; ++p) {
         const Page &page = layout.pages[p];
-        EXPECT_EQ(page.find("DocNo")->text, QString::fromLatin1(docs[p])) << p;
+        EXPECT_EQ(itemNamed(page, "DocNo").text, QString::fromLatin1(docs[p])) << p;
         EXPECT_EQ(page.items.front().name, QStringLiteral("DocNo")) << p; // at the top
-        EXPECT_LT(page.find("NameLbl")->rect.top(), page.find("AccName")->rect.top()) << p;
+        EXPECT_LT(itemNamed(page, "NameLbl").rect.top(), itemNamed(page, "AccName").rect.top()) << p;
     }
     EXPECT_EQ(layout.texts().filter("Account ").size(), 80);
     EXPECT_EQ(test::LayoutFaults(layout), QStringList());
@@ -266,7 +273,7 @@ TEST(GrowingFields, AGrownGroupHeaderMovesOnWithItsFirstLine)
     ASSERT_EQ(layout.pages.size(), 2u);
     EXPECT_EQ(layout.pages[1].items.front().name, QStringLiteral("Title"));
     EXPECT_EQ(layout.pages[1].items.front().lines.join(' '), longTitle);
-    EXPECT_EQ(layout.pages[1].find("Line")->text, QStringLiteral("the first line of the second"));
+    EXPECT_EQ(itemNamed(layout.pages[1], "Line").text, QStringLiteral("the first line of the second"));
     EXPECT_EQ(layout.pages[0].items.back().text, QStringLiteral("line 39"));
 }
 

@@ -5,6 +5,7 @@
 #include "common/report/Faults.h"
 #include "common/report/Painter.h"
 #include "common/report/TextMetrics.h"
+#include "support/PlacedItems.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,7 @@
 
 using namespace kevra;
 using namespace kevra::report;
+using kevra::test::itemNamed;
 
 namespace {
 
@@ -93,9 +95,9 @@ TEST(LayoutFaults, ATotalsBoxHoldsFifteenIntegerDigitsWhereOneAmountsBoxHoldsTwe
         s.label("Total", 0, 400, totalWidth, 285, "1.00").total().format(fmt).bold().right();
         s.label("Short", 0, 800, amountWidth, 285, "1.00").total().format(fmt).bold().right();
     });
-    EXPECT_FALSE(l.pages[0].find("Amount")->narrow);
-    EXPECT_FALSE(l.pages[0].find("Total")->narrow);
-    EXPECT_TRUE(l.pages[0].find("Short")->narrow);
+    EXPECT_FALSE(itemNamed(l.pages[0], "Amount").narrow);
+    EXPECT_FALSE(itemNamed(l.pages[0], "Total").narrow);
+    EXPECT_TRUE(itemNamed(l.pages[0], "Short").narrow);
 }
 
 TEST(LayoutFaults, AHundredCharacterCompanyNameWrapsWholeAndPushesTheLinesUnderIt)
@@ -107,10 +109,10 @@ TEST(LayoutFaults, AHundredCharacterCompanyNameWrapsWholeAndPushesTheLinesUnderI
         s.companyName(0, 0, 5000, 435, name).size(15.75).bold();
         s.label("CoAdd", 0, 432, 5000, 285, "12 Mall Road, Lahore");
     });
-    const PlacedItem *company = l.pages[0].find("CoName");
-    ASSERT_GT(company->lines.size(), 1);
-    EXPECT_EQ(company->lines.join(QLatin1Char(' ')), name);
-    EXPECT_GT(l.pages[0].find("CoAdd")->rect.top(), company->rect.bottom());
+    const PlacedItem &company = itemNamed(l.pages[0], "CoName");
+    ASSERT_GT(company.lines.size(), 1);
+    EXPECT_EQ(company.lines.join(QLatin1Char(' ')), name);
+    EXPECT_GT(itemNamed(l.pages[0], "CoAdd").rect.top(), company.rect.bottom());
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
 }
 
@@ -126,10 +128,10 @@ TEST(LayoutFaults, AControlStartingInsideAGrownControlsHeightMovesBelowIt)
         s.label("Aside", 5000, 3168, 2000, 285, "beside, not under");
     });
     const Page &p = l.pages[0];
-    ASSERT_GE(p.find("Ref")->lines.size(), 3);
-    EXPECT_GT(p.find("Due")->rect.top(), p.find("Ref")->rect.bottom());
-    EXPECT_EQ(p.find("DueLbl")->rect.top(), p.find("Due")->rect.top());
-    EXPECT_EQ(p.find("Aside")->rect.top(), 720 + 3168); // nothing above it grew
+    ASSERT_GE(itemNamed(p, "Ref").lines.size(), 3);
+    EXPECT_GT(itemNamed(p, "Due").rect.top(), itemNamed(p, "Ref").rect.bottom());
+    EXPECT_EQ(itemNamed(p, "DueLbl").rect.top(), itemNamed(p, "Due").rect.top());
+    EXPECT_EQ(itemNamed(p, "Aside").rect.top(), 720 + 3168); // nothing above it grew
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
 }
 
@@ -138,7 +140,7 @@ TEST(LayoutFaults, NothingIsPaintedOutsideItsControlNotEvenAnAmount)
     const Layout l = layOutWith([](Section &s) {
         s.label("Amt", 2000, 0, 600, 285, "2,010,983,633,637.76").money().right();
     });
-    const PlacedItem &amount = *l.pages[0].find("Amt");
+    const PlacedItem &amount = itemNamed(l.pages[0], "Amt");
     ASSERT_TRUE(amount.cut);
     QImage page(l.page.width / 10, l.page.height / 10, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -177,7 +179,7 @@ TEST(LayoutFaults, APicturePrintsInItsOwnProportions)
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.width(), ink.height(), 2) << ink.width() << "x" << ink.height();
     EXPECT_NEAR(ink.height(), 157, 2);
-    EXPECT_EQ(ink.left(), l.pages[0].find("Logo")->rect.left() / 10);
+    EXPECT_EQ(ink.left(), itemNamed(l.pages[0], "Logo").rect.left() / 10);
 }
 
 // A name that starts in Urdu and goes on in Latin letters reads right to left on every line it
@@ -192,7 +194,7 @@ TEST(LayoutFaults, AWrappedParagraphKeepsItsDirectionOnEveryLine)
     const Layout l = layOutWith([&](Section &s) {
         s.label("Name", 0, 0, width, 285, first + QStringLiteral(" ") + second).grows();
     });
-    const PlacedItem &name = *l.pages[0].find("Name");
+    const PlacedItem &name = itemNamed(l.pages[0], "Name");
     ASSERT_EQ(name.lines, QStringList({first, second}));
 
     // The second line as painted, against the same line painted right to left.

@@ -44,7 +44,9 @@ TEST(PreviewByHand, OpensModallyAndPrintsToPdf)
         // What the dialog's print button does once the user has picked "Print to File (PDF)".
         dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
         dialog->printer()->setOutputFileName(out + QStringLiteral(".pdf"));
-        dialog->findChild<QPrintPreviewWidget *>()->print();
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(preview, nullptr);
+        preview->print();
         dialog->accept();
     });
     ShowReport(r); // returns only when the preview has closed

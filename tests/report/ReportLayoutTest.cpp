@@ -5,12 +5,14 @@
 #include "common/report/Preview.h"
 #include "common/ui/Platform.h"
 #include "PdfText.h"
+#include "support/PlacedItems.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kevra;
 using namespace kevra::report;
+using kevra::test::itemNamed;
 
 namespace {
 
@@ -80,9 +82,9 @@ TEST(ReportLayout, GroupsOverThreePagesWithPageCountInFooters)
     ASSERT_EQ(layout.pages.size(), 3u);
     for (int p = 0; p < 3; ++p) {
         const Page &page = layout.pages[size_t(p)];
-        EXPECT_EQ(page.find("Label10")->text, QStringLiteral("Page  %1  of  3").arg(p + 1));
-        EXPECT_EQ(page.find("Label7")->text, QStringLiteral("Date 17-12-2026"));
-        EXPECT_EQ(page.find("HeadLbl")->text, QStringLiteral("Vouchers"));
+        EXPECT_EQ(itemNamed(page, "Label10").text, QStringLiteral("Page  %1  of  3").arg(p + 1));
+        EXPECT_EQ(itemNamed(page, "Label7").text, QStringLiteral("Date 17-12-2026"));
+        EXPECT_EQ(itemNamed(page, "HeadLbl").text, QStringLiteral("Vouchers"));
     }
     // The report header opens page 1 above its page header, and only page 1.
     EXPECT_EQ(layout.pages[0].texts().mid(0, 2),
@@ -103,7 +105,7 @@ TEST(ReportLayout, GroupsOverThreePagesWithPageCountInFooters)
         EXPECT_EQ(all.at(last + 3), QStringLiteral("90.00")) << v; // 10+20+30+40+50-60
     }
     // The report footer's sum covers every line of every voucher.
-    EXPECT_EQ(layout.pages[2].find("GrandTotal")->text, QStringLiteral("900.00"));
+    EXPECT_EQ(itemNamed(layout.pages[2], "GrandTotal").text, QStringLiteral("900.00"));
 }
 
 TEST(ReportLayout, BandsStayWholeAboveThePageFooter)
@@ -130,6 +132,7 @@ TEST(ReportLayout, BandsStayWholeAboveThePageFooter)
                 }
             }
             // No page ends on a voucher header: it moves on with its first line.
+            ASSERT_NE(last, nullptr) << vouchers;
             EXPECT_NE(last->section.toStdString(), "GroupHeader0") << vouchers;
         }
         // Nothing is lost or doubled across the page breaks.
@@ -148,8 +151,8 @@ TEST(ReportLayout, PageBreakAfterAGroupFooterStartsEachGroupOnItsOwnPage)
     const Layout layout = LayOut(r, kPrinted);
     ASSERT_EQ(layout.pages.size(), 3u);
     for (int p = 0; p < 3; ++p) {
-        EXPECT_EQ(layout.pages[size_t(p)].find("DocNo")->text, QString::number(p + 1));
-        EXPECT_EQ(layout.pages[size_t(p)].find("Label10")->text,
+        EXPECT_EQ(itemNamed(layout.pages[size_t(p)], "DocNo").text, QString::number(p + 1));
+        EXPECT_EQ(itemNamed(layout.pages[size_t(p)], "Label10").text,
                   QStringLiteral("Page  %1  of  3").arg(p + 1));
     }
 }
@@ -213,7 +216,7 @@ TEST(ReportLayout, ControlsSetAtInitialiseCollapseEmptyLines)
     const Page &page = layout.pages.at(0);
     EXPECT_EQ(page.find("Amt2"), nullptr);
     EXPECT_EQ(page.texts(), QStringList({"10,000.00", "Discount ", "(100.00)"}));
-    EXPECT_EQ(page.find("DiscLbl")->rect.top(), page.find("Amt1")->rect.top() + 285);
+    EXPECT_EQ(itemNamed(page, "DiscLbl").rect.top(), itemNamed(page, "Amt1").rect.top() + 285);
     EXPECT_THROW(r.control("NoSuchLbl"), std::out_of_range);
 }
 
@@ -280,8 +283,8 @@ TEST(ReportLayout, ShowReportHandsThePagesToTheHookAndReleasesTheRows)
     SetPreviewHook(previous);
     ui::setPlatformHooks(realClock);
     ASSERT_EQ(shown.pages.size(), 1u);
-    EXPECT_EQ(shown.pages[0].find("Label7")->text, QStringLiteral("Date 02-01-2027"));
+    EXPECT_EQ(itemNamed(shown.pages[0], "Label7").text, QStringLiteral("Date 02-01-2027"));
     EXPECT_EQ(shown.caption, QStringLiteral("Voucher"));
     EXPECT_TRUE(shown.maximised);
-    EXPECT_EQ(shown.pages[0].find("Label10")->text, QStringLiteral("Page  1  of  1"));
+    EXPECT_EQ(itemNamed(shown.pages[0], "Label10").text, QStringLiteral("Page  1  of  1"));
 }

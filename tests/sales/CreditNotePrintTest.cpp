@@ -6,6 +6,7 @@
 #include "common/report/Layout.h"
 #include "sales/CreditNotePosting.h"
 #include "sales/SReturn.h"
+#include "support/PlacedItems.h"
 
 using namespace kevra;
 using namespace kevra::sales;
@@ -209,12 +210,12 @@ TEST_F(SReturnTest, LongNamesGrowAndTheCancelMarkCoversNothing)
     const report::Layout l = layOut(f, storedLines({{1, "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover", 1, "", m("2001"), m("2001"), {}}}));
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     const report::Page &p = l.pages.at(0);
-    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
-    EXPECT_GT(p.find("Text18")->lines.size(), 1);
-    EXPECT_GT(p.find("DescLbl")->lines.size(), 1);
-    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
-    EXPECT_GE(p.find("CLbl")->rect.top(), p.find("DescLbl")->rect.bottom());
+    EXPECT_GT(itemNamed(p, "PartyName").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "Text18").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "DescLbl").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "Label13").rect.top(), itemNamed(p, "CLbl").rect.bottom());
+    EXPECT_GE(itemNamed(p, "CLbl").rect.top(), itemNamed(p, "DescLbl").rect.bottom());
     // The totals end inside their box, clear of its border.
     for (const char *total : {"T1", "T4", "T5", "T6"})
-        EXPECT_LE(p.find(total)->rect.right(), p.find("TBox")->rect.right() - 60) << total;
+        EXPECT_LE(itemNamed(p, total).rect.right(), itemNamed(p, "TBox").rect.right() - 60) << total;
 }

@@ -2,6 +2,7 @@
 // saving through the Save and print buttons, refusals that keep the input, opening a stored
 // note, and the search list.
 #include "CreditNoteFixture.h"
+#include "support/PlacedItems.h"
 #include "support/TableTexts.h"
 
 #include "common/report/Layout.h"
@@ -190,11 +191,11 @@ TEST_F(SaleReturnsTest, PrintShowsTheCreditNoteThenANewNote)
     ASSERT_EQ(previews.size(), 1u);
     const report::Page &p = previews[0].pages.at(0);
     EXPECT_EQ(previews[0].caption, "Sale Return / Credit Note");
-    EXPECT_EQ(p.find("PartyName")->text, kAbcName);
-    EXPECT_EQ(p.find("DescLbl")->text, "Returned services");
-    EXPECT_EQ(p.find("Text18")->text, "Repair");
-    EXPECT_EQ(p.find("T5")->text, "100.00");
-    EXPECT_EQ(p.find("WrdsLbl")->text, "Rupees three hundred and 00/100 only.");
+    EXPECT_EQ(itemNamed(p, "PartyName").text, kAbcName);
+    EXPECT_EQ(itemNamed(p, "DescLbl").text, "Returned services");
+    EXPECT_EQ(itemNamed(p, "Text18").text, "Repair");
+    EXPECT_EQ(itemNamed(p, "T5").text, "100.00");
+    EXPECT_EQ(itemNamed(p, "WrdsLbl").text, "Rupees three hundred and 00/100 only.");
     EXPECT_EQ(session().DocType, 35);
     EXPECT_TRUE(s.NewRecord);
     EXPECT_EQ(s.DocNo->text(), "2");

@@ -7,6 +7,7 @@
 #include "common/report/Layout.h"
 #include "sales/Invoice0.h"
 #include "sales/SaleLineModel.h"
+#include "support/PlacedItems.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -71,14 +72,14 @@ TEST_F(InvoicePrintTest, FormatOnePrintsCompanyLinesQuantitiesAndTotals)
     ASSERT_EQ(l.pages.size(), 1u);
     const report::Page &p = l.pages[0];
     EXPECT_EQ(l.caption, "Sale Invoice");
-    EXPECT_EQ(p.find("CoName")->text, "Kevra Studio");
-    EXPECT_EQ(p.find("CoEMail")->text, "E-Mail: info@kevra.test");
+    EXPECT_EQ(itemNamed(p, "CoName").text, "Kevra Studio");
+    EXPECT_EQ(itemNamed(p, "CoEMail").text, "E-Mail: info@kevra.test");
     // Without a logo the company lines span the width, centred.
-    EXPECT_EQ(p.find("CoName")->rect.left(), 1000);
-    EXPECT_EQ(p.find("CoName")->rect.width(), 10080);
-    EXPECT_EQ(p.find("CoName")->rect.top(), 300);
-    EXPECT_EQ(p.find("TranDate")->text, "14-12-2026");
-    EXPECT_EQ(p.find("D1DtTxt")->text, "05/08/2026");
+    EXPECT_EQ(itemNamed(p, "CoName").rect.left(), 1000);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.width(), 10080);
+    EXPECT_EQ(itemNamed(p, "CoName").rect.top(), 300);
+    EXPECT_EQ(itemNamed(p, "TranDate").text, "14-12-2026");
+    EXPECT_EQ(itemNamed(p, "D1DtTxt").text, "05/08/2026");
     EXPECT_FALSE(shown(p, "CLbl"));
     EXPECT_TRUE(shown(p, "Label3"));
     EXPECT_TRUE(p.texts().contains("100.00")); // "Printing" quantity
@@ -88,16 +89,16 @@ TEST_F(InvoicePrintTest, FormatOnePrintsCompanyLinesQuantitiesAndTotals)
     EXPECT_LT(design, printing);
     EXPECT_LT(printing, int(t.indexOf("Batch 7")));
     EXPECT_EQ(t.indexOf("Batch 8"), t.indexOf("Batch 7") + 1);
-    EXPECT_EQ(p.find("Function1")->text, "3,500.00");
-    EXPECT_EQ(p.find("TLbl")->text, "Gross Total  Rs.");
-    EXPECT_EQ(p.find("TLbl5")->text, "Amount Received  Rs.");
-    EXPECT_EQ(p.find("PrintByLbl")->text, "Prepared By: Admin");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "3,500.00");
+    EXPECT_EQ(itemNamed(p, "TLbl").text, "Gross Total  Rs.");
+    EXPECT_EQ(itemNamed(p, "TLbl5").text, "Amount Received  Rs.");
+    EXPECT_EQ(itemNamed(p, "PrintByLbl").text, "Prepared By: Admin");
     // No discount: only the received and balance rows, moved up into a smaller box.
     EXPECT_FALSE(shown(p, "T1"));
     EXPECT_FALSE(shown(p, "T4"));
-    EXPECT_EQ(p.find("T5")->rect.top() - p.find("TBox")->rect.top(), 1008 - 864);
-    EXPECT_EQ(p.find("TBox")->rect.height(), 864);
-    EXPECT_EQ(p.find("T6")->text, "3,000.00");
+    EXPECT_EQ(itemNamed(p, "T5").rect.top() - itemNamed(p, "TBox").rect.top(), 1008 - 864);
+    EXPECT_EQ(itemNamed(p, "TBox").rect.height(), 864);
+    EXPECT_EQ(itemNamed(p, "T6").text, "3,000.00");
 }
 
 TEST_F(InvoicePrintTest, FormatTwelveIsOnLetterheadWithoutQuantityColumns)
@@ -110,14 +111,14 @@ TEST_F(InvoicePrintTest, FormatTwelveIsOnLetterheadWithoutQuantityColumns)
                              "Text37", "Text30"})
         EXPECT_FALSE(shown(p, name)) << name;
     // The page starts at the letterhead's top margin; nothing moves up.
-    EXPECT_EQ(p.find("VLabel")->rect.top(), 1440 + 1800);
+    EXPECT_EQ(itemNamed(p, "VLabel").rect.top(), 1440 + 1800);
     EXPECT_TRUE(shown(p, "Lbl1"));
     EXPECT_TRUE(p.texts().contains("3,000.00"));
     EXPECT_TRUE(shown(p, "CLbl"));
     // A discount of 0.01 keeps all four rows in the tall box.
-    EXPECT_EQ(p.find("T1")->text, "0.01");
+    EXPECT_EQ(itemNamed(p, "T1").text, "0.01");
     EXPECT_TRUE(shown(p, "T4"));
-    EXPECT_EQ(p.find("TBox")->rect.height(), 1584);
+    EXPECT_EQ(itemNamed(p, "TBox").rect.height(), 1584);
 }
 
 TEST_F(InvoicePrintTest, LogoKeepsCompanyLinesBesideIt)
@@ -127,8 +128,8 @@ TEST_F(InvoicePrintTest, LogoKeepsCompanyLinesBesideIt)
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(folder.filePath("mylogo.jpg"), "JPG"));
     const report::Page p = layOut(2, values(), folder.path()).pages[0];
-    EXPECT_EQ(p.find("CoName")->rect.left(), 1000 + 2592);
-    EXPECT_FALSE(p.find("Logo")->image.isNull());
+    EXPECT_EQ(itemNamed(p, "CoName").rect.left(), 1000 + 2592);
+    EXPECT_FALSE(itemNamed(p, "Logo").image.isNull());
     EXPECT_FALSE(shown(p, "Text29"));
     EXPECT_TRUE(p.texts().contains("3,000.00")); // amounts stay
 }
@@ -151,14 +152,14 @@ TEST_F(InvoicePrintTest, LongNamesGrowAndTheCancelMarkCoversNothing)
     const report::Layout l = report::LayOut(printout, QDate(2026, 12, 14));
     EXPECT_EQ(LayoutFaults(l).join(QLatin1Char('\n')).toStdString(), "");
     const report::Page &p = l.pages.at(0);
-    EXPECT_GT(p.find("PartyName")->lines.size(), 1);
-    EXPECT_GT(p.find("PartyAdd")->rect.top(), p.find("PartyName")->rect.top() + 285);
-    EXPECT_EQ(p.find("Text18")->lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
-    EXPECT_GT(p.find("Label13")->rect.top(), p.find("CLbl")->rect.bottom());
+    EXPECT_GT(itemNamed(p, "PartyName").lines.size(), 1);
+    EXPECT_GT(itemNamed(p, "PartyAdd").rect.top(), itemNamed(p, "PartyName").rect.top() + 285);
+    EXPECT_EQ(itemNamed(p, "Text18").lines.join(' '), "Design, layout and four colour printing of a sixty four page annual report on art paper, saddle stitched, with matt lamination of the cover");
+    EXPECT_GT(itemNamed(p, "Label13").rect.top(), itemNamed(p, "CLbl").rect.bottom());
     // The totals end inside their box, clear of its border.
     for (const char *total : {"T1", "T4", "T5", "T6"}) {
         ASSERT_TRUE(shown(p, total)) << total;
-        EXPECT_LE(p.find(total)->rect.right(), p.find("TBox")->rect.right() - 60) << total;
+        EXPECT_LE(itemNamed(p, total).rect.right(), itemNamed(p, "TBox").rect.right() - 60) << total;
     }
 }
 

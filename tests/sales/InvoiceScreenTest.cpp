@@ -2,6 +2,7 @@
 // Print, Voucher), the refusals and the credit-limit question, browsing, Cancel, Delete, and
 // the search screen.
 #include "InvoiceFixture.h"
+#include "support/PlacedItems.h"
 #include "support/TableTexts.h"
 #include "support/CellEditor.h"
 #include "support/ReadableWindow.h"
@@ -556,9 +557,9 @@ TEST_F(InvoiceScreenTest, PrintedTotalIsTheOneTheScreenShowsAndTheWordsSpell)
     ASSERT_EQ(previews.size(), 1u);
     const report::Page &p = previews[0].pages.back();
     ASSERT_NE(p.find("Function1"), nullptr);
-    EXPECT_EQ(p.find("Function1")->text, "3,010.00");
+    EXPECT_EQ(itemNamed(p, "Function1").text, "3,010.00");
     ASSERT_NE(p.find("WrdsLbl"), nullptr);
-    EXPECT_EQ(p.find("WrdsLbl")->text, words);
+    EXPECT_EQ(itemNamed(p, "WrdsLbl").text, words);
     EXPECT_EQ(p.find("T4"), nullptr); // no discount: no net total row
 }
 

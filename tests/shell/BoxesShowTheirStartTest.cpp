@@ -166,7 +166,11 @@ TEST_F(BoxesShowTheirStartTest, DocumentsOpenedByEveryRouteShowTheStartOfEveryBo
          }},
         {"Find, Enter",
          [&](QWidget *s) {
-             inModal([&] { s->findChild<QPushButton *>("EditBttn")->click(); },
+             inModal([&] {
+                         auto *find = s->findChild<QPushButton *>("EditBttn");
+                         ASSERT_NE(find, nullptr);
+                         find->click();
+                     },
                      [](QWidget *find) {
                          ASSERT_FALSE(chooseLongDocument(find).isEmpty());
                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "common/report/Layout.h"
 #include "common/report/Preview.h"
 #include "support/LayoutChecks.h"
+#include "support/PlacedItems.h"
 #include "years/print/AccOB.h"
 
 using namespace kevra;
@@ -112,7 +113,7 @@ TEST_F(AccOBTest, LongNamesAndTheLargestAmountsPrintWholeWithTheSideApart)
         EXPECT_EQ(balance->text, "999,999,999,999.99");
         EXPECT_GE(test::InkRects(*status).at(0).left() - test::InkRects(*balance).at(0).right(), 60) << amount;
     }
-    EXPECT_EQ(p.find("Text1")->lines.join(' '), "Cash in Hand" + tail);
+    EXPECT_EQ(itemNamed(p, "Text1").lines.join(' '), "Cash in Hand" + tail);
     EXPECT_TRUE(l.texts().contains("(999,999,999,999.99)"));
 }
 

@@ -1,6 +1,7 @@
 #include "YearsFixture.h"
 
 #include "common/session/Codes.h"
+#include "support/ListTexts.h"
 #include "years/ClearTransactions.h"
 #include "years/FinancialYearStore.h"
 #include "years/FinancialYears.h"
@@ -54,7 +55,7 @@ TEST_F(YearDialogsTest, AddingAYearSavesItWithItsHeaderAndListsIt)
               1);
     EXPECT_EQ(d.FYList->count(), 2);
     ASSERT_NE(d.FYList->currentItem(), nullptr);
-    EXPECT_EQ(d.FYList->currentItem()->text(), "2027-28");
+    EXPECT_EQ(test::currentText(d.FYList), "2027-28");
     EXPECT_TRUE(d.FYList->isEnabled());
     EXPECT_TRUE(d.AddBttn->isEnabled());
 
