@@ -3,12 +3,12 @@
 // above its limit or the books' ceiling, letters, a comma that is no thousands separator) is
 // refused with a message and nothing reaches the book, and the customer's receivables still
 // agree with its ledger; an amount written with thousands separators is taken as that amount.
+#include "shell/DeltaInvoiceFixture.h"
 #include "shell/ShellFixtures.h"
 #include "support/CellEditor.h"
 #include "support/SaleScreenTyping.h"
 
 #include "accounts/Jobs.h"
-#include "common/ui/Platform.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "common/ui/VoucherLineModel.h"
 #include "orders/Quotations.h"
@@ -21,7 +21,6 @@
 #include "years/InvoiceEntryGrid.h"
 #include "years/OBInvoices.h"
 #include "years/OpeningBalancesAcc.h"
-#include "years/OpeningHeader.h"
 #include "years/OpeningInvoiceModel.h"
 
 #include <QApplication>
@@ -40,11 +39,6 @@ using namespace kevra;
 using namespace kevra::test;
 
 namespace {
-
-constexpr qint64 kBank = 11001001;
-constexpr qint64 kCustomer = 12001002;
-constexpr qint64 kRent = 40001003;
-constexpr qint64 kCapital = 32001002;
 
 enum class Field {
     ReceiptTax, ReceiptAdvanceAdjusted, ReceiptDiscount, ReceiptCredited, ReceiptAdvance, PettyLine,
@@ -126,46 +120,11 @@ void pasteIntoBox(QLineEdit *box, const QString &text)
     box->setText(text);
 }
 
-class PastedAmountsTest : public SessionTest, public ::testing::WithParamInterface<std::tuple<Target, Pasted>> {
+class PastedAmountsTest : public DeltaInvoiceTest,
+                          public ::testing::WithParamInterface<std::tuple<Target, Pasted>> {
 protected:
-    void SetUp() override
-    {
-        SessionTest::SetUp();
-        ui::PlatformHooks hooks;
-        hooks.now = [] { return QDateTime(QDate(2026, 9, 15), QTime(10, 30, 0)); };
-        ui::setPlatformHooks(hooks);
-        session().CurrencyName = QStringLiteral("Rupees");
-        db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Banks', 110)");
-        const auto account = [this](qint64 code, const char *name, int level1, int level2) {
-            db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, ?, ?, ?)",
-                      {code, name, level1, level2});
-        };
-        account(kBank, "City Bank", 110, 11001);
-        account(kCustomer, "Delta Traders", 120, 12001);
-        account(kRent, "Rent Received", 400, 40001);
-        account(kCapital, "Owner's Capital", 320, 32001);
-        session().AccListRst.load(db());
-        if (!years::findOpeningHeader(db(), 1))
-            years::insertOpeningHeader(db(), 1, QDate(2026, 7, 1), 1, QDateTime(QDate(2026, 9, 15), QTime(10, 30)));
-        // Invoice 1 of 1000.00 to Delta, owed in full.
-        const qint64 invoice =
-            db().insert("Transactions", {"DocNo", "DocNo2", "TranDate", "TranType", "PartyCode", "TrAmount", "FYID"},
-                        {1, 1, "2026-08-01", 32, kCustomer, 100000, 1});
-        db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Debit"}, {invoice, kCustomer, "Delta Traders", 100000});
-        db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Credit"}, {invoice, 40001001, "Sales", 100000});
-        db().insert("AgingDr",
-                    {"TranNo", "DocNo", "DocNo2", "TranDate", "TranDate2", "PartyCode", "TranType", "TrAmount", "FYID"},
-                    {invoice, 1, 1, "2026-08-01", "2026-08-01", kCustomer, 32, 100000, 1});
-    }
-    void TearDown() override
-    {
-        // A cell left open by a refused save stores what it holds while its screen still lives.
-        if (QWidget *focus = QApplication::focusWidget())
-            focus->clearFocus();
-        screen.reset();
-        ui::setPlatformHooks({});
-        SessionTest::TearDown();
-    }
+    // Invoice 1 of 1000.00 to Delta, owed in full.
+    PastedAmountsTest() : DeltaInvoiceTest(100000) {}
 
     // The book as the stores write it: a change to any stored amount or row shows.
     QString book()
@@ -197,16 +156,7 @@ protected:
             .toLongLong();
     }
 
-    template <class Screen>
-    Screen &show()
-    {
-        auto s = std::make_unique<Screen>(session());
-        Screen &shown = *s;
-        s->show();
-        QApplication::setActiveWindow(s.get());
-        screen = std::move(s);
-        return shown;
-    }
+    void activate(QWidget *shown) override { QApplication::setActiveWindow(shown); }
 
     // Delta's receipt of invoice 1 on the bank, as typed; `paste` goes into one allocation column.
     void receipt(int column, const QString &text)

@@ -1,5 +1,5 @@
 // Amounts typed key by key into the amount boxes and cells of the entry screens, saved with
-// Ctrl+S and read back from the book (issue 41, items 1 to 4):
+// Ctrl+S and read back from the book, so that what the user typed is what the book holds:
 // - a box cleared with Backspace or Delete and typed again stores what was typed, never a
 //   "0.00" refilled under the cursor; an emptied box counts as zero and shows "0.00" once left;
 // - a third decimal is refused by the key in every amount box and cell (a job's cost and value
@@ -9,12 +9,13 @@
 // - every amount box and cell takes the largest amount the books hold, 999,999,999,999.99, typed
 //   whole, and refuses one cent more: a box by the key, a cell with the message naming the
 //   ceiling.
+#include "shell/DeltaInvoiceFixture.h"
 #include "shell/ShellFixtures.h"
 #include "support/CellEditor.h"
+#include "support/ModalDialog.h"
 #include "support/SaleScreenTyping.h"
 
 #include "accounts/Jobs.h"
-#include "common/ui/Platform.h"
 #include "common/ui/VoucherLineGrid.h"
 #include "common/ui/VoucherLineModel.h"
 #include "orders/Quotations.h"
@@ -31,7 +32,6 @@
 #include "years/InvoiceEntryGrid.h"
 #include "years/OBInvoices.h"
 #include "years/OpeningBalancesAcc.h"
-#include "years/OpeningHeader.h"
 #include "years/OpeningInvoiceModel.h"
 
 #include <QApplication>
@@ -41,7 +41,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -51,10 +50,6 @@ using namespace kevra::test;
 namespace {
 
 constexpr qint64 kCash = 10001001;
-constexpr qint64 kBank = 11001001;
-constexpr qint64 kCustomer = 12001002;
-constexpr qint64 kRent = 40001003;
-constexpr qint64 kCapital = 32001002;
 constexpr qint64 kExpense = 60001001;
 
 const QString kLargest = QStringLiteral("999999999999.99");
@@ -118,59 +113,27 @@ QLineEdit *typeIntoCell(QAbstractItemView *grid, const QModelIndex &index, const
     return editor;
 }
 
-class TypedAmountsTest : public SessionTest {
+class TypedAmountsTest : public DeltaInvoiceTest {
 protected:
+    // Invoice 1 of 1,000,000.00 to Delta, owed in full: a credit note against it fits its balance.
+    TypedAmountsTest() : DeltaInvoiceTest(100000000) {}
+
     void SetUp() override
     {
-        SessionTest::SetUp();
-        ui::PlatformHooks hooks;
-        hooks.now = [] { return QDateTime(QDate(2026, 9, 15), QTime(10, 30, 0)); };
-        ui::setPlatformHooks(hooks);
-        session().CurrencyName = QStringLiteral("Rupees");
-        db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Banks', 110)");
-        const auto account = [this](qint64 code, const char *name, int level1, int level2) {
-            db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, ?, ?, ?)",
-                      {code, name, level1, level2});
-        };
-        account(kBank, "City Bank", 110, 11001);
-        account(kCustomer, "Delta Traders", 120, 12001);
-        account(kRent, "Rent Received", 400, 40001);
-        account(kCapital, "Owner's Capital", 320, 32001);
-        if (db().scalar("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = ?", {kExpense}).toInt() == 0)
-            account(kExpense, "Office Expenses", 600, 60001);
-        session().AccListRst.load(db());
-        if (!years::findOpeningHeader(db(), 1))
-            years::insertOpeningHeader(db(), 1, QDate(2026, 7, 1), 1, QDateTime(QDate(2026, 9, 15), QTime(10, 30)));
-        // Invoice 1 of 1,000,000.00 to Delta, owed in full: a credit note against it fits its balance.
-        const qint64 invoice =
-            db().insert("Transactions", {"DocNo", "DocNo2", "TranDate", "TranType", "PartyCode", "TrAmount", "FYID"},
-                        {1, 1, "2026-08-01", 32, kCustomer, 100000000, 1});
-        db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Debit"},
-                    {invoice, kCustomer, "Delta Traders", 100000000});
-        db().insert("SubTransactions", {"TranNo", "AccCode", "AccName", "Credit"}, {invoice, 40001001, "Sales", 100000000});
-        db().insert("AgingDr",
-                    {"TranNo", "DocNo", "DocNo2", "TranDate", "TranDate2", "PartyCode", "TranType", "TrAmount", "FYID"},
-                    {invoice, 1, 1, "2026-08-01", "2026-08-01", kCustomer, 32, 100000000, 1});
-    }
-    void TearDown() override
-    {
-        if (QWidget *focus = QApplication::focusWidget())
-            focus->clearFocus();
-        screen.reset();
-        ui::setPlatformHooks({});
-        SessionTest::TearDown();
+        DeltaInvoiceTest::SetUp();
+        // The account the payment and journal lines are typed against.
+        if (db().scalar("SELECT COUNT(*) FROM AccLevel3 WHERE AccCode = ?", {kExpense}).toInt() == 0) {
+            addAccount(kExpense, "Office Expenses", 600, 60001);
+            session().AccListRst.load(db());
+        }
     }
 
-    template <class Screen>
-    Screen &show()
+    // Keys go to the focused widget of the active window: the screen must be active before the
+    // first key.
+    void activate(QWidget *shown) override
     {
-        auto s = std::make_unique<Screen>(session());
-        Screen &shown = *s;
-        s->show();
-        s->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(s.get()));
-        screen = std::move(s);
-        return shown;
+        shown->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
     }
 
     // A sale document of one line of 1500.00 for Delta, typed up to its totals.
@@ -211,13 +174,12 @@ protected:
     }
     qint64 stored(const BoxCase &c) { return db().scalar(QString::fromLatin1(c.stored)).toLongLong(); }
     qint64 rows(const char *sql) { return db().scalar(QString::fromLatin1(sql)).toLongLong(); }
-
-    std::unique_ptr<QWidget> screen;
 };
 
 class TypedAmountBoxTest : public TypedAmountsTest, public ::testing::WithParamInterface<BoxCase> {};
 
-// Issue 41, item 1: click the box (its 0.00 selected), Backspace or Delete, type 50, Ctrl+S.
+// The user clicks the box (its 0.00 selected), clears it with Backspace or Delete, types 50 and
+// saves with Ctrl+S: 50 is stored, not a 0.00 refilled under the cursor.
 TEST_P(TypedAmountBoxTest, ClearedWithBackspaceThenTypedStoresWhatWasTyped)
 {
     QLineEdit *box = open(GetParam().box);
@@ -263,7 +225,8 @@ TEST_P(TypedAmountBoxTest, EmptiedBoxCountsAsZeroAndShowsZeroOnceLeft)
     EXPECT_EQ(stored(GetParam()), 0);
 }
 
-// Issue 41, item 2: the third decimal is refused by the key; what was typed is stored.
+// The books keep cents: a third decimal the user types is refused by the key rather than
+// rounded away unseen; what was typed is stored.
 TEST_P(TypedAmountBoxTest, ThirdDecimalIsRefusedByTheKey)
 {
     QLineEdit *box = open(GetParam().box);
@@ -299,7 +262,8 @@ TEST_P(TypedAmountBoxTest, PastedAmountWithMoreDecimalsIsShownRoundedAtOnce)
     EXPECT_EQ(stored(GetParam()), 1235);
 }
 
-// Issue 41, item 3: the largest amount in the box, Ctrl+A, 50.
+// The user selects the largest amount in the box with Ctrl+A and types 50 over it: the key is
+// judged by the text that results, not refused for the length of what it replaces.
 TEST_P(TypedAmountBoxTest, TypingOverTheLargestAmountReplacesIt)
 {
     QLineEdit *box = open(GetParam().box);
@@ -319,7 +283,8 @@ TEST_P(TypedAmountBoxTest, TypingOverTheLargestAmountReplacesIt)
     EXPECT_EQ(stored(GetParam()), 750);
 }
 
-// Issue 41, item 4: the largest amount is typed whole, key by key; one cent more is not.
+// The largest amount the books hold goes into the box typed whole, key by key; a key that would
+// make it one cent more is refused.
 TEST_P(TypedAmountBoxTest, TakesTheLargestAmountTypedWholeAndNotOneCentMore)
 {
     QLineEdit *box = open(GetParam().box);
@@ -430,19 +395,12 @@ protected:
             auto &s = show<years::OpeningBalancesAcc>();
             ASSERT_TRUE(s.Lines->setData(s.Lines->index(0, 0), QString::number(kCustomer)));
             s.Grid->setCurrentIndex(s.Lines->index(0, 0));
-            bool shown = false;
-            QTimer::singleShot(0, [&] {
-                auto *d = qobject_cast<years::OBInvoices *>(QApplication::activeModalWidget());
-                if (!d)
-                    return;
-                shown = true;
+            EXPECT_TRUE(workOnModal<years::OBInvoices>([&] { s.PInvoices_Click(); }, [&](years::OBInvoices *d) {
                 d->Invoices->setData(d->Invoices->index(0, 0), "7");
                 d->Invoices->setData(d->Invoices->index(0, 1), "01-06-2026");
                 act(d->InvoicesGrid, d->Invoices->index(0, 2));
                 d->reject();
-            });
-            s.PInvoices_Click();
-            EXPECT_TRUE(shown);
+            }));
             return;
         }
         case Cell::InvoiceRate: return onRate(show<sales::SaleInvoicesSimple>());
@@ -453,7 +411,7 @@ protected:
     }
 };
 
-// Issue 41, item 2: a third decimal typed into a cell is refused by the key.
+// A cell keeps cents as the boxes do: a third decimal typed into it is refused by the key.
 TEST_P(TypedAmountCellTest, ThirdDecimalIsRefusedByTheKey)
 {
     withCell([&](QAbstractItemView *grid, const QModelIndex &index) {
@@ -466,8 +424,8 @@ TEST_P(TypedAmountCellTest, ThirdDecimalIsRefusedByTheKey)
     });
 }
 
-// Issue 41, item 4: every amount cell takes the largest amount typed whole, and refuses one
-// cent more with the message that names the ceiling, keeping what it held.
+// Every amount cell takes the largest amount the books hold typed whole, and refuses one cent
+// more with the message that names the ceiling, keeping what it held.
 TEST_P(TypedAmountCellTest, TakesTheLargestAmountAndRefusesOneCentMoreAsItsMessageSays)
 {
     withCell([&](QAbstractItemView *grid, const QModelIndex &index) {
@@ -489,8 +447,8 @@ TEST_P(TypedAmountCellTest, TakesTheLargestAmountAndRefusesOneCentMoreAsItsMessa
 INSTANTIATE_TEST_SUITE_P(EveryAmountCell, TypedAmountCellTest, ::testing::ValuesIn(kCells),
                          [](const ::testing::TestParamInfo<CellCase> &info) { return std::string(info.param.name); });
 
-// Issue 41, item 4, as the issue found it: the cash payment line's Amount cell typed
-// 1000000000000 and saved with Ctrl+S stores nothing, and says why in the cell's own words.
+// A user who types 1000000000000 into a cash payment line's Amount cell and saves with Ctrl+S
+// gets nothing stored, and is told why in the cell's own words.
 TEST_F(TypedAmountsTest, CashPaymentLineAboveTheCeilingIsRefusedByTheCellAndNothingIsStored)
 {
     auto &s = show<payments::CashPayments>();
@@ -517,8 +475,8 @@ TEST_F(TypedAmountsTest, CashPaymentLineAboveTheCeilingIsRefusedByTheCellAndNoth
     EXPECT_EQ(rows("SELECT Debit FROM SubTransactions WHERE AccCode = 60001001"), 99999999999999);
 }
 
-// Issue 41, item 2, on the job card: its cost and value are kept as typed, separators and all,
-// but a third decimal is not let in.
+// On the job card the cost and value are kept as typed, separators and all, but a third decimal
+// is not let in, as in every other amount box.
 TEST_F(TypedAmountsTest, JobCostAndValueTakeNoThirdDecimal)
 {
     auto &s = show<accounts::Jobs>();

@@ -1,7 +1,8 @@
-// A stored record opened on its screen and saved unchanged leaves the book as it was, byte for byte
-// (issue 41, item 7): every master screen (the chart of accounts, customers, banks, regions,
-// sectors, employees, jobs, the opening balances and a customer's opening invoices, the company,
-// its currency and the financial year) and every document screen, on the stress book, with
+// A stored record opened on its screen and saved unchanged leaves the book as it was, byte for
+// byte, so that a user who opens a record only to look at it and presses Save changes nothing:
+// every master screen (the chart of accounts, customers, banks, regions, sectors, employees,
+// jobs, the opening balances and a customer's opening invoices, the company, its currency and
+// the financial year) and every document screen, on the stress book, with
 // amounts at the books' ceiling, 999,999,999,999.99, in every box of money. A box too short for
 // such an amount, a value read back as another type or rounded, or a row written anew under
 // another key would change the book.
@@ -16,6 +17,7 @@
 // records who saved it and when, and counts the change for the other workstations.
 #include "DocumentStores.h"
 #include "shell/ShellFixtures.h"
+#include "support/ModalDialog.h"
 #include "support/StressBook.h"
 
 #include "accounts/Employees.h"
@@ -44,7 +46,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -525,19 +526,12 @@ TEST_F(UnchangedSaveTest, EveryMasterScreenSavedUnchangedLeavesTheBookAsItWas)
         // The customer's opening invoices, in their dialog.
         expectUnchanged(QStringLiteral("opening invoices"), [&] {
             s->Grid->setCurrentIndex(s->Lines->index(row, 0));
-            bool shown = false;
-            QTimer::singleShot(0, [&] {
-                auto *d = qobject_cast<years::OBInvoices *>(QApplication::activeModalWidget());
-                if (!d)
-                    return;
-                shown = true;
+            EXPECT_TRUE(workOnModal<years::OBInvoices>([&] { click(s->PInvoices); }, [&](years::OBInvoices *d) {
                 EXPECT_EQ(d->Invoices->index(0, 2).data().toString().remove(QLatin1Char(',')), "999999999999.99");
                 d->SaveBttn->click();
                 if (d->isVisible())
                     d->reject();
-            });
-            click(s->PInvoices);
-            EXPECT_TRUE(shown);
+            }));
         });
         s->parentWidget()->close();
         processDeferredDeletes();
