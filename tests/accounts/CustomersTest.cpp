@@ -267,7 +267,7 @@ TEST_F(CustomerScreen, CreditLimitBoxTakesDigitsAndOnePointOnly)
         EXPECT_FALSE(isCreditLimitNumber(QString::fromLatin1(no))) << no;
 }
 
-// Issue 41, item 7: the largest credit limit the books hold shows with its cents, and the
+// The largest credit limit the books hold shows with its cents, and the
 // customer saved untouched with Ctrl+S keeps its row as it was.
 TEST_F(CustomerScreen, LargestCreditLimitShowsWholeAndIsSavedUnchanged)
 {
