@@ -178,12 +178,12 @@ bool AgingDebtors::FillAgingGrid()
     filters.byEmployee = SelectionOpt1->isChecked();
     if (const std::optional<QVariant> emp = ListValue(EmployeeList))
         filters.employeeId = emp->toLongLong();
-    db::Recordset rows;
-    if (!ledgers::GuardedRead(this, [&] { rows = AgingRows(m_session.Kevraconn, m_session.FYID, filters, ui::Today()); }))
+    std::shared_ptr<const AgingList> rows;
+    if (!ledgers::GuardedRead(this, [&] { rows = LoadAging(m_session.Kevraconn, m_session.FYID, filters, ui::Today()); }))
         return false;
     Aging = rows;
-    Model->setRows(Aging);
-    const AgingTotals totals = SumAging(Aging);
+    Model->setSource(Aging);
+    const AgingTotals &totals = Aging->totals();
     for (int i = 0; i < 8; ++i)
         T[size_t(i)]->setText(text::Format(totals.buckets[size_t(i)], QStringLiteral("0.00")));
     T[8]->setText(text::Format(totals.balance, QStringLiteral("0.00")));
@@ -206,7 +206,7 @@ void AgingDebtors::PrintBttn_Click()
     const int first = thirtyDay ? 4 : 0;
     const std::array<QString, 4> totals = {T[size_t(first)]->text(), T[size_t(first + 1)]->text(),
                                            T[size_t(first + 2)]->text(), T[size_t(first + 3)]->text()};
-    ShowAgingReport(m_session, Aging, thirtyDay, totals, this);
+    ShowAgingReport(m_session, Aging->toRecordset(), thirtyDay, totals, this);
 }
 
 } // namespace kevra::salesreports

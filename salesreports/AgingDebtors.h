@@ -8,6 +8,7 @@
 
 #include "common/db/Recordset.h"
 #include "salesreports/ReportGrid.h"
+#include "salesreports/Receivables.h"
 
 #include <QWidget>
 
@@ -48,8 +49,8 @@ public:
     ReportGridModel *Model;
     TotalsStrip *LedgerTotals;
     std::array<QLineEdit *, 9> T{}; // T1 .. T9
-    // The rows of the data control Aging.
-    db::Recordset Aging;
+    // The rows shown (the print-out reads them as a recordset).
+    std::shared_ptr<const AgingList> Aging;
 
 public slots:
     void AllOpt_Click();

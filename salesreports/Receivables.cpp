@@ -6,6 +6,8 @@
 #include "common/session/SqlCodes.h"
 #include "salesreports/SaleSummary.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -46,7 +48,8 @@ struct AgeBand {
 
 } // namespace
 
-db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filters, const QDate &today)
+std::shared_ptr<const AgingList> LoadAging(db::Connection &conn, int fyid, const AgingFilters &filters,
+                                           const QDate &today)
 {
     // One customer narrows the balances before they are grouped.
     SqlConditions balances, c;
@@ -73,48 +76,138 @@ db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filt
         " WHERE g.TranType IN (") + sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice})
         + QStringLiteral(") AND t.Cancel = 0") + c.sql());
     st.bindAll(QVariantList{DbDate(today), fyid} + balances.params() + QVariantList{fyid} + c.params());
-    const int read = st.columnCount(), daysPast = read - 1, balance = read - 2;
-    QStringList columns;
-    for (int i = 0; i < read; ++i)
-        columns << st.columnName(i);
-    for (const char *bucket : AgingBucketColumns)
-        columns << QLatin1String(bucket);
     const AgeBand bands[8] = {{-1, 10}, {10, 20}, {20, 30}, {30, -1}, {-1, 30}, {30, 60}, {60, 90}, {90, -1}};
 
-    // Oldest first: by date, serial and key. The rows come in the index's order and are put in
-    // date order here, on keys made once per row, instead of by the database's sorter over whole
-    // rows; each row's buckets follow from its age, computed once.
-    struct Key {
-        std::string date;
-        bool docNoSet;
-        qint64 docNo, tranNo;
-        size_t row;
-        bool operator<(const Key &o) const
-        {
-            return std::tie(date, docNoSet, docNo, tranNo) < std::tie(o.date, o.docNoSet, o.docNo, o.tranNo);
-        }
-    };
-    std::vector<db::Recordset::Row> found;
-    std::vector<Key> keys;
+    auto list = std::make_shared<AgingList>();
+    QHash<QByteArray, quint32> dates;
+    QHash<qint64, quint32> parties;
     while (st.step()) {
-        db::Recordset::Row row;
-        row.reserve(columns.size());
-        for (int i = 0; i < read; ++i)
-            row << st.value(i);
-        const bool aged = !st.isNull(daysPast);
-        for (const AgeBand &band : bands)
-            row << (aged && band.holds(st.int64(daysPast)) ? row[balance] : QVariant());
+        AgingList::Line line{};
+        line.tranNo = st.int64(0);
+        line.docNoNull = st.isNull(1);
+        line.docNo = line.docNoNull ? 0 : st.int64(1);
         const QByteArrayView date = st.utf8(2);
-        keys.push_back({std::string(date.data(), size_t(date.size())), !st.isNull(1), st.int64(1), st.int64(0),
-                        found.size()});
-        found.push_back(std::move(row));
+        const QByteArray dateKey = date.toByteArray();
+        auto d = dates.constFind(dateKey);
+        if (d == dates.cend()) {
+            d = dates.insert(dateKey, quint32(list->m_dates.size()));
+            list->m_dates.push_back(QString::fromUtf8(date));
+        }
+        line.date = *d;
+        line.partyCode = st.int64(3);
+        auto p = parties.constFind(line.partyCode);
+        if (p == parties.cend()) {
+            p = parties.insert(line.partyCode, quint32(list->m_parties.size()));
+            list->m_parties.push_back({st.value(4), st.value(5)});
+        }
+        line.party = *p;
+        line.cancel = st.int64(6);
+        line.amountNull = st.isNull(7);
+        line.amount = Money::fromDb(st.value(7)).cents();
+        line.paidNull = st.isNull(8);
+        line.paid = Money::fromDb(st.value(8)).cents();
+        line.balance = Money::fromDb(st.value(9)).cents();
+        line.daysNull = st.isNull(10);
+        line.days = line.daysNull ? 0 : st.int64(10);
+        line.ten = line.thirty = -1;
+        for (qint8 b = 0; b < 8 && !line.daysNull; ++b)
+            if (bands[b].holds(line.days))
+                (b < 4 ? line.ten : line.thirty) = b;
+        list->m_lines.push_back(line);
     }
-    std::stable_sort(keys.begin(), keys.end());
-    std::vector<db::Recordset::Row> rows;
-    rows.reserve(found.size());
-    for (const Key &k : keys)
-        rows.push_back(std::move(found[k.row]));
-    return db::Recordset(columns, std::move(rows));
+
+    // Oldest first: by date, serial and key. The rows come in the index's order and are put in
+    // date order here, on each date's rank, instead of by the database's sorter over whole rows.
+    std::vector<quint32> rank(list->m_dates.size());
+    {
+        std::vector<quint32> byDate(list->m_dates.size());
+        for (quint32 i = 0; i < byDate.size(); ++i)
+            byDate[i] = i;
+        std::sort(byDate.begin(), byDate.end(),
+                  [&list](quint32 a, quint32 b) { return list->m_dates[a] < list->m_dates[b]; });
+        for (quint32 i = 0; i < byDate.size(); ++i)
+            rank[byDate[i]] = i;
+    }
+    std::stable_sort(list->m_lines.begin(), list->m_lines.end(),
+                     [&rank](const AgingList::Line &a, const AgingList::Line &b) {
+                         return std::tuple(rank[a.date], !a.docNoNull, a.docNo, a.tranNo)
+                                < std::tuple(rank[b.date], !b.docNoNull, b.docNo, b.tranNo);
+                     });
+
+    // The totals and the widest amounts, read once as the rows arrive.
+    for (const AgingList::Line &line : list->m_lines) {
+        const Money balance = Money::fromCents(line.balance);
+        list->m_totals.balance += balance;
+        for (const qint8 b : {line.ten, line.thirty})
+            if (b >= 0) {
+                list->m_totals.buckets[size_t(b)] += balance;
+                list->m_largest[3 + size_t(b)] = std::max(list->m_largest[3 + size_t(b)], balance.abs());
+            }
+        list->m_largest[0] = std::max(list->m_largest[0], Money::fromCents(line.amount).abs());
+        list->m_largest[1] = std::max(list->m_largest[1], Money::fromCents(line.paid).abs());
+        list->m_largest[2] = std::max(list->m_largest[2], balance.abs());
+    }
+    return list;
+}
+
+db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filters, const QDate &today)
+{
+    return LoadAging(conn, fyid, filters, today)->toRecordset();
+}
+
+namespace {
+enum AgingField { FTranNo, FDocNo, FTranDate, FPartyCode, FAccName, FEmpID, FCancel, FTrAmounts, FPayments,
+                  FBalAmt, FDaysPast, FFirstBucket };
+} // namespace
+
+const QStringList &AgingList::fields()
+{
+    static const QStringList names = [] {
+        QStringList n = {QStringLiteral("TranNo"),    QStringLiteral("DocNo"),     QStringLiteral("TranDate"),
+                         QStringLiteral("PartyCode"), QStringLiteral("AccName"),   QStringLiteral("EmpID"),
+                         QStringLiteral("Cancel"),    QStringLiteral("TrAmounts"), QStringLiteral("Payments"),
+                         QStringLiteral("BalAmt"),    QStringLiteral("DaysPast")};
+        for (const char *bucket : AgingBucketColumns)
+            n << QLatin1String(bucket);
+        return n;
+    }();
+    return names;
+}
+
+int AgingList::fieldIndex(const QString &name) const
+{
+    return ledgers::FieldIndexIn(fields(), name);
+}
+
+QVariant AgingList::value(int row, int field) const
+{
+    const Line &l = m_lines[size_t(row)];
+    const auto amount = [](bool null, qint64 cents) { return null ? QVariant() : QVariant(qlonglong(cents)); };
+    switch (field) {
+    case FTranNo: return qlonglong(l.tranNo);
+    case FDocNo: return amount(l.docNoNull, l.docNo);
+    case FTranDate: return m_dates[l.date];
+    case FPartyCode: return qlonglong(l.partyCode);
+    case FAccName: return m_parties[l.party].name;
+    case FEmpID: return m_parties[l.party].empId;
+    case FCancel: return qlonglong(l.cancel);
+    case FTrAmounts: return amount(l.amountNull, l.amount);
+    case FPayments: return amount(l.paidNull, l.paid);
+    case FBalAmt: return qlonglong(l.balance);
+    case FDaysPast: return amount(l.daysNull, l.days);
+    default: break;
+    }
+    const int bucket = field - FFirstBucket;
+    if (bucket < 0 || bucket >= 8)
+        return {};
+    return (bucket < 4 ? l.ten : l.thirty) == bucket ? QVariant(qlonglong(l.balance)) : QVariant();
+}
+
+std::optional<Money> AgingList::largestAmount(int field) const
+{
+    if (field < FTrAmounts || field == FDaysPast || field >= FFirstBucket + 8)
+        return std::nullopt;
+    return m_largest[size_t(field < FDaysPast ? field - FTrAmounts : field - FFirstBucket + 3)];
 }
 
 AgingTotals SumAging(const db::Recordset &rows)

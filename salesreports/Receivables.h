@@ -15,9 +15,11 @@
 
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
+#include "ledgers/GridRowSource.h"
 #include "salesreports/ReportFilters.h"
 
 #include <array>
+#include <memory>
 
 namespace kevra::db {
 class Connection;
@@ -37,17 +39,52 @@ struct AgingFilters {
 // The bucket columns, 10-day set first, then the 30-day set.
 extern const std::array<const char *, 8> AgingBucketColumns;
 
+struct AgingTotals {
+    std::array<Money, 8> buckets{};
+    Money balance;
+};
+
+// The aging's rows as the screen holds them: one small line an invoice, each customer's name
+// once, a cell's value made only when it is shown. Fields and values are those of AgingRows.
+class AgingList : public ledgers::GridRowSource {
+public:
+    static const QStringList &fields();
+    int rowCount() const override { return int(m_lines.size()); }
+    int fieldIndex(const QString &name) const override;
+    QVariant value(int row, int field) const override;
+    std::optional<Money> largestAmount(int field) const override;
+    const AgingTotals &totals() const { return m_totals; }
+    db::Recordset toRecordset() const { return ledgers::ToRecordset(*this, fields()); }
+
+private:
+    friend std::shared_ptr<const AgingList> LoadAging(db::Connection &, int, const AgingFilters &, const QDate &);
+    struct Party {
+        QVariant name, empId;
+    };
+    struct Line {
+        qint64 tranNo, docNo, partyCode, cancel;
+        qint64 amount, paid, balance, days; // cents; days past
+        quint32 date, party;                // indexes into m_dates, m_parties
+        qint8 ten, thirty;                  // the bucket of each set, -1 for none
+        bool docNoNull, amountNull, paidNull, daysNull;
+    };
+    std::vector<QString> m_dates;
+    std::vector<Party> m_parties;
+    std::vector<Line> m_lines;
+    AgingTotals m_totals;
+    std::array<Money, 11> m_largest{}; // TrAmounts, Payments, BalAmt, the eight buckets
+};
+
 // One row per pending invoice, oldest first: TranNo, DocNo, TranDate, PartyCode, AccName, EmpID,
 // Cancel, TrAmounts, Payments, BalAmt, DaysPast, then the buckets "010Days", "1120Days",
 // "2130Days", "Above30Days", "030Days", "3160Days", "6190Days", "Above90Days", each holding
 // the balance when the age falls into it and Null otherwise. An age counts from the invoice
 // date to `today`; a bound belongs to the lower bucket.
+std::shared_ptr<const AgingList> LoadAging(db::Connection &conn, int fyid, const AgingFilters &filters,
+                                           const QDate &today);
+// The same rows as a recordset (the print-out reads one).
 db::Recordset AgingRows(db::Connection &conn, int fyid, const AgingFilters &filters, const QDate &today);
 
-struct AgingTotals {
-    std::array<Money, 8> buckets{};
-    Money balance;
-};
 AgingTotals SumAging(const db::Recordset &rows);
 
 // One row per invoice, by date then number: TranNo, TranType, DocNo, TranDate, PartyCode,

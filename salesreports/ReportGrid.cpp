@@ -21,6 +21,8 @@ ReportGridModel::ReportGridModel(std::vector<GridColumn> columns, QObject *paren
 void ReportGridModel::setRows(const db::Recordset &rows)
 {
     beginResetModel();
+    m_source.reset();
+    m_sourceFields.clear();
     m_rows = rows.clone();
     // The amounts are read once as the rows arrive, as the totals are, so that sizing a column
     // never formats or measures a row.
@@ -35,6 +37,36 @@ void ReportGridModel::setRows(const db::Recordset &rows)
     endResetModel();
 }
 
+void ReportGridModel::setSource(std::shared_ptr<const ledgers::GridRowSource> source)
+{
+    beginResetModel();
+    m_rows = db::Recordset();
+    m_source = std::move(source);
+    m_sourceFields.assign(m_columns.size(), -1);
+    m_largest.assign(m_columns.size(), Money());
+    for (size_t c = 0; m_source && c < m_columns.size(); ++c) {
+        const int field = m_source->fieldIndex(m_columns[c].field);
+        m_sourceFields[c] = field;
+        if (!m_columns[c].money || field < 0)
+            continue;
+        if (const std::optional<Money> largest = m_source->largestAmount(field)) {
+            m_largest[c] = *largest;
+            continue;
+        }
+        for (int r = 0; r < m_source->rowCount(); ++r)
+            m_largest[c] = std::max(m_largest[c], Money::fromDb(m_source->value(r, field)).abs());
+    }
+    endResetModel();
+}
+
+QVariant ReportGridModel::value(int row, int column) const
+{
+    if (!m_source)
+        return m_rows.valueAt(row, m_columns.at(size_t(column)).field);
+    const int field = m_sourceFields.at(size_t(column));
+    return field < 0 ? QVariant() : m_source->value(row, field);
+}
+
 Money ReportGridModel::largestAmount(int column) const
 {
     return size_t(column) < m_largest.size() ? m_largest[size_t(column)] : Money();
@@ -43,7 +75,7 @@ Money ReportGridModel::largestAmount(int column) const
 QString ReportGridModel::text(int row, int column) const
 {
     const GridColumn &c = m_columns.at(size_t(column));
-    const QVariant v = m_rows.valueAt(row, c.field);
+    const QVariant v = value(row, column);
     if (v.isNull() || !v.isValid())
         return QString();
     if (c.money)
@@ -53,7 +85,11 @@ QString ReportGridModel::text(int row, int column) const
 
 int ReportGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_rows.isOpen() ? 0 : m_rows.recordCount();
+    if (parent.isValid())
+        return 0;
+    if (m_source)
+        return m_source->rowCount();
+    return m_rows.isOpen() ? m_rows.recordCount() : 0;
 }
 
 int ReportGridModel::columnCount(const QModelIndex &parent) const

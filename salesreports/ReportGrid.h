@@ -7,11 +7,13 @@
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "common/ui/TotalsStrip.h"
+#include "ledgers/GridRowSource.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -41,7 +43,10 @@ public:
     explicit ReportGridModel(std::vector<GridColumn> columns, QObject *parent = nullptr);
 
     void setRows(const db::Recordset &rows);
+    // Rows held in their own compact form (a long report); rows() is then closed.
+    void setSource(std::shared_ptr<const ledgers::GridRowSource> source);
     const db::Recordset &rows() const { return m_rows; }
+    const std::shared_ptr<const ledgers::GridRowSource> &source() const { return m_source; }
     const std::vector<GridColumn> &columns() const { return m_columns; }
     // The shown text of a cell (tests and the totals read it).
     QString text(int row, int column) const;
@@ -55,7 +60,11 @@ public:
 
 private:
     std::vector<GridColumn> m_columns;
+    QVariant value(int row, int column) const;
+
     db::Recordset m_rows;
+    std::shared_ptr<const ledgers::GridRowSource> m_source;
+    std::vector<int> m_sourceFields; // each column's field in m_source, -1 for none
     std::vector<Money> m_largest;
 };
 

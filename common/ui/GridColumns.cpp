@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QTableView>
 
@@ -97,9 +98,17 @@ QString widestAmountUpTo(Money magnitude, const QString &format)
 int widestCellText(const QTableView *grid, int column)
 {
     const QAbstractItemModel *model = grid->model();
+    // A name column repeats its names (a customer's invoices, an account's postings) and laying
+    // out a text is what costs: each distinct text is measured once.
+    QSet<QString> seen;
     int widest = 0;
-    for (int r = 0, rows = model ? std::min(model->rowCount(), 2000) : 0; r < rows; ++r)
-        widest = std::max(widest, cellTextWidth(grid, model->index(r, column).data().toString()));
+    for (int r = 0, rows = model ? std::min(model->rowCount(), 2000) : 0; r < rows; ++r) {
+        QString text = model->index(r, column).data().toString();
+        if (!seen.contains(text)) {
+            widest = std::max(widest, cellTextWidth(grid, text));
+            seen.insert(std::move(text));
+        }
+    }
     return widest;
 }
 

@@ -345,7 +345,10 @@ public:
     Fingerprint rows() override
     {
         Fingerprint f;
-        db::Recordset r = m_window.Model->rows().clone();
+        // The rows the grid's model holds, in the fields the screen names them by.
+        if (!m_window.Model->source())
+            return f;
+        db::Recordset r = ledgers::ToRecordset(*m_window.Model->source(), salesreports::AgingList::fields());
         for (r.moveFirst(); !r.eof(); r.moveNext()) {
             const auto n = [&r](const char *column) { return r.integer(QLatin1String(column)); };
             const auto &b = salesreports::AgingBucketColumns;
