@@ -13,18 +13,33 @@ namespace {
 
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
+// The sums of the postings `st` (of documents `t`) before From (?2) and up to To (?3), read
+// where the postings are bounded by ?4, the later of the day before From and To. With From on or
+// before To (the usual period) every posting read is up to To, and the closing sums need no test
+// of the date: on a year of postings that test is a fair share of the work.
+QString fourSums(const AccBalPeriod &p)
+{
+    const bool toBoundsAll = p.from <= p.to;
+    const auto upToTo = [toBoundsAll](const char *column) {
+        return toBoundsAll ? QStringLiteral("SUM(IFNULL(st.%1, 0))").arg(QLatin1String(column))
+                           : QStringLiteral("SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.%1, 0) ELSE 0 END)")
+                                 .arg(QLatin1String(column));
+    };
+    return QStringLiteral("SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS ODebits,"
+                          " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS OCredits, ") +
+           upToTo("Debit") + QStringLiteral(" AS CDebits, ") + upToTo("Credit") + QStringLiteral(" AS CCredits");
+}
+
 // Per-account sums of the year's uncancelled postings: before From (?2) and up to To (?3).
 // Parameters ?1 FYID, ?2 From, ?3 To, ?4 the later of the day before From and To, so that the
 // year's index (FYID, Cancel, TranDate) serves the date bound as one range.
-const QString kAccountSums = QStringLiteral(
-    "(SELECT st.AccCode AS AccCode,"
-    " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS ODebits,"
-    " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS OCredits,"
-    " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS CDebits,"
-    " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS CCredits"
-    " FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
-    " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4"
-    " GROUP BY st.AccCode)");
+QString accountSums(const AccBalPeriod &p)
+{
+    return QStringLiteral("(SELECT st.AccCode AS AccCode, ") + fourSums(p) +
+           QStringLiteral(" FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
+                          " WHERE t.FYID = ?1 AND t.Cancel = 0 AND t.TranDate <= ?4"
+                          " GROUP BY st.AccCode)");
+}
 
 QString sideOf(const QString &diff)
 {
@@ -134,17 +149,12 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
     // Each listed account with its four sums: s.
     const QString sums =
         filterFirst(sel)
-            ? QStringLiteral("(SELECT ") + accountColumns(sel) +
-                  QStringLiteral(
-                      ", SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS ODebits,"
-                      " SUM(CASE WHEN t.TranDate < ?2 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS OCredits,"
-                      " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Debit, 0) ELSE 0 END) AS CDebits,"
-                      " SUM(CASE WHEN t.TranDate <= ?3 THEN IFNULL(st.Credit, 0) ELSE 0 END) AS CCredits") +
+            ? QStringLiteral("(SELECT ") + accountColumns(sel) + QStringLiteral(", ") + fourSums(period) +
                   selectedPostings(conn, period, sel, cond, params) + QStringLiteral(")")
             : QStringLiteral("(SELECT ") + accountColumns(sel) +
                   QStringLiteral(", x.ODebits AS ODebits, x.OCredits AS OCredits, x.CDebits AS CDebits,"
                                  " x.CCredits AS CCredits FROM ") +
-                  kAccountSums + QStringLiteral(" x JOIN AccLevel3 a ON a.AccCode = x.AccCode") + employeeJoin(sel) +
+                  accountSums(period) + QStringLiteral(" x JOIN AccLevel3 a ON a.AccCode = x.AccCode") + employeeJoin(sel) +
                   QStringLiteral(" WHERE ") + cond + QStringLiteral(")");
     const QString o = QStringLiteral("(s.ODebits - s.OCredits)");
     const QString c = QStringLiteral("(s.CDebits - s.CCredits)");
@@ -246,7 +256,7 @@ db::Recordset groupTotals(db::Connection &conn, const AccBalPeriod &period, cons
         QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + groupFigures() + QStringLiteral(" FROM (SELECT ") +
         inner.join(QStringLiteral(", ")) +
         QStringLiteral(", SUM(IFNULL(s.CDebits, 0)) AS TDebits, SUM(IFNULL(s.CCredits, 0)) AS TCredits FROM ") + groups +
-        QStringLiteral(" LEFT JOIN ") + kAccountSums + QStringLiteral(" s ON s.AccCode = a.AccCode") + employeeJoin(sel) +
+        QStringLiteral(" LEFT JOIN ") + accountSums(period) + QStringLiteral(" s ON s.AccCode = a.AccCode") + employeeJoin(sel) +
         QStringLiteral(" WHERE ") + cond + QStringLiteral(" GROUP BY g.") + keys.join(QStringLiteral(", g.")) +
         QStringLiteral(") ORDER BY ") + keys.first();
     return conn.query(sql, params);
@@ -272,12 +282,15 @@ SixColumnTotals sumSixColumns(const db::Recordset &rows)
     SixColumnTotals t;
     if (!rows.isOpen())
         return t;
-    db::Recordset walk = rows.clone();
-    for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
-        t.odiff += Money::fromDb(walk.value(QStringLiteral("ODiff")));
-        t.debits += Money::fromDb(walk.value(QStringLiteral("Debits")));
-        t.credits += Money::fromDb(walk.value(QStringLiteral("Credits")));
-        t.cdiff += Money::fromDb(walk.value(QStringLiteral("CDiff")));
+    // Each column is looked up once, not on every row.
+    const int odiff = rows.columnIndex(QStringLiteral("ODiff")), debits = rows.columnIndex(QStringLiteral("Debits")),
+              credits = rows.columnIndex(QStringLiteral("Credits")), cdiff = rows.columnIndex(QStringLiteral("CDiff"));
+    const auto at = [&rows](int r, int c) { return c < 0 ? Money() : Money::fromDb(rows.cell(r, c)); };
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        t.odiff += at(r, odiff);
+        t.debits += at(r, debits);
+        t.credits += at(r, credits);
+        t.cdiff += at(r, cdiff);
     }
     return t;
 }
@@ -287,10 +300,12 @@ TwoColumnTotals sumTwoColumns(const db::Recordset &rows)
     TwoColumnTotals t;
     if (!rows.isOpen())
         return t;
-    db::Recordset walk = rows.clone();
-    for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
-        t.debits += Money::fromDb(walk.value(QStringLiteral("Debits")));
-        t.credits += Money::fromDb(walk.value(QStringLiteral("Credits")));
+    const int debits = rows.columnIndex(QStringLiteral("Debits")), credits = rows.columnIndex(QStringLiteral("Credits"));
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        if (debits >= 0)
+            t.debits += Money::fromDb(rows.cell(r, debits));
+        if (credits >= 0)
+            t.credits += Money::fromDb(rows.cell(r, credits));
     }
     return t;
 }

@@ -122,8 +122,36 @@ QVariant RecordsetTableModel::headerData(int section, Qt::Orientation orientatio
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+namespace {
+
+// The row numbers beside a long list. Qt sizes the header by laying out its first and last
+// hundred numbers, again each time the rows or the columns change: a few milliseconds on every
+// report opened. A number's width grows only with its digits, so the first and the last
+// number give the same width.
+class RowNumbers : public QHeaderView {
+public:
+    explicit RowNumbers(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        // As the table's own row header is.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override
+    {
+        const int rows = count();
+        if (rows < 3)
+            return QHeaderView::sizeHint();
+        QSize hint = sectionSizeFromContents(0).expandedTo(sectionSizeFromContents(rows - 1));
+        hint.setWidth(std::max(hint.width(), sectionSizeFromContents(rows / 2).width()));
+        return hint;
+    }
+};
+
+} // namespace
+
 DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new RecordsetTableModel(this))
 {
+    setVerticalHeader(new RowNumbers(this));
     setModel(m_model);
     ui::ChooseWholeRows(this);
     verticalHeader()->setDefaultSectionSize(18);
