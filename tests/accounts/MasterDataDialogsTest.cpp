@@ -393,6 +393,51 @@ TEST_F(MasterData, EmployeeDatesShowDayAndMonthInTwoDigits)
     EXPECT_EQ(dlg.LDt->text(), "02-11-2020");
 }
 
+// The dialog keeps the size it opened at, within the desktop, whatever the departments are named
+// and whatever the user does: a longer department typed and saved, the departments offered again,
+// Add, Cancel and moving from employee to employee; its title bar stays where the mouse left it.
+TEST_F(MasterData, EmployeesDialogKeepsItsWidthWhateverTheDepartmentsHold)
+{
+    const QString department = QStringLiteral("Export Sales, Marketing and Customer Services Division ").repeated(4);
+    const QString longer = QStringLiteral("Regional Offices of the Northern and Western Territories ").repeated(4);
+    db().exec("INSERT INTO Employees (EmpName, Address, Department) VALUES (?, ?, ?), ('Bob', '', NULL)",
+              {QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North"),
+               QStringLiteral("Plot No. 42-B, Sector 15, Korangi Industrial Area, ").repeated(5), department});
+    Employees dlg(session());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const int width = dlg.frameGeometry().width();
+    EXPECT_LE(width, kevra::test::kSmallestDesktop.width());
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"moving to another employee", [&] { pick(dlg.EmpList, "Bob"); }},
+        {"typing a longer department and Save",
+         [&] {
+             ASSERT_TRUE(dlg.EmpDeptt->lineEdit());
+             QTest::mouseClick(dlg.EmpDeptt->lineEdit(), Qt::LeftButton);
+             QTest::keyClicks(dlg.EmpDeptt->lineEdit(), longer);
+             QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton);
+         }},
+        {"the departments offered again", [&] { dlg.EmpDeptt->setFocus(); }},
+        {"Save unchanged", [&] { QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton); }},
+        {"Add", [&] { QTest::mouseClick(dlg.AddBttn, Qt::LeftButton); }},
+        {"Cancel", [&] { QTest::mouseClick(dlg.CancelBttn, Qt::LeftButton); }},
+        {"moving back", [&] { pick(dlg.EmpList, "Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North"); }},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.frameGeometry().width(), width) << step.what;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT Department FROM Employees WHERE EmpName = 'Bob'").toString(), longer);
+}
+
 TEST_F(MasterData, EmployeeDeleteGuards)
 {
     db().exec("INSERT INTO Employees (EmpID, EmpName) VALUES (1, 'Only')");
