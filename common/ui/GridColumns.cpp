@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace kevra::ui {
@@ -324,6 +325,19 @@ void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
                                {column, floor, 0}});
 }
 
+namespace {
+// Lays a list's names out as wide as the list, never as wide as their text: a list view gives each
+// row the width of its longest name and scrolls sideways to it, so a long name would never be cut.
+class NamesToListWidth : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+} // namespace
+
 void keepRoomForNames(QListWidget *list)
 {
     // A longer name is cut in the list and read whole in its tooltip (and in the box beside the
@@ -334,6 +348,10 @@ void keepRoomForNames(QListWidget *list)
         if (QListWidgetItem *item = list->item(i); item->toolTip() != item->text())
             item->setToolTip(item->text());
     list->setTextElideMode(Qt::ElideRight);
+    if (!dynamic_cast<NamesToListWidth *>(list->itemDelegate())) {
+        list->setItemDelegate(new NamesToListWidth(list));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     list->setMinimumWidth(typical
                           + 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1)
                           + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));

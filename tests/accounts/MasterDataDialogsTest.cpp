@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace kevra;
@@ -503,5 +504,54 @@ TEST_F(MasterData, AccountListsGiveLongNamesTheirRoom)
         if (dialog->AccCodeTxt->isReadOnly()) {
             EXPECT_EQ(dialog->AccCodeTxt->cursorPosition(), 0);
         }
+    }
+}
+
+// A name longer than a list's room is cut in the list and read whole in its tooltip and in the box
+// beside it: the customers', the bank accounts' and the employees' lists never scroll sideways to
+// show one, which would leave every other name cut at its start.
+TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
+{
+    const QString customer = QStringLiteral("Kevra Engineering & Technical Services International (Private) Limited");
+    const QString bank = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch 01");
+    const QString employee = QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North");
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, ?, 120, 12001)", {customer});
+    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Current Accounts', 110)");
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (11001001, ?, 110, 11001)", {bank});
+    db().exec("INSERT INTO Employees (EmpName) VALUES (?)", {employee});
+    struct Case {
+        const char *screen;
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::function<QListWidget *(QDialog *)> list;
+        std::function<QString(QDialog *)> chosen; // what the box beside the list shows
+        QString name;
+    };
+    const auto detailList = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->L3List; };
+    const auto detailName = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->AccCodeTxt->text(); };
+    const std::vector<Case> cases{
+        {"customers", [this] { return std::make_unique<ModifyCustomers>(session()); }, detailList, detailName, customer},
+        {"banks", [this] { return std::make_unique<ModifyBanks>(session()); }, detailList, detailName, bank},
+        {"employees", [this] { return std::make_unique<Employees>(session()); },
+         [](QDialog *d) { return static_cast<Employees *>(d)->EmpList; },
+         [](QDialog *d) { return static_cast<Employees *>(d)->EmpTxt[0]->text(); }, employee},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto dialog = c.make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_LE(dialog->frameGeometry().width(), kevra::test::kSmallestDesktop.width());
+        QListWidget *list = c.list(dialog.get());
+        ASSERT_TRUE(list);
+        const QList<QListWidgetItem *> found = list->findItems(c.name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        ASSERT_GT(list->fontMetrics().horizontalAdvance(c.name), list->viewport()->width())
+            << "the name fits the list: nothing to cut";
+        list->setCurrentItem(found.front());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+        EXPECT_LE(list->visualItemRect(found.front()).right(), list->viewport()->width());
+        EXPECT_EQ(found.front()->toolTip(), c.name);
+        EXPECT_EQ(c.chosen(dialog.get()), c.name);
     }
 }
