@@ -338,12 +338,8 @@ public:
 };
 } // namespace
 
-void keepRoomForNames(QListWidget *list)
+void cutLongNames(QListWidget *list)
 {
-    // A longer name is cut in the list and read whole in its tooltip (and in the box beside the
-    // list that shows the chosen one): a list as wide as its longest name squeezes the boxes
-    // beside it to a few characters.
-    const int typical = list->fontMetrics().horizontalAdvance(TypicalName);
     for (int i = 0; i < list->count(); ++i)
         if (QListWidgetItem *item = list->item(i); item->toolTip() != item->text())
             item->setToolTip(item->text());
@@ -352,6 +348,15 @@ void keepRoomForNames(QListWidget *list)
         list->setItemDelegate(new NamesToListWidth(list));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+void keepRoomForNames(QListWidget *list)
+{
+    // A longer name is cut in the list and read whole in its tooltip (and in the box beside the
+    // list that shows the chosen one): a list as wide as its longest name squeezes the boxes
+    // beside it to a few characters.
+    const int typical = list->fontMetrics().horizontalAdvance(TypicalName);
+    cutLongNames(list);
     list->setMinimumWidth(typical
                           + 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1)
                           + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));

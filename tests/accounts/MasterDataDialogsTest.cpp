@@ -508,15 +508,18 @@ TEST_F(MasterData, AccountListsGiveLongNamesTheirRoom)
 }
 
 // A name longer than a list's room is cut in the list and read whole in its tooltip and in the box
-// beside it: the customers', the bank accounts' and the employees' lists never scroll sideways to
-// show one, which would leave every other name cut at its start.
+// beside it: the customers', the bank accounts', their types' and the employees' lists never scroll
+// sideways to show one, which would leave every other name cut at its start.
 TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
 {
     const QString customer = QStringLiteral("Kevra Engineering & Technical Services International (Private) Limited");
     const QString bank = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch 01");
     const QString employee = QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North");
     db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, ?, 120, 12001)", {customer});
-    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Current Accounts', 110)");
+    const QString customerType = QStringLiteral("Trade Debtors: Local Textile Mills, Exporters and Garment Units");
+    const QString bankType = QStringLiteral("Current Accounts with Scheduled Banks in Pakistan and Overseas");
+    db().exec("UPDATE AccLevel2 SET L2AccName = ? WHERE Level2ID = 12001", {customerType});
+    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, ?, 110)", {bankType});
     db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (11001001, ?, 110, 11001)", {bank});
     db().exec("INSERT INTO Employees (EmpName) VALUES (?)", {employee});
     struct Case {
@@ -528,9 +531,15 @@ TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
     };
     const auto detailList = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->L3List; };
     const auto detailName = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->AccCodeTxt->text(); };
+    const auto typeList = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->L2List; };
+    const auto typeName = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->SubCatCodeTxt->text(); };
     const std::vector<Case> cases{
         {"customers", [this] { return std::make_unique<ModifyCustomers>(session()); }, detailList, detailName, customer},
         {"banks", [this] { return std::make_unique<ModifyBanks>(session()); }, detailList, detailName, bank},
+        {"customer types", [this] { return std::make_unique<ModifyCustomers>(session()); }, typeList, typeName,
+         customerType},
+        {"bank account types", [this] { return std::make_unique<ModifyBanks>(session()); }, typeList, typeName,
+         bankType},
         {"employees", [this] { return std::make_unique<Employees>(session()); },
          [](QDialog *d) { return static_cast<Employees *>(d)->EmpList; },
          [](QDialog *d) { return static_cast<Employees *>(d)->EmpTxt[0]->text(); }, employee},
@@ -553,5 +562,45 @@ TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
         EXPECT_LE(list->visualItemRect(found.front()).right(), list->viewport()->width());
         EXPECT_EQ(found.front()->toolTip(), c.name);
         EXPECT_EQ(c.chosen(dialog.get()), c.name);
+    }
+}
+
+// Add locks the other frame and hides the keys' hint under the frames; the buttons stay where they
+// were, so that Cancel is where the mouse finds it after Add.
+TEST_F(MasterData, AddLeavesEveryButtonWhereItWas)
+{
+    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Current Accounts', 110)");
+    struct Case {
+        const char *screen;
+        std::function<std::unique_ptr<DetailAccountsDialog>()> make;
+    };
+    const std::vector<Case> cases{
+        {"customers", [this] { return std::make_unique<ModifyCustomers>(session()); }},
+        {"banks", [this] { return std::make_unique<ModifyBanks>(session()); }},
+    };
+    for (const Case &c : cases) {
+        auto dialog = c.make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        const auto places = [&] {
+            QStringList where;
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                where << QStringLiteral("%1 at %2,%3")
+                             .arg(b->objectName())
+                             .arg(b->mapTo(dialog.get(), QPoint()).x())
+                             .arg(b->mapTo(dialog.get(), QPoint()).y());
+            return where;
+        };
+        const QStringList before = places();
+        for (QPushButton *add : {dialog->AddBttn2, dialog->AddBttn3}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(c.screen), add->objectName()).toStdString());
+            QTest::mouseClick(add, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(places(), before);
+            QTest::mouseClick(add == dialog->AddBttn2 ? dialog->CancelBttn2 : dialog->CancelBttn3, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(places(), before);
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
     }
 }
