@@ -101,6 +101,8 @@ void DetailAccountsDialog::buildSubTypeFrame(const Captions &captions)
     L2Frame->setObjectName(QStringLiteral("L2Frame"));
     L2List = new QListWidget(L2Frame);
     L2List->setObjectName(QStringLiteral("L2List"));
+    // A sub type as long as it is named is cut in its list, not scrolled to sideways.
+    connect(L2List->model(), &QAbstractItemModel::rowsInserted, L2List, [list = L2List] { ui::cutLongNames(list); });
     SubCode = makeCodeBox(QStringLiteral("SubCode"), L2Frame);
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame);
     SubCatCodeTxt->setMaxLength(255);
@@ -169,6 +171,11 @@ void DetailAccountsDialog::buildAccountFrame(const Captions &captions)
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
     SCFrame = new QLabel(captions.hint, this);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
+    // Hidden while a frame is being edited, the hint keeps its room: the frames above it would
+    // otherwise grow into it, and their buttons move under the mouse between Add and Cancel.
+    QSizePolicy hintRoom = SCFrame->sizePolicy();
+    hintRoom.setRetainSizeWhenHidden(true);
+    SCFrame->setSizePolicy(hintRoom);
 
     m_fields = new QFormLayout;
     m_fields->addRow(QStringLiteral("Account Code"), AccCode);

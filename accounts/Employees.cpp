@@ -6,6 +6,7 @@
 #include "common/ui/FocusChain.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/NameList.h"
 #include "common/ui/Platform.h"
 
 #include <QCheckBox>
@@ -36,6 +37,9 @@ const TextField kTextFields[] = {
 };
 
 const QDate kNoDate(1900, 1, 1);
+
+// The width of the department box, in average characters: about that of the boxes beside it.
+constexpr int kDepartmentCharacters = 30;
 
 // A date box that can show no date: its minimum stands for none and shows blank, so a date not on
 // file is neither shown nor saved as another (the birth date may be unknown; an employee stored
@@ -80,6 +84,10 @@ Employees::Employees(Session &session, QWidget *parent)
     EmpDeptt->setObjectName(QStringLiteral("EmpDeptt"));
     EmpDeptt->setEditable(true);
     EmpDeptt->setInsertPolicy(QComboBox::NoInsert);
+    // The departments typed before are offered again, and one can be as long as a user types:
+    // the box keeps its width, so the dialog neither opens wider than the desktop nor widens
+    // under the mouse once a longer one is saved and offered.
+    ui::KeepNamesToWidth(EmpDeptt, kDepartmentCharacters);
     DoB = makeDate(QStringLiteral("DoB"), this);
     DoB->installEventFilter(this);
     JDt = makeDate(QStringLiteral("JDt"), this);

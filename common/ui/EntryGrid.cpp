@@ -4,11 +4,13 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -20,6 +22,26 @@ const QString kPasteTitle = QStringLiteral("Paste");
 bool holdsCells(const QString &text)
 {
     return text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
+}
+
+// The colour `share` of the way from `from` to `to`.
+QColor mixed(const QColor &from, const QColor &to, qreal share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// The cell the keys go to, framed in the text colour two pixels thick: the style's own focus
+// frame is a thin line of the selection's colour, drawn over a cell filled with that colour.
+void markCurrentCell(QPainter *painter, const QRect &cell, const QPalette &palette)
+{
+    constexpr int thick = 2;
+    const QColor ink = palette.color(QPalette::Active, QPalette::Text);
+    painter->fillRect(QRect(cell.left(), cell.top(), cell.width(), thick), ink);
+    painter->fillRect(QRect(cell.left(), cell.bottom() - thick + 1, cell.width(), thick), ink);
+    painter->fillRect(QRect(cell.left(), cell.top(), thick, cell.height()), ink);
+    painter->fillRect(QRect(cell.right() - thick + 1, cell.top(), thick, cell.height()), ink);
 }
 } // namespace
 
@@ -44,6 +66,27 @@ public:
             FilterThirdDecimalKey(editor);
         m_grid->prepareEditor(editor, index);
         return editor;
+    }
+
+    // The current cell of a grid the user is in is framed; the selection of a grid the user is
+    // not in is shown faintly, so that it is never taken for the place the keys go.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool keysHere = m_grid->holdsKeyboardFocus();
+        QStyleOptionViewItem cell(option);
+        cell.state &= ~QStyle::State_HasFocus;
+        if (!keysHere && (cell.state & QStyle::State_Selected)) {
+            const QColor faint = mixed(cell.palette.color(QPalette::Active, QPalette::Base),
+                                       cell.palette.color(QPalette::Active, QPalette::Highlight), 0.3);
+            const QColor text = cell.palette.color(QPalette::Active, QPalette::Text);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                cell.palette.setColor(group, QPalette::Highlight, faint);
+                cell.palette.setColor(group, QPalette::HighlightedText, text);
+            }
+        }
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (keysHere && index == m_grid->currentIndex())
+            markCurrentCell(painter, option.rect, option.palette);
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -115,6 +158,19 @@ EntryGrid::EntryGrid(QWidget *parent) : QTableView(parent)
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The mark of the current cell follows the focus into the grid, its cell editors and its
+    // panels, and out of them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inGrid = [this](const QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+        if (inGrid(old) || inGrid(now))
+            viewport()->update();
+    });
+}
+
+bool EntryGrid::holdsKeyboardFocus() const
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
 }
 
 QSize EntryGrid::sizeHint() const

@@ -11,6 +11,9 @@
 // totalNeeded() asks the screen to recompute its totals: after a cell edit is dropped, a row is
 // deleted, Esc is pressed, or cells are pasted.
 //
+// Focus: while the keys go to the grid its current cell is framed in the text colour; a grid the
+// keys do not go to shows its selection faintly and no frame.
+//
 // Paste: Ctrl+V on a selected cell pastes into it, as a spreadsheet does. A text of cells (tabs
 // between them, as a spreadsheet copies a row) fills the row's cells from the selected one on,
 // in a cell being typed in as well; each cell is taken as if typed into its cell, or the paste
@@ -45,6 +48,8 @@ public:
     bool deleteSelectedRows();
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // The keys go to the grid, one of its cell editors or a panel it opened.
+    bool holdsKeyboardFocus() const;
     // Stores what an open cell editor holds. False when the cell refused it: its message has been
     // shown, and a save that committed it must stop.
     bool commitOpenCell();

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace kevra::ui {
@@ -333,16 +334,38 @@ void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
                                {column, floor, 0}});
 }
 
+namespace {
+// Lays a list's names out as wide as the list, never as wide as their text: a list view gives each
+// row the width of its longest name and scrolls sideways to it, so a long name would never be cut.
+class NamesToListWidth : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+} // namespace
+
+void cutLongNames(QListWidget *list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (QListWidgetItem *item = list->item(i); item->toolTip() != item->text())
+            item->setToolTip(item->text());
+    list->setTextElideMode(Qt::ElideRight);
+    if (!dynamic_cast<NamesToListWidth *>(list->itemDelegate())) {
+        list->setItemDelegate(new NamesToListWidth(list));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
 void keepRoomForNames(QListWidget *list)
 {
     // A longer name is cut in the list and read whole in its tooltip (and in the box beside the
     // list that shows the chosen one): a list as wide as its longest name squeezes the boxes
     // beside it to a few characters.
     const int typical = list->fontMetrics().horizontalAdvance(TypicalName);
-    for (int i = 0; i < list->count(); ++i)
-        if (QListWidgetItem *item = list->item(i); item->toolTip() != item->text())
-            item->setToolTip(item->text());
-    list->setTextElideMode(Qt::ElideRight);
+    cutLongNames(list);
     list->setMinimumWidth(typical
                           + 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1)
                           + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));

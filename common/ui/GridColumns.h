@@ -65,6 +65,9 @@ void shareRoomAmongNames(QTableView *grid, const std::vector<int> &names, int co
 // Keeps a list of names wide enough for a name as long as real ones run, beside a scroll bar; a
 // longer name is cut with "..." and read whole in its tooltip.
 void keepRoomForNames(QListWidget *list);
+// Cuts a name longer than the list is wide with "..." (read whole in its tooltip), for the names
+// the list holds now: the list never scrolls sideways to show one.
+void cutLongNames(QListWidget *list);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
 // The width the widest text of a column's rows needs (the first 2,000 rows: enough to size a

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kevra::ui {
@@ -21,6 +22,12 @@ public:
     {
         setObjectName(QStringLiteral("StartKeeper"));
         box->installEventFilter(this);
+        // The box of an editable list box takes the focus through the list box, which hands its
+        // focus events on straight, past any filter: the user leaving is seen on the list box.
+        if (QWidget *proxy = box->focusProxy()) {
+            m_proxy = proxy;
+            proxy->installEventFilter(this);
+        }
         connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
             // The user's own moves stay: keys in the box, the mouse selecting a part of it, and
             // a selection made for the user (a grid or a focus rule selecting the whole text).
@@ -39,6 +46,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_proxy && watched != m_box) {
+            if (event->type() == QEvent::FocusOut)
+                leftBy(static_cast<QFocusEvent *>(event)->reason());
+            return false;
+        }
         if (watched != m_box)
             return false;
         // A key the box is handling moves its cursor as the user means, even where the box has
@@ -52,16 +64,9 @@ protected:
         case QEvent::MouseButtonRelease:
             m_selecting = false;
             break;
-        case QEvent::FocusOut: {
-            // A box left for another of its window's controls reads from its start again. One
-            // left for a popup (a completer, its menu) or for another window (a message box) is
-            // come back to where the user was typing.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            m_selecting = false;
-            if (reason != Qt::PopupFocusReason && (m_box->isReadOnly() || reason != Qt::ActiveWindowFocusReason))
-                home();
+        case QEvent::FocusOut:
+            leftBy(static_cast<QFocusEvent *>(event)->reason());
             break;
-        }
         default:
             break;
         }
@@ -69,12 +74,22 @@ protected:
     }
 
 private:
+    // A box left for another of its window's controls reads from its start again. One left for a
+    // popup (a completer, its menu) or for another window (a message box) is come back to where
+    // the user was typing.
+    void leftBy(Qt::FocusReason reason)
+    {
+        m_selecting = false;
+        if (reason != Qt::PopupFocusReason && (m_box->isReadOnly() || reason != Qt::ActiveWindowFocusReason))
+            home();
+    }
     void home()
     {
         if (m_box->cursorPosition() != 0 || m_box->hasSelectedText())
             m_box->setCursorPosition(0);
     }
     QLineEdit *m_box;
+    QPointer<QWidget> m_proxy;
     bool m_selecting = false;
     bool m_keying = false;
 };

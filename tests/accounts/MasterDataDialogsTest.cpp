@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace kevra;
@@ -393,6 +394,51 @@ TEST_F(MasterData, EmployeeDatesShowDayAndMonthInTwoDigits)
     EXPECT_EQ(dlg.LDt->text(), "02-11-2020");
 }
 
+// The dialog keeps the size it opened at, within the desktop, whatever the departments are named
+// and whatever the user does: a longer department typed and saved, the departments offered again,
+// Add, Cancel and moving from employee to employee; its title bar stays where the mouse left it.
+TEST_F(MasterData, EmployeesDialogKeepsItsWidthWhateverTheDepartmentsHold)
+{
+    const QString department = QStringLiteral("Export Sales, Marketing and Customer Services Division ").repeated(4);
+    const QString longer = QStringLiteral("Regional Offices of the Northern and Western Territories ").repeated(4);
+    db().exec("INSERT INTO Employees (EmpName, Address, Department) VALUES (?, ?, ?), ('Bob', '', NULL)",
+              {QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North"),
+               QStringLiteral("Plot No. 42-B, Sector 15, Korangi Industrial Area, ").repeated(5), department});
+    Employees dlg(session());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const int width = dlg.frameGeometry().width();
+    EXPECT_LE(width, kevra::test::kSmallestDesktop.width());
+
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps{
+        {"moving to another employee", [&] { pick(dlg.EmpList, "Bob"); }},
+        {"typing a longer department and Save",
+         [&] {
+             ASSERT_TRUE(dlg.EmpDeptt->lineEdit());
+             QTest::mouseClick(dlg.EmpDeptt->lineEdit(), Qt::LeftButton);
+             QTest::keyClicks(dlg.EmpDeptt->lineEdit(), longer);
+             QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton);
+         }},
+        {"the departments offered again", [&] { dlg.EmpDeptt->setFocus(); }},
+        {"Save unchanged", [&] { QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton); }},
+        {"Add", [&] { QTest::mouseClick(dlg.AddBttn, Qt::LeftButton); }},
+        {"Cancel", [&] { QTest::mouseClick(dlg.CancelBttn, Qt::LeftButton); }},
+        {"moving back", [&] { pick(dlg.EmpList, "Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North"); }},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.frameGeometry().width(), width) << step.what;
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_EQ(db().scalar("SELECT Department FROM Employees WHERE EmpName = 'Bob'").toString(), longer);
+}
+
 TEST_F(MasterData, EmployeeDeleteGuards)
 {
     db().exec("INSERT INTO Employees (EmpID, EmpName) VALUES (1, 'Only')");
@@ -458,5 +504,103 @@ TEST_F(MasterData, AccountListsGiveLongNamesTheirRoom)
         if (dialog->AccCodeTxt->isReadOnly()) {
             EXPECT_EQ(dialog->AccCodeTxt->cursorPosition(), 0);
         }
+    }
+}
+
+// A name longer than a list's room is cut in the list and read whole in its tooltip and in the box
+// beside it: the customers', the bank accounts', their types' and the employees' lists never scroll
+// sideways to show one, which would leave every other name cut at its start.
+TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
+{
+    const QString customer = QStringLiteral("Kevra Engineering & Technical Services International (Private) Limited");
+    const QString bank = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch 01");
+    const QString employee = QStringLiteral("Alexander Montgomery Wellington-Smyth Jr, Regional Sales Manager North");
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001002, ?, 120, 12001)", {customer});
+    const QString customerType = QStringLiteral("Trade Debtors: Local Textile Mills, Exporters and Garment Units");
+    const QString bankType = QStringLiteral("Current Accounts with Scheduled Banks in Pakistan and Overseas");
+    db().exec("UPDATE AccLevel2 SET L2AccName = ? WHERE Level2ID = 12001", {customerType});
+    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, ?, 110)", {bankType});
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (11001001, ?, 110, 11001)", {bank});
+    db().exec("INSERT INTO Employees (EmpName) VALUES (?)", {employee});
+    struct Case {
+        const char *screen;
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::function<QListWidget *(QDialog *)> list;
+        std::function<QString(QDialog *)> chosen; // what the box beside the list shows
+        QString name;
+    };
+    const auto detailList = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->L3List; };
+    const auto detailName = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->AccCodeTxt->text(); };
+    const auto typeList = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->L2List; };
+    const auto typeName = [](QDialog *d) { return static_cast<DetailAccountsDialog *>(d)->SubCatCodeTxt->text(); };
+    const std::vector<Case> cases{
+        {"customers", [this] { return std::make_unique<ModifyCustomers>(session()); }, detailList, detailName, customer},
+        {"banks", [this] { return std::make_unique<ModifyBanks>(session()); }, detailList, detailName, bank},
+        {"customer types", [this] { return std::make_unique<ModifyCustomers>(session()); }, typeList, typeName,
+         customerType},
+        {"bank account types", [this] { return std::make_unique<ModifyBanks>(session()); }, typeList, typeName,
+         bankType},
+        {"employees", [this] { return std::make_unique<Employees>(session()); },
+         [](QDialog *d) { return static_cast<Employees *>(d)->EmpList; },
+         [](QDialog *d) { return static_cast<Employees *>(d)->EmpTxt[0]->text(); }, employee},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto dialog = c.make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        EXPECT_LE(dialog->frameGeometry().width(), kevra::test::kSmallestDesktop.width());
+        QListWidget *list = c.list(dialog.get());
+        ASSERT_TRUE(list);
+        const QList<QListWidgetItem *> found = list->findItems(c.name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        ASSERT_GT(list->fontMetrics().horizontalAdvance(c.name), list->viewport()->width())
+            << "the name fits the list: nothing to cut";
+        list->setCurrentItem(found.front());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+        EXPECT_LE(list->visualItemRect(found.front()).right(), list->viewport()->width());
+        EXPECT_EQ(found.front()->toolTip(), c.name);
+        EXPECT_EQ(c.chosen(dialog.get()), c.name);
+    }
+}
+
+// Add locks the other frame and hides the keys' hint under the frames; the buttons stay where they
+// were, so that Cancel is where the mouse finds it after Add.
+TEST_F(MasterData, AddLeavesEveryButtonWhereItWas)
+{
+    db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, 'Current Accounts', 110)");
+    struct Case {
+        const char *screen;
+        std::function<std::unique_ptr<DetailAccountsDialog>()> make;
+    };
+    const std::vector<Case> cases{
+        {"customers", [this] { return std::make_unique<ModifyCustomers>(session()); }},
+        {"banks", [this] { return std::make_unique<ModifyBanks>(session()); }},
+    };
+    for (const Case &c : cases) {
+        auto dialog = c.make();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        const auto places = [&] {
+            QStringList where;
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                where << QStringLiteral("%1 at %2,%3")
+                             .arg(b->objectName())
+                             .arg(b->mapTo(dialog.get(), QPoint()).x())
+                             .arg(b->mapTo(dialog.get(), QPoint()).y());
+            return where;
+        };
+        const QStringList before = places();
+        for (QPushButton *add : {dialog->AddBttn2, dialog->AddBttn3}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(c.screen), add->objectName()).toStdString());
+            QTest::mouseClick(add, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(places(), before);
+            QTest::mouseClick(add == dialog->AddBttn2 ? dialog->CancelBttn2 : dialog->CancelBttn3, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(places(), before);
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
     }
 }

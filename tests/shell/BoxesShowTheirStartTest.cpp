@@ -10,6 +10,8 @@
 #include "common/session/Codes.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -262,6 +264,68 @@ TEST_F(BoxesShowTheirStartTest, MasterDataRowsShownByEveryRouteShowTheStartOfEve
                 });
     }
     EXPECT_GE(looked, 10);
+}
+
+// The master-data dialogs after the user's own steps: a text typed on to a long one and saved
+// with the mouse, Save on a row unchanged, Add then Cancel. The dialog refills its boxes (and its
+// lists of departments) from the rows stored; each box reads from its start again, the one typed
+// into as well once the user has left it.
+TEST_F(BoxesShowTheirStartTest, MasterDataBoxesShowTheirStartAfterSaveAddAndCancel)
+{
+    db::Connection &conn = parent->session.Kevraconn;
+    conn.exec(QStringLiteral("UPDATE Employees SET Department = ?, Reference = ?"), {kLongSubject, kLongContact});
+    struct Step {
+        const char *typeInto; // a box, or a list box whose box is typed into; none: a button
+        const char *click;    // the button clicked after it
+    };
+    struct Route {
+        const char *screen;
+        const char *what;
+        std::vector<Step> steps;
+    };
+    const Route routes[] = {
+        {"Employees", "the department typed on and saved", {{"EmpDeptt", "SaveBttn"}}},
+        {"Employees", "the reference typed on and saved", {{"EmpTxt10", "SaveBttn"}}},
+        {"Employees", "Save unchanged", {{nullptr, "SaveBttn"}}},
+        {"Employees", "Add, Cancel", {{nullptr, "AddBttn"}, {nullptr, "CancelBttn"}}},
+        {"ModifyCustomers", "the customer type typed on and saved", {{"SubCatCodeTxt", "SaveBttn2"}}},
+        {"ModifyCustomers", "Add, Cancel of a customer type", {{nullptr, "AddBttn2"}, {nullptr, "CancelBttn2"}}},
+        {"ModifyCustomers", "Add, Cancel of a customer", {{nullptr, "AddBttn3"}, {nullptr, "CancelBttn3"}}},
+        {"ModifyBanks", "the account type typed on and saved", {{"SubCatCodeTxt", "SaveBttn2"}}},
+        {"ModifyBanks", "Add, Cancel of an account type", {{nullptr, "AddBttn2"}, {nullptr, "CancelBttn2"}}},
+        {"ModifyBanks", "Add, Cancel of a bank account", {{nullptr, "AddBttn3"}, {nullptr, "CancelBttn3"}}},
+    };
+    int looked = 0;
+    for (const Route &route : routes) {
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(route.screen), QLatin1String(route.what)).toStdString());
+        const MenuItemSpec &item = menuItem(QString::fromLatin1(route.screen));
+        inModal([&] { parent->MenuItem_Click(item.group, item.index); },
+                [&](QWidget *dialog) {
+                    for (const Step &step : route.steps) {
+                        if (step.typeInto) {
+                            QWidget *target = dialog->findChild<QWidget *>(QString::fromLatin1(step.typeInto));
+                            ASSERT_NE(target, nullptr) << step.typeInto;
+                            auto *box = qobject_cast<QLineEdit *>(target);
+                            if (auto *list = qobject_cast<QComboBox *>(target))
+                                box = list->lineEdit();
+                            ASSERT_NE(box, nullptr) << step.typeInto;
+                            ASSERT_GT(box->text().size(), 30) << step.typeInto << " holds no long text";
+                            QTest::mouseClick(box, Qt::LeftButton);
+                            QTest::keyClick(box, Qt::Key_End);
+                            QTest::keyClicks(box, QStringLiteral(" Office"));
+                        }
+                        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(step.click));
+                        ASSERT_NE(button, nullptr) << step.click;
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        QCoreApplication::processEvents();
+                    }
+                    for (const QString &fault : boxesShowingTheirEnd(dialog))
+                        ADD_FAILURE() << fault.toStdString();
+                    ++looked;
+                    dialog->close();
+                });
+    }
+    EXPECT_EQ(looked, int(std::size(routes)));
 }
 
 } // namespace

@@ -38,6 +38,30 @@ void typeIntoCell(VoucherLineGrid *grid, const QModelIndex &cell, const QString 
     QCoreApplication::processEvents();
 }
 
+// How the grid draws a cell now, as the user sees it.
+QImage cellAsShown(VoucherLineGrid *grid, const QModelIndex &cell)
+{
+    return grid->viewport()->grab(grid->visualRect(cell)).toImage();
+}
+
+// The pixels of a blank cell's edge (two pixels deep) that stand out against the cell's fill,
+// taken at its middle: a frame a user sees, not a line of the fill's own colour a shade darker.
+int standingOutAtEdge(const QImage &cell)
+{
+    const QColor fill = cell.pixelColor(cell.width() / 2, cell.height() / 2);
+    int count = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) {
+            const bool edge = x < 2 || y < 2 || x >= cell.width() - 2 || y >= cell.height() - 2;
+            const QColor c = cell.pixelColor(x, y);
+            const int apart = std::max({std::abs(c.red() - fill.red()), std::abs(c.green() - fill.green()),
+                                        std::abs(c.blue() - fill.blue())});
+            if (edge && apart > 96)
+                ++count;
+        }
+    return count;
+}
+
 } // namespace
 
 TEST_F(WidgetTest, PadGridRowsFillsToCapacityAndKeepsLongerLineSets)
@@ -219,6 +243,38 @@ TEST_F(WidgetTest, TypedCellsAreCheckedSilentlyAndEnterWalksToTheNextRow)
     EXPECT_EQ(Lines->text(0, 2), "paid more");
     EXPECT_FALSE(Grid->isAncestorOf(QApplication::focusWidget()));
     EXPECT_NE(QApplication::focusWidget(), Grid);
+}
+
+// The cell the keys go to is seen: tabbed into, the grid frames its current cell so that the frame
+// stands out against the selection's fill, and the frame follows Enter; tabbed out of, the grid
+// shows no frame and its selection only faintly, so it is not taken for where the keys go.
+TEST_F(WidgetTest, TheCellTheKeysGoToIsFramedOnlyWhileTheGridHasThem)
+{
+    QTest::keyClick(Remarks, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Grid->hasFocus());
+    const QModelIndex first = Lines->index(0, 0), second = Lines->index(0, 1);
+    ASSERT_EQ(Grid->currentIndex(), first);
+    const QImage focused = cellAsShown(Grid, first);
+    ASSERT_FALSE(focused.isNull());
+    const int edge = 2 * (focused.width() + focused.height());
+    EXPECT_GT(standingOutAtEdge(focused), edge) << "the current cell of the grid the keys go to is not framed";
+
+    QTest::keyClick(Grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Grid->currentIndex(), second);
+    EXPECT_GT(standingOutAtEdge(cellAsShown(Grid, second)), edge);
+    EXPECT_EQ(standingOutAtEdge(cellAsShown(Grid, first)), 0) << "the frame stayed on the cell left";
+
+    QTest::keyClick(Grid, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Grid->hasFocus());
+    const QImage left = cellAsShown(Grid, second);
+    EXPECT_EQ(standingOutAtEdge(left), 0) << "a grid the keys left still frames its cell";
+    const QColor fillFocused = focused.pixelColor(focused.width() / 2, focused.height() / 2);
+    const QColor fillLeft = left.pixelColor(left.width() / 2, left.height() / 2);
+    EXPECT_GT(fillLeft.lightness(), fillFocused.lightness() + 60)
+        << "the selection of a grid the keys left looks as it does while they go to it";
 }
 
 TEST_F(WidgetTest, TotalFollowsAmountsDeletedRowsAndEscButNotDescriptions)
