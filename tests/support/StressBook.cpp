@@ -45,6 +45,12 @@ QString day(QDate d)
     return d.toString(Qt::ISODate);
 }
 
+// A date typed into a text box (a cheque's), as a user types one.
+QString typedDay(QDate d)
+{
+    return d.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
 QVariant amountOrNull(qint64 cents)
 {
     return cents == 0 ? QVariant() : QVariant(cents);
@@ -77,15 +83,19 @@ class Writer {
 public:
     explicit Writer(db::Connection &conn) : m_conn(conn) {}
 
+    // A document's header. A receipt names the cash or bank account it is received in (PartyCode2
+    // and Text2) beside the customer, as the receipt screens store one.
     qint64 header(int tranType, qint64 docNo, QDate date, qint64 party, const QString &partyName, qint64 amount,
-                  bool cancelled = false, qint64 balance = 0)
+                  bool cancelled = false, qint64 balance = 0, qint64 account = 0, const QString &accountName = {})
     {
         return m_conn.insert(QStringLiteral("Transactions"),
                              {"DocNo", "DocNo2", "TranDate", "TranType", "EmpID", "Desc", "D1", "PartyCode",
-                              "PartyCode2", "Text1", "TrAmount", "Received", "Balance", "FYID", "UserAdded",
+                              "PartyCode2", "Text1", "Text2", "TrAmount", "Received", "Balance", "FYID", "UserAdded",
                               "TimeAdded", "Cancel"},
-                             {docNo, docNo, day(date), tranType, Employee, Narration, Narration.left(60), party, party,
-                              partyName, amount, tranType == TranTypeSaleInvoice ? 0 : amount, balance, Year, 1,
+                             {docNo, docNo, day(date), tranType, Employee, Narration, Narration.left(60), party,
+                              account != 0 ? account : party, partyName,
+                              accountName, amount,
+                              tranType == TranTypeSaleInvoice ? 0 : amount, balance, Year, 1,
                               day(date) + QStringLiteral(" 10:00:00"), cancelled ? 1 : 0});
     }
 
@@ -131,7 +141,8 @@ public:
     {
         const qint64 party = customerCode(customer);
         const QString name = customerName(customer);
-        const qint64 tranNo = header(TranTypeCashReceipt, docNo, date, party, name, amount);
+        const qint64 tranNo = header(TranTypeCashReceipt, docNo, date, party, name, amount, false, 0, Cash,
+                                     QStringLiteral("Cash in Hand"));
         postings(tranNo, {{Cash, QStringLiteral("Cash in Hand"), amount, 0, {}}, {party, name, 0, amount, {}}});
         if (allocated > 0)
             m_conn.insert(QStringLiteral("AgingDr"),
@@ -139,6 +150,31 @@ public:
                            "TotPayment", "FYID"},
                           {tranNo, invoiceNo, docNo, day(invoiceDate), day(date), party, TranTypeCashReceipt,
                            allocated, allocated, Year});
+    }
+
+    // A bank receipt from a customer by cheque: with-holding tax, advance adjusted and discount of
+    // a billion each beside the cheque, crediting the customer with the ceiling, all of it
+    // allocated to one invoice.
+    void bankReceipt(qint64 docNo, QDate date, int customer, qint64 invoiceNo, QDate invoiceDate)
+    {
+        const qint64 party = customerCode(customer);
+        const QString name = customerName(customer);
+        const qint64 each = 99999999999;
+        const qint64 received = Ceiling - 3 * each;
+        const qint64 tranNo = m_conn.insert(
+            QStringLiteral("Transactions"),
+            {"DocNo", "DocNo2", "TranDate", "TranType", "EmpID", "Desc", "D1", "D1Date", "PartyCode", "PartyCode2",
+             "Text1", "Text2", "Text4", "Carriage", "AdditionalTax", "Discount", "TrAmount", "Received", "FYID",
+             "UserAdded", "TimeAdded"},
+            {docNo, docNo, day(date), TranTypeBankReceipt, Employee, Narration, QStringLiteral("CHQ-0000987654321"),
+             typedDay(date), party, Bank, name, BankName, BankName, each, each, each, Ceiling, received, Year, 1,
+             day(date) + QStringLiteral(" 10:00:00")});
+        postings(tranNo, {{Bank, BankName, received, 0, {}}, {Expense, ExpenseName, 3 * each, 0, {}}, {party, name, 0, Ceiling, {}}});
+        m_conn.insert(QStringLiteral("AgingDr"),
+                      {"TranNo", "DocNo", "DocNo2", "TranDate", "TranDate2", "PartyCode", "TranType", "Payment",
+                       "WHTax", "AdvAdj", "Discount", "TotPayment", "FYID"},
+                      {tranNo, invoiceNo, docNo, day(invoiceDate), day(date), party, TranTypeBankReceipt, received, each,
+                       each, each, Ceiling, Year});
     }
 
     // A bank payment: debit lines to the expense account, the bank credited with their total.
@@ -152,7 +188,7 @@ public:
             {"DocNo", "DocNo2", "TranDate", "TranType", "EmpID", "Desc", "D1", "D1Date", "PartyCode2", "Text2",
              "TrAmount", "Received", "FYID", "UserAdded", "TimeAdded"},
             {docNo, docNo, day(date), TranTypeBankPayment, Employee, Narration, QStringLiteral("CHQ-0000987654321"),
-             day(date), Bank, BankName, total, total, Year, 1, day(date) + QStringLiteral(" 10:00:00")});
+             typedDay(date), Bank, BankName, total, total, Year, 1, day(date) + QStringLiteral(" 10:00:00")});
         std::vector<Line> lines;
         for (size_t i = 0; i < amounts.size(); ++i)
             lines.push_back({Expense, ExpenseName, amounts[i], 0, QStringLiteral("%1. ").arg(i + 1) + Narration});
@@ -211,6 +247,8 @@ void fillStressBook(db::Connection &conn)
         w.receipt(++receiptNo, FirstDay.addDays(i % 90 + 10), i, 123456789012, i + 1, FirstDay.addDays(i % 90),
                   123456789012);
     w.receipt(++receiptNo, FirstDay.addDays(20), 2, Ceiling, 3, FirstDay.addDays(2), 100000);
+    // A customer pays its invoice at the ceiling by cheque into the bank.
+    w.bankReceipt(BankReceiptNo, FirstDay.addDays(60), 50, 51, FirstDay.addDays(50));
 
     // The bank pays 45 lines in one voucher, and the ceiling twice more.
     std::vector<qint64> lines;
