@@ -1,5 +1,6 @@
 #include "payments/FindVoucherDialog.h"
 
+#include "common/db/AmountLimit.h"
 #include "common/ui/GridColumns.h"
 
 #include "common/text/DateFormat.h"
@@ -97,7 +98,9 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
         switch (column.format) {
         case FoundColumn::Format::Date:
         case FoundColumn::Format::TypedDate: typical = ui::TypicalDate; break;
-        case FoundColumn::Format::Amount: typical = ui::TypicalAmount; break;
+        // The list writes its amounts without separators: the largest takes that much room, and
+        // no more, so that the figures of a receipt (four of them) stay in view beside its names.
+        case FoundColumn::Format::Amount: typical = ui::formatAmount(-kLargestAmount); break;
         case FoundColumn::Format::Cancelled: typical = QStringLiteral("Cancelled"); break;
         case FoundColumn::Format::Text:
             // Customer names run long; their column keeps room for one, and the cheque column
@@ -149,8 +152,8 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     page->addWidget(new QLabel(QStringLiteral("Click on column header to sort by serial or date."), this));
     page->addWidget(TranGrid, 1);
     page->addLayout(stamps);
-    // As wide as the columns need, within the desktop.
-    const int desktop = screen() ? screen()->availableGeometry().width() - 24 : 1300;
+    // As wide as the columns need, within the desktop (less the window's frame).
+    const int desktop = screen() ? screen()->availableGeometry().width() - 8 : 1300;
     resize(std::clamp(ui::widthToShowColumns(TranGrid) + 24, std::min(1000, desktop), desktop), 560);
 
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindVoucherDialog::ChooseFindColumn);

@@ -3,6 +3,8 @@
 #include "common/db/Connection.h"
 #include "common/db/Money.h"
 
+#include <QDate>
+
 namespace kevra::payments {
 
 namespace {
@@ -14,6 +16,16 @@ std::optional<double> numberOf(const QString &text)
 }
 
 using Match = ColumnCriterion::Match;
+
+// A whole date typed as the screens show dates (day, month, year) in the form a picked date is
+// kept in; any other text as it is, a pattern of the kept form among them.
+QString storedDateOf(const QString &typed)
+{
+    for (const char *shown : {"dd-MM-yyyy", "d-M-yyyy", "dd/MM/yyyy", "d/M/yyyy"})
+        if (const QDate date = QDate::fromString(typed.trimmed(), QLatin1String(shown)); date.isValid())
+            return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return typed;
+}
 
 // Adds "AND <column> LIKE ?" with the pattern the match asks for. Only the literal match needs an
 // escape character; elsewhere a typed backslash is an ordinary character.
@@ -27,6 +39,10 @@ void addTextTest(QString &sql, QVariantList &params, const QString &column, Matc
     case Match::Like:
         sql += QStringLiteral(" AND %1 LIKE ?").arg(column);
         params << value;
+        return;
+    case Match::PickedDate:
+        sql += QStringLiteral(" AND %1 LIKE ?").arg(column);
+        params << storedDateOf(value);
         return;
     case Match::Contains:
     case Match::Number:
@@ -47,6 +63,7 @@ std::optional<QString> VoucherSearch::refusal(const SearchRequest &r)
         case ColumnCriterion::Match::Amount: usable = Money::parse(r.value).has_value(); break;
         case ColumnCriterion::Match::Contains:
         case ColumnCriterion::Match::Like:
+        case ColumnCriterion::Match::PickedDate:
         case ColumnCriterion::Match::Literal: usable = !r.value.isEmpty(); break;
         }
         return usable ? std::nullopt : std::optional<QString>(r.column->refusal);
@@ -104,6 +121,7 @@ db::Recordset VoucherSearch::find(const SearchRequest &r) const
             break;
         case Match::Contains:
         case Match::Like:
+        case Match::PickedDate:
         case Match::Literal: addTextTest(sql, params, column, r.column->match, r.value); break;
         }
     }

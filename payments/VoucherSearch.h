@@ -31,7 +31,9 @@ enum class SearchCriterion { None, SerialNo, Date, Account, ChequeNo, Amount, De
 //   Like     - the typed text itself is the pattern: a whole match unless it holds "%" or "_";
 //   Literal  - the typed text anywhere, every character standing for itself.
 struct ColumnCriterion {
-    enum class Match { Number, Amount, Contains, Like, Literal } match = Match::Contains;
+    // PickedDate: a date picked in a date box and kept as text ("yyyy-MM-dd"), matched like
+    // Like; a whole date typed as the screens show dates ("05-07-2026") is looked for as stored.
+    enum class Match { Number, Amount, Contains, Like, Literal, PickedDate } match = Match::Contains;
     QString column;  // a column of Transactions: "Nature", "D1", "TrAmount" ...
     QString refusal; // shown when the value cannot be searched
 };

@@ -16,7 +16,8 @@ std::vector<payments::FoundColumn> creditNoteColumns()
         {QStringLiteral("Serial No."), QStringLiteral("DocNo"), 885, Qt::AlignHCenter, F::Text},
         {QStringLiteral("      Date"), QStringLiteral("TranDate"), 1095, Qt::AlignHCenter, F::Date},
         {QStringLiteral("Invoice No."), QStringLiteral("D1"), 1200, Qt::AlignLeft, F::Text},
-        {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::TypedDate},
+        // The credited invoice's date is picked in a date box: shown as every date is.
+        {QStringLiteral("Invoice Date"), QStringLiteral("D1Date"), 1095, Qt::AlignLeft, F::Date},
         {QStringLiteral("Customer"), QStringLiteral("Text1"), 3000, Qt::AlignLeft, F::Text},
         {QStringLiteral("Terms of Payment"), QStringLiteral("Nature"), 1800, Qt::AlignLeft, F::Text},
         {QStringLiteral("         Amount"), QStringLiteral("TrAmount"), 1500, Qt::AlignRight, F::Amount},
@@ -31,7 +32,7 @@ std::vector<payments::FindCriterion> creditNoteCriteria()
         {QStringLiteral("Date"), C::Date},
         payments::findOnColumn("Terms of Payment", M::Like, "Nature", "Give terms of payment to find."),
         payments::findOnColumn("Invoice No.", M::Like, "D1", "Give invoice no. to find."),
-        payments::findOnColumn("Invoice Date", M::Like, "D1Date", "Give invoice date to find."),
+        payments::findOnColumn("Invoice Date", M::PickedDate, "D1Date", "Give invoice date to find."),
         payments::findOnColumn("Customer Name", M::Contains, "Text1", "Give customer name to find."),
         payments::findOnColumn("Amount", M::Amount, "TrAmount", "Give amount to find."),
     };

@@ -31,13 +31,15 @@ About::About(Session &, QWidget *parent)
     weblink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(weblink, &QLabel::linkActivated, this, &About::weblink_Click);
 
+    // The maker's details wrap within a box of a readable width; the box is as tall as they need
+    // (a box of a set height left a blank strip under the web address).
+    MakerLbl->setMinimumWidth(396);
     auto *v = new QVBoxLayout(this);
     v->addWidget(picture);
     v->addWidget(title);
     v->addWidget(MakerLbl);
     v->addWidget(weblink);
-    v->addStretch();
-    resize(420, 220);
+    v->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void About::weblink_Click()

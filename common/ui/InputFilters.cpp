@@ -51,6 +51,14 @@ private:
     std::function<bool(const QLineEdit *, const QString &)> m_passes;
 };
 
+// Selects the whole text with the cursor at its start, so that a name longer than its box shows
+// its start, as it did before the box was entered; typing replaces it all the same.
+void selectWholeFromStart(QLineEdit *box)
+{
+    box->end(false);
+    box->home(true);
+}
+
 class SelectAllFilter : public QObject {
 public:
     using QObject::QObject;
@@ -64,9 +72,9 @@ protected:
             QPointer<QLineEdit> box = static_cast<QLineEdit *>(watched);
             QTimer::singleShot(0, box, [box] {
                 if (box && box->hasFocus())
-                    box->selectAll();
+                    selectWholeFromStart(box);
             });
-            static_cast<QLineEdit *>(watched)->selectAll();
+            selectWholeFromStart(box);
         }
         return false;
     }

@@ -27,7 +27,8 @@ class QLineEdit;
 
 namespace kevra::ui {
 
-// The box selects its whole text whenever it gets the focus (by Tab or by a click).
+// The box selects its whole text whenever it gets the focus (by Tab or by a click), showing the
+// text from its start.
 void SelectAllOnFocus(QLineEdit *box);
 // Whole numbers: digits pass while the text is shorter than maxLength; at maxLength or more
 // nothing but Backspace does, even when the text is selected.

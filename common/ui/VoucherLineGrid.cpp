@@ -28,6 +28,8 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
     // The typed description gives way first, so the amounts stay in view on a voucher screen
     // (its editor scrolls a longer text); room to spare shows a long account name whole.
     m_desc = desc;
+    m_name = name;
+    m_nameWidth = name >= 0 ? columnWidth(name) : 0;
     if (desc >= 0 && name >= 0)
         shareRoom(this, name, desc, 0);
     else if (desc >= 0)
@@ -37,11 +39,25 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
 
 QSize VoucherLineGrid::sizeHint() const
 {
-    // The screen opens with room for a description as long as a name beside the columns' own
-    // widths; the description takes what the window gives beyond that.
+    // The screen opens with room for the columns' own widths, a long account name whole and a
+    // description as long as a name: the room the name and the description are given then, not
+    // what they hold as the window is laid out (the description takes whatever is left, and a
+    // hint read from that would open a journal with its description squeezed beside two amounts).
     QSize hint = EntryGrid::sizeHint();
-    if (m_desc >= 0 && !isColumnHidden(m_desc))
-        hint.rwidth() += std::max(0, cellTextWidth(this, TypicalName) - columnWidth(m_desc));
+    if (m_desc < 0 || isColumnHidden(m_desc))
+        return hint;
+    int columns = 0;
+    for (int c = 0; model() && c < model()->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        if (c == m_desc)
+            columns += cellTextWidth(this, TypicalName);
+        else if (c == m_name)
+            columns += std::max(m_nameWidth, cellTextWidth(this, TypicalLongName));
+        else
+            columns += columnWidth(c);
+    }
+    hint.setWidth(widthToShowColumns(this, columns));
     return hint;
 }
 

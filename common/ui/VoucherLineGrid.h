@@ -58,6 +58,8 @@ protected:
 private:
     VoucherLineModel *m_model = nullptr;
     int m_desc = -1; // the description column, which takes the room left
+    int m_name = -1; // the account name column, served first up to a long name
+    int m_nameWidth = 0; // the name column's own width
 };
 
 } // namespace kevra::ui

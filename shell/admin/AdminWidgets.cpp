@@ -3,35 +3,12 @@
 #include "common/db/DbError.h"
 #include "common/ui/MsgBox.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace kevra::admin {
-
-namespace {
-class SelectAllFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            // After the focus event, or the click that gave the focus would place the cursor.
-            if (auto *edit = qobject_cast<QLineEdit *>(watched))
-                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        }
-        return false;
-    }
-};
-} // namespace
-
-void selectAllOnFocus(QLineEdit *edit)
-{
-    edit->installEventFilter(new SelectAllFilter(edit));
-}
 
 QLabel *heading(const QString &text, QWidget *parent)
 {

@@ -15,8 +15,6 @@ class QWidget;
 
 namespace kevra::admin {
 
-// Entering the box selects its whole text.
-void selectAllOnFocus(QLineEdit *edit);
 QLabel *heading(const QString &text, QWidget *parent);
 QPushButton *button(const QString &text, QWidget *parent);
 // Runs a write; a database failure is reported in a "Cannot Save" box with the engine's

@@ -2,6 +2,7 @@
 
 #include "common/ui/AdministratorOnly.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/InputFilters.h"
 #include "shell/admin/AdminWidgets.h"
 
 #include <QFormLayout>
@@ -25,7 +26,7 @@ CompanyInfo::CompanyInfo(Session &session, QWidget *parent) : QDialog(parent), m
         Info[size_t(i)] = new QLineEdit(this);
         Info[size_t(i)]->setMaxLength(CompanyDetails::maxLengths()[size_t(i)]);
         Info[size_t(i)]->setMinimumWidth(360);
-        admin::selectAllOnFocus(Info[size_t(i)]);
+        ui::SelectAllOnFocus(Info[size_t(i)]);
         form->addRow(QString::fromLatin1(labels[size_t(i)]), Info[size_t(i)]);
     }
     SaveBttn = admin::button(QStringLiteral("Save"), this);

@@ -1,6 +1,7 @@
 #include "shell/admin/CurrencySettings.h"
 
 #include "common/ui/AdministratorOnly.h"
+#include "common/ui/InputFilters.h"
 #include "shell/admin/AdminWidgets.h"
 
 #include <QFormLayout>
@@ -17,11 +18,11 @@ CurrencySettings::CurrencySettings(Session &session, QWidget *parent) : QDialog(
     setModal(true);
     CName = new QLineEdit(this);
     CName->setMaxLength(100);
-    admin::selectAllOnFocus(CName);
+    ui::SelectAllOnFocus(CName);
     CSymbol = new QLineEdit(this);
     CSymbol->setMaxLength(CurrencyDetails::SymbolLength);
     CSymbol->setAlignment(Qt::AlignCenter);
-    admin::selectAllOnFocus(CSymbol);
+    ui::SelectAllOnFocus(CSymbol);
     SaveBttn = admin::button(QStringLiteral("Save"), this);
     CancelBttn = admin::button(QStringLiteral("Cancel"), this);
 

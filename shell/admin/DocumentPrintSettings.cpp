@@ -1,5 +1,6 @@
 #include "shell/admin/DocumentPrintSettings.h"
 
+#include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 #include "shell/admin/AdminWidgets.h"
 
@@ -32,7 +33,7 @@ DocumentPrintSettings::DocumentPrintSettings(Session &session, PrintedDocument d
     TM->setAlignment(Qt::AlignCenter);
     // Only digits can be typed (Backspace still works).
     TM->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TM));
-    admin::selectAllOnFocus(TM);
+    ui::SelectAllOnFocus(TM);
     SaveBttn = admin::button(QStringLiteral("Save"), this);
     CancelBttn = admin::button(QStringLiteral("Cancel"), this);
 

@@ -1,6 +1,7 @@
 #include "shell/admin/UserLogins.h"
 
 #include "common/ui/AdministratorOnly.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
 #include "shell/admin/AdminWidgets.h"
 
@@ -23,7 +24,7 @@ UserLogins::UserLogins(Session &session, QWidget *parent)
     LoginTxt = new QLineEdit(this);
     LoginTxt->setMaxLength(20);
     LoginTxt->setAlignment(Qt::AlignCenter);
-    admin::selectAllOnFocus(LoginTxt);
+    ui::SelectAllOnFocus(LoginTxt);
     UserType = new QLabel(this);
     AddBttn = admin::button(QStringLiteral("Add"), this);
     AddBttn->setToolTip(QStringLiteral("Add New"));

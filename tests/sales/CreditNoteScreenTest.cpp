@@ -248,7 +248,8 @@ TEST_F(SaleReturnsTest, FindListsTheYearsNotesAndOpensTheChosenOne)
     EXPECT_EQ(find.Heading->text(), "Sale Returns");
     ASSERT_EQ(find.TranGrid->rowCount(), 2);
     const QStringList row = test::rowTexts(find.TranGrid, 1);
-    EXPECT_EQ(row, (QStringList{"2", "10-07-2026", "12", "2026-07-05", kAbcName, "30 days", "250.00",
+    // The credited invoice's date reads as its date box showed it, not as it is kept.
+    EXPECT_EQ(row, (QStringList{"2", "10-07-2026", "12", "05-07-2026", kAbcName, "30 days", "250.00",
                                 "Cancelled"}));
 
     find.ColList->setCurrentIndex(5); // Customer Name
@@ -256,9 +257,11 @@ TEST_F(SaleReturnsTest, FindListsTheYearsNotesAndOpensTheChosenOne)
     find.ApplyFindCriterion();
     EXPECT_EQ(find.TranGrid->rowCount(), 1);
     // Terms, invoice number and date are like tests: whole matches unless a wildcard is typed.
+    // The date is found as the list shows it, or as it is kept.
     const std::pair<int, std::pair<QString, int>> cases[] = {
         {3, {"1", 0}},  {3, {"12", 2}},   {3, {"1_", 2}},          {2, {"30", 0}},
-        {2, {"30%", 2}}, {4, {"2026-07", 0}}, {4, {"2026-07-05", 2}}, {5, {"%", 2}}, {5, {"'", 0}},
+        {2, {"30%", 2}}, {4, {"2026-07", 0}}, {4, {"2026-07-05", 2}}, {4, {"05-07-2026", 2}},
+        {4, {"5-7-2026", 2}}, {4, {"06-07-2026", 0}}, {4, {"07-2026", 0}}, {5, {"%", 2}}, {5, {"'", 0}},
     };
     for (const auto &[criterion, c] : cases) {
         find.ColList->setCurrentIndex(criterion);

@@ -8,6 +8,8 @@
 #include "common/session/Codes.h"
 
 #include "common/report/Preview.h"
+#include "common/ui/GridColumns.h"
+#include "common/ui/VoucherLineGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -221,6 +223,49 @@ void openByKeys(ModalLook &look, QWidget *screen, const QString &name)
     party->setText(QString::number(kCustomer));
     allocations->setFocus();
     look.run(name + QStringLiteral(" after F4"), [allocations] { QTest::keyClick(allocations, Qt::Key_F4); });
+}
+
+// A voucher screen opens wide enough for its lines: the account name whole and the description
+// as wide as a name, the amounts beside them, within the client area of the smallest desktop. (A
+// journal opened at 1027 px with its description squeezed to 94 px beside its two amounts, while
+// a third of the client area stood empty.)
+TEST_F(ParentTest, EveryVoucherScreenOpensWithRoomForItsDescription)
+{
+    parent->resize(kSmallestDesktop);
+    parent->show();
+    QCoreApplication::processEvents();
+    const QRect room = parent->mdiArea()->viewport()->rect();
+    for (const char *name : {"GeneralJournal", "BankPayments", "CashPayments"}) {
+        SCOPED_TRACE(name);
+        const QString screenName = QString::fromLatin1(name);
+        const auto item = std::find_if(menuTable().begin(), menuTable().end(),
+                                       [&](const MenuItemSpec &i) { return i.screen == screenName; });
+        ASSERT_NE(item, menuTable().end());
+        parent->MenuItem_Click(item->group, item->index);
+        QCoreApplication::processEvents();
+        QWidget *screen = parent->childScreen(screenName);
+        ASSERT_NE(screen, nullptr);
+        auto *lines = screen->findChild<ui::VoucherLineGrid *>();
+        ASSERT_NE(lines, nullptr);
+        const QStringList captions = [&] {
+            QStringList all;
+            for (int c = 0; c < lines->model()->columnCount(); ++c)
+                all << lines->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            return all;
+        }();
+        const int desc = int(captions.indexOf(QStringLiteral("Description")));
+        const int accountName = int(captions.indexOf(QStringLiteral("Account Name")));
+        ASSERT_GE(desc, 0);
+        ASSERT_GE(accountName, 0);
+        EXPECT_GE(lines->columnWidth(desc), ui::cellTextWidth(lines, ui::TypicalName));
+        EXPECT_GE(lines->columnWidth(accountName), ui::cellTextWidth(lines, ui::TypicalLongName));
+        QWidget *sub = screen->parentWidget();
+        EXPECT_LE(sub->width(), room.width());
+        for (const QString &fault : readabilityFaults(sub))
+            ADD_FAILURE() << fault.toStdString();
+        sub->close();
+        processDeferredDeletes();
+    }
 }
 
 TEST_F(ParentTest, EveryWindowFitsTheSmallestDesktopAndReadsWell)

@@ -94,6 +94,19 @@ TEST_F(ParentTest, MenuBarHoldsEveryItemWithItsCaption)
     EXPECT_EQ(parent->menuAction(MenuGroup::Hlp, 10)->text(), QStringLiteral("&About Kevrabooks"));
 }
 
+TEST_F(ParentTest, TheAboutBoxIsAsTallAsItsTextsWithNoBlankStripUnderThem)
+{
+    About about(parent->session);
+    about.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(about.weblink, nullptr);
+    ASSERT_NE(about.layout(), nullptr);
+    const int below = about.height() - (about.weblink->geometry().bottom() + 1);
+    EXPECT_LE(below, about.layout()->contentsMargins().bottom() + 2);
+    EXPECT_GE(about.MakerLbl->width(), 396);
+    EXPECT_LE(about.width(), 1366);
+}
+
 TEST_F(ParentTest, SaleReportSubmenuListsEachItemOnce)
 {
     QMenu *sub = parent->menuAction(MenuGroup::Reports, 100)->menu();

@@ -319,10 +319,12 @@ void checkWindowSize(QWidget *window, QStringList &faults)
 }
 
 // A box the user is not in shows its text from the start: a name, an address or a description
-// read from its cut end reads as another. The box the user stands in shows where the user is.
+// read from its cut end reads as another. The box the user stands in shows where the user is,
+// once the user has placed the cursor there: a box just entered, its whole text selected for
+// typing over, still reads from its start.
 void checkShownFromEnd(QLineEdit *box, QStringList &faults)
 {
-    if (box->hasFocus() && !box->isReadOnly())
+    if (box->hasFocus() && !box->isReadOnly() && box->selectedText() != box->text())
         return;
     const QString text = box->displayText();
     if (text.isEmpty() || box->fontMetrics().horizontalAdvance(text) <= textRoomOf(box) || showsTextFromStart(box))

@@ -37,7 +37,8 @@ int textRoomOf(const QLineEdit *box);
 bool showsTextFromStart(QLineEdit *box);
 // One line per box of a window that shows the end of its text where the user is not in it: a
 // name, an address or a description longer than its box read from its cut end instead of its
-// start ("...Services International (Private) Limited"). The box with the focus is the user's.
+// start ("...Services International (Private) Limited"). The box with the focus is the user's,
+// unless its whole text is selected as entering it selects it.
 QStringList boxesShowingTheirEnd(QWidget *window);
 // Why a text box would not show a text whole from its start (too wide for the box), or empty.
 QString boxCutsText(const QLineEdit *box, const QString &text);

@@ -45,6 +45,12 @@ QString day(QDate d)
     return d.toString(Qt::ISODate);
 }
 
+// A date typed into a text box (a cheque's), as a user types one.
+QString typedDay(QDate d)
+{
+    return d.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
 QVariant amountOrNull(qint64 cents)
 {
     return cents == 0 ? QVariant() : QVariant(cents);
@@ -58,6 +64,12 @@ QString customerName(int i)
     if (i == 1)
         return LongCustomerName;
     return QStringLiteral("Eastern Cotton Weaving Mills No. %1 Ltd").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// The amount of each customer's invoice: the named ones at the ceiling, the rest below it.
+qint64 invoiceAmount(int i)
+{
+    return i < 2 || i % 50 == 0 ? Ceiling : i == 2 ? 100000 : Ceiling - qint64(i) * 333333333;
 }
 
 qint64 customerCode(int i)
@@ -77,15 +89,20 @@ class Writer {
 public:
     explicit Writer(db::Connection &conn) : m_conn(conn) {}
 
+    // A document's header. A receipt from a customer names the cash or bank account it is
+    // received in (PartyCode2 and Text2) beside the customer, as the receipt screens store one.
     qint64 header(int tranType, qint64 docNo, QDate date, qint64 party, const QString &partyName, qint64 amount,
-                  bool cancelled = false, qint64 balance = 0)
+                  bool cancelled = false, qint64 balance = 0, qint64 account = 0, const QString &accountName = {})
     {
         return m_conn.insert(QStringLiteral("Transactions"),
-                             {"DocNo", "DocNo2", "TranDate", "TranType", "EmpID", "Desc", "D1", "PartyCode",
-                              "PartyCode2", "Text1", "TrAmount", "Received", "Balance", "FYID", "UserAdded",
+                             {"DocNo", "DocNo2", "TranDate", "Nature", "TranType", "EmpID", "Desc", "D1", "PartyCode",
+                              "PartyCode2", "Text1", "Text2", "TrAmount", "Received", "Balance", "FYID", "UserAdded",
                               "TimeAdded", "Cancel"},
-                             {docNo, docNo, day(date), tranType, Employee, Narration, Narration.left(60), party, party,
-                              partyName, amount, tranType == TranTypeSaleInvoice ? 0 : amount, balance, Year, 1,
+                             {docNo, docNo, day(date), account != 0 ? QStringLiteral("Customer Receipt") : QString(),
+                              tranType, Employee, Narration, Narration.left(60), party,
+                              account != 0 ? account : party, partyName,
+                              accountName, amount,
+                              tranType == TranTypeSaleInvoice ? 0 : amount, balance, Year, 1,
                               day(date) + QStringLiteral(" 10:00:00"), cancelled ? 1 : 0});
     }
 
@@ -131,7 +148,8 @@ public:
     {
         const qint64 party = customerCode(customer);
         const QString name = customerName(customer);
-        const qint64 tranNo = header(TranTypeCashReceipt, docNo, date, party, name, amount);
+        const qint64 tranNo = header(TranTypeCashReceipt, docNo, date, party, name, amount, false, 0, Cash,
+                                     QStringLiteral("Cash in Hand"));
         postings(tranNo, {{Cash, QStringLiteral("Cash in Hand"), amount, 0, {}}, {party, name, 0, amount, {}}});
         if (allocated > 0)
             m_conn.insert(QStringLiteral("AgingDr"),
@@ -139,6 +157,32 @@ public:
                            "TotPayment", "FYID"},
                           {tranNo, invoiceNo, docNo, day(invoiceDate), day(date), party, TranTypeCashReceipt,
                            allocated, allocated, Year});
+    }
+
+    // A bank receipt from a customer by cheque: with-holding tax, advance adjusted and discount of
+    // a billion each beside the cheque, settling one invoice of `credited` whole.
+    void bankReceipt(qint64 docNo, QDate date, int customer, qint64 invoiceNo, QDate invoiceDate, qint64 credited)
+    {
+        const qint64 party = customerCode(customer);
+        const QString name = customerName(customer);
+        const qint64 each = 99999999999;
+        const qint64 received = credited - 3 * each;
+        const qint64 tranNo = m_conn.insert(
+            QStringLiteral("Transactions"),
+            {"DocNo", "DocNo2", "TranDate", "Nature", "TranType", "EmpID", "Desc", "D1", "D1Date", "PartyCode",
+             "PartyCode2", "Text1", "Text2", "Text4", "Carriage", "AdditionalTax", "Discount", "TrAmount", "Received",
+             "FYID", "UserAdded", "TimeAdded"},
+            {docNo, docNo, day(date), QStringLiteral("Customer Receipt"), TranTypeBankReceipt, Employee, Narration,
+             QStringLiteral("CHQ-0000987654321"), typedDay(date), party, Bank, name, BankName, BankName, each, each,
+             each, credited, received, Year, 1, day(date) + QStringLiteral(" 10:00:00")});
+        postings(tranNo, {{Bank, BankName, received, 0, {}},
+                          {Expense, ExpenseName, 3 * each, 0, {}},
+                          {party, name, 0, credited, {}}});
+        m_conn.insert(QStringLiteral("AgingDr"),
+                      {"TranNo", "DocNo", "DocNo2", "TranDate", "TranDate2", "PartyCode", "TranType", "Payment",
+                       "WHTax", "AdvAdj", "Discount", "TotPayment", "FYID"},
+                      {tranNo, invoiceNo, docNo, day(invoiceDate), day(date), party, TranTypeBankReceipt, received, each,
+                       each, each, credited, Year});
     }
 
     // A bank payment: debit lines to the expense account, the bank credited with their total.
@@ -152,7 +196,7 @@ public:
             {"DocNo", "DocNo2", "TranDate", "TranType", "EmpID", "Desc", "D1", "D1Date", "PartyCode2", "Text2",
              "TrAmount", "Received", "FYID", "UserAdded", "TimeAdded"},
             {docNo, docNo, day(date), TranTypeBankPayment, Employee, Narration, QStringLiteral("CHQ-0000987654321"),
-             day(date), Bank, BankName, total, total, Year, 1, day(date) + QStringLiteral(" 10:00:00")});
+             typedDay(date), Bank, BankName, total, total, Year, 1, day(date) + QStringLiteral(" 10:00:00")});
         std::vector<Line> lines;
         for (size_t i = 0; i < amounts.size(); ++i)
             lines.push_back({Expense, ExpenseName, amounts[i], 0, QStringLiteral("%1. ").arg(i + 1) + Narration});
@@ -194,11 +238,9 @@ void fillStressBook(db::Connection &conn)
                      Sector, CreditLimit, Narration});
 
     Writer w(conn);
-    // One invoice per customer over 90 days; the named ones at the ceiling, the rest below it.
-    for (int i = 0; i < Customers; ++i) {
-        const qint64 amount = i < 2 || i % 50 == 0 ? Ceiling : i == 2 ? 100000 : Ceiling - qint64(i) * 333333333;
-        w.invoice(i + 1, FirstDay.addDays(i % 90), i, amount);
-    }
+    // One invoice per customer over 90 days.
+    for (int i = 0; i < Customers; ++i)
+        w.invoice(i + 1, FirstDay.addDays(i % 90), i, invoiceAmount(i));
     // The first customer's second invoice at the ceiling; a long and a cancelled one.
     w.invoice(Customers + 1, FirstDay.addDays(5), 0, Ceiling);
     w.invoice(LongInvoiceNo, FirstDay.addDays(6), 3, Ceiling, LongDocumentLines);
@@ -211,6 +253,8 @@ void fillStressBook(db::Connection &conn)
         w.receipt(++receiptNo, FirstDay.addDays(i % 90 + 10), i, 123456789012, i + 1, FirstDay.addDays(i % 90),
                   123456789012);
     w.receipt(++receiptNo, FirstDay.addDays(20), 2, Ceiling, 3, FirstDay.addDays(2), 100000);
+    // A customer pays its invoice by cheque into the bank, less every deduction.
+    w.bankReceipt(BankReceiptNo, FirstDay.addDays(60), 51, 52, FirstDay.addDays(51), invoiceAmount(51));
 
     // The bank pays 45 lines in one voucher, and the ceiling twice more.
     std::vector<qint64> lines;

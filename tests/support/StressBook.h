@@ -4,7 +4,9 @@
 // sub types a customer is filed under), a job's description runs to 200 characters and the
 // addresses to their full 255, amounts sit at the ceiling a single document may hold, totals and
 // balances of many documents go past it, some balances are negative, lists run to hundreds of
-// rows, documents run to 45 lines, and a cancelled document sits among the rest. It is written
+// rows, documents run to 45 lines, a receipt carries every deduction a receipt can, and a
+// cancelled document sits among the rest. Receipts name the account they are received in, and
+// cheque dates are stored as a user types them, as the screens store them. It is written
 // straight into a fresh database as the stores write their rows, in one transaction, and takes
 // well under a second.
 #pragma once
@@ -57,6 +59,7 @@ inline constexpr qint64 LongInvoiceNo = Customers + 2;    // a sale invoice of 4
 inline constexpr qint64 CancelledInvoiceNo = Customers + 3;
 inline constexpr qint64 LongBankPaymentNo = 1;            // a bank payment of 45 lines
 inline constexpr qint64 LongSaleOrderNo = 1;              // a sale order of 45 lines
+inline constexpr qint64 BankReceiptNo = 100;              // a bank receipt of every deduction
 inline constexpr int LongDocumentLines = 45;
 
 // Writes the stress book into year 1 of a fresh database.

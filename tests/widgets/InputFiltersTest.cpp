@@ -1,4 +1,5 @@
 #include "common/ui/InputFilters.h"
+#include "support/ReadableWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -204,4 +205,32 @@ TEST(InputFilters, TabbingIntoABoxSelectsItsWholeTextSoTypingReplacesIt)
     QTest::mouseClick(w.second, Qt::LeftButton, {}, QPoint(5, w.second->height() / 2));
     QCoreApplication::processEvents();
     EXPECT_EQ(w.second->selectedText(), "new");
+}
+
+TEST(InputFilters, ABoxEnteredWithANameLongerThanItselfStillShowsTheNamesStart)
+{
+    // The company's name in a box of a few words: entered by Tab, by a click, or as the dialog
+    // opens on it, it is selected whole and still read from its start, not from "...(Pvt) Ltd."
+    const QString name = "Kevra Textile Spinning, Weaving, Dyeing, Printing & Garment Export Company (Pvt) Ltd.";
+    Boxes w;
+    w.window.setFixedWidth(200);
+    w.second->setText(name);
+    SelectAllOnFocus(w.second);
+    QTest::keyClick(w.first, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.second->hasFocus());
+    EXPECT_EQ(w.second->selectedText(), name);
+    EXPECT_TRUE(kevra::test::showsTextFromStart(w.second)) << "by Tab";
+    const QStringList fromEnd = kevra::test::boxesShowingTheirEnd(&w.window);
+    EXPECT_TRUE(fromEnd.isEmpty()) << fromEnd.join('\n').toStdString();
+
+    w.first->setFocus();
+    QTest::mouseClick(w.second, Qt::LeftButton, {}, QPoint(w.second->width() - 5, w.second->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.second->selectedText(), name);
+    EXPECT_TRUE(kevra::test::showsTextFromStart(w.second)) << "by a click";
+
+    // Typing replaces the whole name as before.
+    QTest::keyClicks(w.second, "Kevra");
+    EXPECT_EQ(w.second->text(), "Kevra");
 }
