@@ -160,11 +160,18 @@ EntryGrid::EntryGrid(QWidget *parent) : QTableView(parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The mark of the current cell follows the focus into the grid, its cell editors and its
     // panels, and out of them.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto inGrid = [this](const QWidget *w) { return w && (w == this || isAncestorOf(w)); };
         if (inGrid(old) || inGrid(now))
             viewport()->update();
     });
+}
+
+EntryGrid::~EntryGrid()
+{
+    // A grid taken down with the focus gives it up in the base widget's destructor, when the
+    // grid is no longer a grid: the watch must not reach it then.
+    disconnect(m_focusWatch);
 }
 
 bool EntryGrid::holdsKeyboardFocus() const

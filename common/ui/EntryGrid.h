@@ -39,6 +39,7 @@ class EntryGrid : public QTableView {
     Q_OBJECT
 public:
     explicit EntryGrid(QWidget *parent = nullptr);
+    ~EntryGrid() override;
 
     // Enter: the next cell, or the first cell of the next row.
     void moveToNextCell();
@@ -102,6 +103,7 @@ protected:
 
 private:
     friend class EntryCellDelegate;
+    QMetaObject::Connection m_focusWatch;
     bool m_refused = false;
     CellRefusal m_refusal;
     bool m_valueRefused = false;      // the last value committed from an editor was refused

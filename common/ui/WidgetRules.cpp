@@ -47,11 +47,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_proxy && watched != m_box) {
-            if (event->type() == QEvent::FocusOut)
+            if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(static_cast<QObject *>(m_box)))
                 leftBy(static_cast<QFocusEvent *>(event)->reason());
             return false;
         }
-        if (watched != m_box)
+        // A box taken down with the focus gives it up in the base widget's destructor, when it
+        // is no longer a line box.
+        if (watched != m_box || !qobject_cast<QLineEdit *>(watched))
             return false;
         // A key the box is handling moves its cursor as the user means, even where the box has
         // no focus of its own (keys sent to it straight).
