@@ -408,6 +408,7 @@ private:
     double firstWait(const Report &report, Session &session, bool trimmed);
     void measure(const Report &report);
     void measureLogin();
+    void logInToTheMainWindow();
     void measureVoucherSaves();
     std::vector<Report> reports();
     void add(BenchLine line)
@@ -554,29 +555,7 @@ void Bench::measureLogin()
     if (!wanted(name))
         return;
     const QString path = m_settings.databasePath(), key = m_settings.databasePassword();
-    const auto login = [&] {
-        db::Connection conn;
-        int userId = 0, fyid = 0;
-        {
-            LoginForm form({path, key, m_settings.makerDetails(), m_settings.makerWebAddress()});
-            if (!form.Form_Load())
-                throw db::DbError(0, QStringLiteral("The login dialog could not open the book."));
-            form.PWD->clear();
-            form.OkBttn_Click();
-            if (form.result() != QDialog::Accepted)
-                throw db::DbError(0, QStringLiteral("The login was refused."));
-            userId = form.chosenUserId();
-            fyid = form.chosenFYID();
-            conn = form.takeConnection();
-        }
-        Parent parent;
-        parent.screenWidthPixels = [] { return 1280; };
-        parent.setInstallation(m_settings);
-        if (!parent.logIn(std::move(conn), userId, fyid))
-            throw db::DbError(0, QStringLiteral("The main window could not open the book."));
-        parent.show();
-        QCoreApplication::processEvents();
-    };
+    const auto login = [this] { logInToTheMainWindow(); };
     // The bare figure: keying the book once, which a login cannot do without.
     const auto open = [&] {
         db::Connection c;
@@ -591,6 +570,32 @@ void Bench::measureLogin()
         line.bareMs.push_back(timed(open));
     }
     add(std::move(line));
+}
+
+void Bench::logInToTheMainWindow()
+{
+    const QString path = m_settings.databasePath(), key = m_settings.databasePassword();
+    db::Connection conn;
+    int userId = 0, fyid = 0;
+    {
+        LoginForm form({path, key, m_settings.makerDetails(), m_settings.makerWebAddress()});
+        if (!form.Form_Load())
+            throw db::DbError(0, QStringLiteral("The login dialog could not open the book."));
+        form.PWD->clear();
+        form.OkBttn_Click();
+        if (form.result() != QDialog::Accepted)
+            throw db::DbError(0, QStringLiteral("The login was refused."));
+        userId = form.chosenUserId();
+        fyid = form.chosenFYID();
+        conn = form.takeConnection();
+    }
+    Parent parent;
+    parent.screenWidthPixels = [] { return 1280; };
+    parent.setInstallation(m_settings);
+    if (!parent.logIn(std::move(conn), userId, fyid))
+        throw db::DbError(0, QStringLiteral("The main window could not open the book."));
+    parent.show();
+    QCoreApplication::processEvents();
 }
 
 void Bench::measureVoucherSaves()
@@ -660,6 +665,10 @@ BenchResult Bench::run()
           << " postings in "
           << m_session.Kevraconn.scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions")).toLongLong()
           << " documents; times in ms" << Qt::endl;
+    // A user opens a report from the main window: the program's first window (its style, the
+    // font database, the login's check of the password) is behind them, and is no part of the
+    // first report's first wait.
+    logInToTheMainWindow();
     for (const Report &r : reports())
         measure(r);
     measureLogin();
