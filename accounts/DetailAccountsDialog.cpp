@@ -169,13 +169,8 @@ void DetailAccountsDialog::buildAccountFrame(const Captions &captions)
     DelBttn3 = makeButton(QStringLiteral("DelBttn3"), QStringLiteral("Delete"), L3Frame);
     FindBttn = makeButton(QStringLiteral("FindBttn"), QStringLiteral("Find"), L3Frame);
     PrintBttn[2] = makeButton(QStringLiteral("PrintBttn2"), QStringLiteral("Chart"), L3Frame);
-    SCFrame = new QLabel(captions.hint, this);
+    SCFrame = makeKeysHint(captions.hint);
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
-    // Hidden while a frame is being edited, the hint keeps its room: the frames above it would
-    // otherwise grow into it, and their buttons move under the mouse between Add and Cancel.
-    QSizePolicy hintRoom = SCFrame->sizePolicy();
-    hintRoom.setRetainSizeWhenHidden(true);
-    SCFrame->setSizePolicy(hintRoom);
 
     m_fields = new QFormLayout;
     m_fields->addRow(QStringLiteral("Account Code"), AccCode);

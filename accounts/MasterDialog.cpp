@@ -85,6 +85,15 @@ QLabel *MasterDialog::makeHeading(const QString &text)
     return l;
 }
 
+QLabel *MasterDialog::makeKeysHint(const QString &text)
+{
+    auto *hint = new QLabel(text, this);
+    QSizePolicy room = hint->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    hint->setSizePolicy(room);
+    return hint;
+}
+
 void MasterDialog::enableKeyPreview()
 {
     installEventFilter(this);

@@ -47,6 +47,10 @@ protected:
     QPushButton *makeButton(const QString &name, const QString &caption, QWidget *parent);
     // The large heading at the top of the window.
     QLabel *makeHeading(const QString &text);
+    // The line of keys under the frames ("Press: Ctrl+N ..."). Hidden while a frame is being
+    // edited, it keeps its room: the frames above it would otherwise grow into it, and their
+    // buttons move under the mouse between Add and Cancel.
+    QLabel *makeKeysHint(const QString &text);
     // Call at the end of the constructor: lets previewKey see the keys of every control.
     void enableKeyPreview();
     // Return true to consume the key before the control that has the focus sees it.

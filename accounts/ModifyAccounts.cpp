@@ -207,8 +207,8 @@ void ModifyAccounts::buildAccountFrame()
     DetailLbl->hide();
     l.grid->addWidget(FindBttn, l.nextRow, 0);
     l.grid->addWidget(DetailLbl, l.nextRow, 1, 1, 2);
-    SCFrame = new QLabel(
-        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"), this);
+    SCFrame = makeKeysHint(
+        QStringLiteral("Press:  Ctrl+N to add new account, Ctrl+S to save changes and ESC to cancel changes"));
     SCFrame->setObjectName(QStringLiteral("SCFrame"));
     connect(FindBttn, &QPushButton::clicked, this, &ModifyAccounts::FindBttn_Click);
     connect(DetailLbl, &QPushButton::clicked, this, &ModifyAccounts::DetailLbl_Click);

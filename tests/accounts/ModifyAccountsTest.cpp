@@ -460,3 +460,32 @@ TEST_F(ChartScreen, FailedWriteIsReportedAndTheRowStaysOnScreen)
     EXPECT_TRUE(screen->AddingAccount());
     EXPECT_EQ(screen->AccCodeTxt->text(), "Clash");
 }
+
+TEST_F(ChartScreen, AddingATypeLeavesEveryButtonWhereItWas)
+{
+    // Adding a main or a sub type hides the keys' hint under the frames; the buttons must not
+    // move under the mouse between Add and Cancel.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    const auto places = [this] {
+        QStringList where;
+        for (QPushButton *b : screen->findChildren<QPushButton *>())
+            where << QStringLiteral("%1 at %2,%3")
+                         .arg(b->objectName())
+                         .arg(b->mapTo(screen.get(), QPoint()).x())
+                         .arg(b->mapTo(screen.get(), QPoint()).y());
+        return where.join(QStringLiteral("; ")).toStdString();
+    };
+    const std::string before = places();
+    const std::pair<QPushButton *, QPushButton *> adds[] = {{screen->AddBttn, screen->CancelBttn},
+                                                             {screen->AddBttn2, screen->CancelBttn2}};
+    for (const auto &[add, cancel] : adds) {
+        SCOPED_TRACE(add->objectName().toStdString());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(screen->SCFrame->isVisible());
+        EXPECT_EQ(places(), before);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(places(), before);
+    }
+}
