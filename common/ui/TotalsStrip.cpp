@@ -58,9 +58,12 @@ void TotalsStrip::relayout()
                 width += m_grid->columnWidth(c);
         return width;
     };
+    // A column of no width is not shown (Qt hides a column by first resizing it to nothing, and
+    // tells of that before the column counts as hidden): widening it would leave a blank strip
+    // where it stood once hidden.
     for (const Box &b : m_boxes) {
         const int missing = boxWidthFor(b.box, b.box->text()) - spanWidth(b);
-        if (!m_grid->isColumnHidden(b.first) && missing > 0)
+        if (!m_grid->isColumnHidden(b.first) && m_grid->columnWidth(b.first) > 0 && missing > 0)
             m_grid->setColumnWidth(b.first, m_grid->columnWidth(b.first) + missing);
     }
     const QPoint origin = mapFrom(window(), m_grid->viewport()->mapTo(window(), QPoint()));

@@ -411,3 +411,27 @@ TEST_F(Screens, AmountColumnsAreAsWideAsTheAmountsAndTotalsTheyShow)
         }
     }
 }
+
+TEST_F(Screens, AgingShowsEitherBucketSetBesideTheInvoiceAmountAndInView)
+{
+    addInvoice(1, "2026-11-20", 12001002, 10000);
+    addInvoice(2, "2026-09-01", 12001003, 20000);
+    AgingDebtors screen(session());
+    screen.resize(1300, 600);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    for (QRadioButton *gap : {screen.GapOpt[1], screen.GapOpt[0], screen.GapOpt[1]}) {
+        QTest::mouseClick(gap, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const bool thirty = gap == screen.GapOpt[1];
+        SCOPED_TRACE(thirty ? "30-day set" : "10-day set");
+        const int first = thirty ? 10 : 6;
+        // The bucket columns follow the invoice amount with no gap, and the balance ends in view.
+        EXPECT_EQ(screen.Grid->columnViewportPosition(first),
+                  screen.Grid->columnViewportPosition(5) + screen.Grid->columnWidth(5));
+        EXPECT_LE(screen.Grid->columnViewportPosition(14) + screen.Grid->columnWidth(14),
+                  screen.Grid->viewport()->width());
+        for (int c = first; c < first + 4; ++c)
+            EXPECT_GT(screen.Grid->columnWidth(c), 40) << c;
+    }
+}
