@@ -6,6 +6,7 @@
 #include "accounts/Regions.h"
 #include "accounts/Sectors.h"
 #include "common/ui/Platform.h"
+#include "support/ButtonPlaces.h"
 #include "support/Fixtures.h"
 #include "support/ReadableWindow.h"
 
@@ -582,16 +583,8 @@ TEST_F(MasterData, AddLeavesEveryButtonWhereItWas)
         auto dialog = c.make();
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        const auto places = [&] {
-            QStringList where;
-            for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                where << QStringLiteral("%1 at %2,%3")
-                             .arg(b->objectName())
-                             .arg(b->mapTo(dialog.get(), QPoint()).x())
-                             .arg(b->mapTo(dialog.get(), QPoint()).y());
-            return where;
-        };
-        const QStringList before = places();
+        const auto places = [&] { return test::buttonPlaces(dialog.get()); };
+        const std::string before = places();
         for (QPushButton *add : {dialog->AddBttn2, dialog->AddBttn3}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(c.screen), add->objectName()).toStdString());
             QTest::mouseClick(add, Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "accounts/ChartRules.h"
 #include "accounts/ModifyAccounts.h"
 #include "accounts/AccountsTestData.h"
+#include "support/ButtonPlaces.h"
 #include "support/Fixtures.h"
 
 #include <QComboBox>
@@ -466,15 +467,7 @@ TEST_F(ChartScreen, AddingATypeLeavesEveryButtonWhereItWas)
     // Adding a main or a sub type hides the keys' hint under the frames; the buttons must not
     // move under the mouse between Add and Cancel.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-    const auto places = [this] {
-        QStringList where;
-        for (QPushButton *b : screen->findChildren<QPushButton *>())
-            where << QStringLiteral("%1 at %2,%3")
-                         .arg(b->objectName())
-                         .arg(b->mapTo(screen.get(), QPoint()).x())
-                         .arg(b->mapTo(screen.get(), QPoint()).y());
-        return where.join(QStringLiteral("; ")).toStdString();
-    };
+    const auto places = [this] { return test::buttonPlaces(screen.get()); };
     const std::string before = places();
     const std::pair<QPushButton *, QPushButton *> adds[] = {{screen->AddBttn, screen->CancelBttn},
                                                              {screen->AddBttn2, screen->CancelBttn2}};
