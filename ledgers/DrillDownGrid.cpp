@@ -126,8 +126,8 @@ namespace {
 
 // The row numbers beside a long list. Qt sizes the header by laying out its first and last
 // hundred numbers, again each time the rows or the columns change: a few milliseconds on every
-// report opened. A number's width grows only with its digits, so the first and the last
-// number give the same width.
+// report opened. A number's width grows with its digits: the first, a middle and the last
+// number stand for all of them.
 class RowNumbers : public QHeaderView {
 public:
     explicit RowNumbers(QWidget *parent) : QHeaderView(Qt::Vertical, parent)

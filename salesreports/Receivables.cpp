@@ -9,7 +9,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <string>
 #include <tuple>
 #include <vector>
 
@@ -87,10 +86,9 @@ std::shared_ptr<const AgingList> LoadAging(db::Connection &conn, int fyid, const
         line.docNoNull = st.isNull(1);
         line.docNo = line.docNoNull ? 0 : st.int64(1);
         const QByteArrayView date = st.utf8(2);
-        const QByteArray dateKey = date.toByteArray();
-        auto d = dates.constFind(dateKey);
+        auto d = dates.constFind(QByteArray::fromRawData(date.data(), date.size()));
         if (d == dates.cend()) {
-            d = dates.insert(dateKey, quint32(list->m_dates.size()));
+            d = dates.insert(date.toByteArray(), quint32(list->m_dates.size()));
             list->m_dates.push_back(QString::fromUtf8(date));
         }
         line.date = *d;
@@ -182,19 +180,19 @@ int AgingList::fieldIndex(const QString &name) const
 QVariant AgingList::value(int row, int field) const
 {
     const Line &l = m_lines[size_t(row)];
-    const auto amount = [](bool null, qint64 cents) { return null ? QVariant() : QVariant(qlonglong(cents)); };
+    const auto orNull = [](bool null, qint64 value) { return null ? QVariant() : QVariant(qlonglong(value)); };
     switch (field) {
     case FTranNo: return qlonglong(l.tranNo);
-    case FDocNo: return amount(l.docNoNull, l.docNo);
+    case FDocNo: return orNull(l.docNoNull, l.docNo);
     case FTranDate: return m_dates[l.date];
     case FPartyCode: return qlonglong(l.partyCode);
     case FAccName: return m_parties[l.party].name;
     case FEmpID: return m_parties[l.party].empId;
     case FCancel: return qlonglong(l.cancel);
-    case FTrAmounts: return amount(l.amountNull, l.amount);
-    case FPayments: return amount(l.paidNull, l.paid);
+    case FTrAmounts: return orNull(l.amountNull, l.amount);
+    case FPayments: return orNull(l.paidNull, l.paid);
     case FBalAmt: return qlonglong(l.balance);
-    case FDaysPast: return amount(l.daysNull, l.days);
+    case FDaysPast: return orNull(l.daysNull, l.days);
     default: break;
     }
     const int bucket = field - FFirstBucket;

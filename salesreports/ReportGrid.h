@@ -1,7 +1,8 @@
-// ReportGrid: the read-only grids of the report screens. ReportGridModel shows a recordset's
-// rows through a fixed list of columns (caption with its stored blanks, field, display format,
-// alignment, width in twips); amounts are cents shown through the format, and each amount column
-// is as wide as the largest amount the rows hold (common/ui/TotalsStrip holds the totals under it).
+// ReportGrid: the read-only grids of the report screens. ReportGridModel shows a recordset's rows
+// (or a long report's rows held compactly, a GridRowSource) through a fixed list of columns
+// (caption with its stored blanks, field, display format, alignment, width in twips); amounts are
+// cents shown through the format, and each amount column is as wide as the largest amount the
+// rows hold (common/ui/TotalsStrip holds the totals under it).
 #pragma once
 
 #include "common/db/Money.h"
