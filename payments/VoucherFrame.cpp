@@ -523,8 +523,19 @@ void VoucherFrame::CancelOption_Click()
 void VoucherFrame::DelBttn_Click()
 {
     m_records.deleteShown(
-        NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo, m_shownVersion); },
-        QStringLiteral("The voucher could not be deleted. "));
+        NewRecord, TranNo->text().toLongLong(), m_shownDocNo,
+        [this](qint64 tranNo) { removeStored(tranNo, m_shownVersion); }, QStringLiteral("The voucher could not be deleted. "),
+        [this](qint64 tranNo) { return deleteRefusal(tranNo); });
+}
+
+std::optional<QString> VoucherFrame::deleteRefusal(qint64)
+{
+    return std::nullopt;
+}
+
+void VoucherFrame::removeStored(qint64 tranNo, qint64 openedVersion)
+{
+    m_store.remove(tranNo, openedVersion);
 }
 
 void VoucherFrame::EditBttn_Click()

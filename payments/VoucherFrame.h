@@ -139,6 +139,10 @@ protected:
     virtual bool commitGridEdit();
     virtual std::optional<SaveRefusal> checkVoucher(const VoucherInput &in);
     virtual qint64 writeVoucher(const VoucherInput &in);
+    // Why the stored voucher cannot be deleted (asked before the user confirms), and its delete
+    // in one transaction, checking that again; screens whose vouchers others draw on replace both.
+    virtual std::optional<QString> deleteRefusal(qint64 tranNo);
+    virtual void removeStored(qint64 tranNo, qint64 openedVersion);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

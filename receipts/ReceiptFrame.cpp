@@ -422,6 +422,16 @@ qint64 ReceiptFrame::writeVoucher(const payments::VoucherInput &in)
     return m_receipts.post(readReceipt(in));
 }
 
+std::optional<QString> ReceiptFrame::deleteRefusal(qint64 tranNo)
+{
+    return advanceRefusalOnDelete(session().posting(), tranNo);
+}
+
+void ReceiptFrame::removeStored(qint64 tranNo, qint64 openedVersion)
+{
+    m_receipts.remove(tranNo, openedVersion);
+}
+
 void ReceiptFrame::showStored(const payments::StoredVoucher &v)
 {
     const std::optional<StoredReceipt> r = m_receipts.load(v.tranNo);

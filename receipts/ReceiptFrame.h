@@ -77,6 +77,8 @@ protected:
     bool commitGridEdit() override;
     std::optional<payments::SaveRefusal> checkVoucher(const payments::VoucherInput &in) override;
     qint64 writeVoucher(const payments::VoucherInput &in) override;
+    std::optional<QString> deleteRefusal(qint64 tranNo) override;
+    void removeStored(qint64 tranNo, qint64 openedVersion) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The date first; the serial second on cash receipts and after the buttons on bank receipts,
     // and the advance last.

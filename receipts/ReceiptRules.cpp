@@ -5,8 +5,10 @@
 #include "common/session/PostingContext.h"
 #include "common/session/YearDates.h"
 #include "payments/VoucherRules.h"
+#include "sales/AdvanceBalance.h"
 #include "sales/InvoiceBalance.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -122,6 +124,87 @@ std::optional<ReceiptRefusal> overAllocation(const PostingContext &ctx, const Re
     return std::nullopt;
 }
 
+namespace {
+
+// The customer the stored receipt was saved for; 0 for a new receipt or a petty one.
+qint64 storedParty(const PostingContext &ctx, qint64 tranNo)
+{
+    if (tranNo == 0)
+        return 0;
+    return ctx.conn.scalar(QStringLiteral("SELECT PartyCode FROM Transactions WHERE TranNo = ? AND FYID = ?"),
+                           {tranNo, ctx.fyid})
+        .toLongLong();
+}
+
+// The advance the receipt `tranNo` takes from the customer would leave the receipts that
+// adjusted it short, `left` being the advance then: refused when below 0 and below what the
+// customer has now.
+std::optional<QString> takenAdvanceRefusal(const PostingContext &ctx, qint64 party, qint64 tranNo, Money left,
+                                           const QString &what)
+{
+    if (!left.isNegative() || left >= sales::unallocatedAdvance(ctx.conn, ctx.fyid, party))
+        return std::nullopt;
+    return sales::advanceInUseText(sales::advanceAdjustments(ctx.conn, ctx.fyid, party, tranNo),
+                                   sales::accountNameOf(ctx.conn, party),
+                                   QStringLiteral("This receipt cannot be ") + what, -left);
+}
+
+int firstAdjustingRow(const ReceiptInput &in)
+{
+    for (int i = 0; i < int(in.allocations.size()); ++i) {
+        const AllocationRow &r = in.allocations[size_t(i)];
+        if (!r.isBlank() && r.advAdj.value_or(Money()) > Money())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<ReceiptRefusal> advanceShortfall(const PostingContext &ctx, const ReceiptInput &in)
+{
+    const qint64 self = in.voucher.newRecord ? 0 : in.voucher.tranNo;
+    const qint64 party = in.mode == ReceiptMode::Customer ? in.partyCode() : 0;
+    const qint64 before = storedParty(ctx, self);
+    const bool counts = in.mode == ReceiptMode::Customer && !in.voucher.cancel;
+    const QString what = in.voucher.cancel ? QStringLiteral("cancelled")
+                         : party == before ? QStringLiteral("saved with a smaller advance")
+                                           : QStringLiteral("saved for another customer or as a petty receipt");
+    if (party != 0) {
+        const Money others = sales::unallocatedAdvance(ctx.conn, ctx.fyid, party, self);
+        const Money received = counts ? in.advance : Money();
+        const Money adjusted = counts ? in.totals().advAdj : Money();
+        const Money left = others + received - adjusted;
+        if (left.isNegative() && left < sales::unallocatedAdvance(ctx.conn, ctx.fyid, party)) {
+            // Others already adjusted more than they received: this receipt's own advance is
+            // what they drew on. Otherwise this receipt adjusts more than there is.
+            if (others.isNegative() && before == party)
+                return ReceiptRefusal{*takenAdvanceRefusal(ctx, party, self, left, what)};
+            ReceiptRefusal r{QStringLiteral("%1 has an advance of %2 available. The Advance Adjusted of this receipt, "
+                                            "%3, cannot be more than that.")
+                                 .arg(in.partyName.isEmpty() ? sales::accountNameOf(ctx.conn, party) : in.partyName,
+                                      formatTotal(std::max(others + received, Money())), formatTotal(adjusted))};
+            r.allocationRow = firstAdjustingRow(in);
+            return r;
+        }
+    }
+    if (before != 0 && before != party) {
+        const Money left = sales::unallocatedAdvance(ctx.conn, ctx.fyid, before, self);
+        if (std::optional<QString> text = takenAdvanceRefusal(ctx, before, self, left, what))
+            return ReceiptRefusal{*text};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> advanceRefusalOnDelete(const PostingContext &ctx, qint64 tranNo)
+{
+    const qint64 party = storedParty(ctx, tranNo);
+    if (party == 0)
+        return std::nullopt;
+    return takenAdvanceRefusal(ctx, party, tranNo, sales::unallocatedAdvance(ctx.conn, ctx.fyid, party, tranNo),
+                               QStringLiteral("deleted"));
+}
+
 std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in)
 {
     const payments::VoucherKind &vk = kind.voucher;
@@ -169,7 +252,7 @@ std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const R
         // A total below 0 would post a credit to the cash or bank account as a negative debit.
         if (in.pettyTotal() <= Money())
             return refuse(VoucherCheck::TotalPositive);
-        return std::nullopt;
+        return advanceShortfall(ctx, in);
     }
     if (!in.advanceIsAmount)
         return ReceiptRefusal{QStringLiteral("Prepayment / Advance must be an amount.")};
@@ -185,7 +268,9 @@ std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const R
     }
     if (in.advance.isNegative())
         return ReceiptRefusal{QStringLiteral("Prepayment / Advance cannot be negative.")};
-    return overAllocation(ctx, in);
+    if (std::optional<ReceiptRefusal> refusal = overAllocation(ctx, in))
+        return refusal;
+    return advanceShortfall(ctx, in);
 }
 
 } // namespace kevra::receipts

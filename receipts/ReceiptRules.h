@@ -30,6 +30,18 @@ struct ReceiptRefusal {
 
 std::optional<ReceiptRefusal> validateReceipt(const PostingContext &ctx, const ReceiptKind &kind, const ReceiptInput &in);
 
+// The advance check, after the invoices' and in the petty mode too: the Advance Adjusted of the
+// rows together within the advance the customer has without this receipt's earlier
+// adjustment (the advance it receives counts), and no advance other receipts adjusted taken
+// away by cancelling this receipt, lowering its advance or moving it to another customer or
+// to a petty receipt. A customer already short of advance (books kept before the check) is
+// refused only a change that leaves it shorter. The save repeats it in its write transaction.
+std::optional<ReceiptRefusal> advanceShortfall(const PostingContext &ctx, const ReceiptInput &in);
+
+// Why the stored receipt `tranNo` cannot be deleted: other receipts adjusted the advance it
+// received. Checked before the delete is asked for and again inside its transaction.
+std::optional<QString> advanceRefusalOnDelete(const PostingContext &ctx, qint64 tranNo);
+
 // The last of those checks alone: an invoice credited more than its balance. The save repeats
 // it inside its write transaction, where another workstation's receipt can no longer slip in
 // between the balance read and the write.

@@ -53,7 +53,9 @@ std::vector<ReceiptPosting> customerPostings(const ReceiptKind &kind, const Rece
     const QString bankLineDesc = in.partyName + QStringLiteral(" - Invoices ") + list + note;
 
     std::vector<ReceiptPosting> lines;
-    lines.push_back({bank, in.voucher.accountName, bankLineDesc, t.received, {}});
+    // A receipt that only adjusts an advance receives nothing into the bank or cash.
+    if (!t.received.isZero())
+        lines.push_back({bank, in.voucher.accountName, bankLineDesc, t.received, {}});
     lines.push_back({customer, in.partyName, kind.creditLinePrefix + list + note, {}, t.credited});
     if (!t.whTax.isZero())
         lines.push_back(signedPosting(AccAdvanceIncomeTax, QStringLiteral("Advance Income Tax Deducted"), bankLineDesc,
@@ -125,6 +127,8 @@ qint64 ReceiptStore::post(const ReceiptInput &in) const
     // Checked again with the write lock held: a receipt another workstation saved since the
     // screen's checks has changed the invoices' balances.
     if (const std::optional<ReceiptRefusal> refusal = overAllocation(m_ctx, in))
+        throw payments::SaveRefused(refusal->text);
+    if (const std::optional<ReceiptRefusal> refusal = advanceShortfall(m_ctx, in))
         throw payments::SaveRefused(refusal->text);
     qint64 tranNo = 0;
     if (in.mode == ReceiptMode::Customer) {
@@ -232,6 +236,16 @@ void ReceiptStore::writeAllocations(qint64 tranNo, const ReceiptInput &in) const
         if (!contains(kept, s))
             conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE Serial = ?"), {s});
     }
+}
+
+void ReceiptStore::remove(qint64 tranNo, std::optional<qint64> openedVersion) const
+{
+    db::Transaction tx(m_ctx.conn);
+    // With the write lock held, so a receipt adjusting this advance on another desk is seen.
+    if (const std::optional<QString> refusal = advanceRefusalOnDelete(m_ctx, tranNo))
+        throw payments::SaveRefused(*refusal);
+    m_vouchers.remove(tranNo, openedVersion);
+    tx.commit();
 }
 
 void ReceiptStore::writeCustomerPostings(qint64 tranNo, const ReceiptInput &in) const

@@ -5,7 +5,7 @@
 //     allocation rows in AgingDr (a row loaded from the database keeps its Serial, typed rows
 //     are added, rows removed in the grid are deleted), each stamped with the receipt's key,
 //     serial, date, customer, type and year; then every posting of the receipt is deleted and
-//     written again: bank or cash debit, customer credit, withholding tax (14001001), advance
+//     written again: bank or cash debit (when anything was received), customer credit, withholding tax (14001001), advance
 //     adjusted (customer), discount (60001002), the last three only when not zero;
 //   petty receipt: the header and the petty lines in place with the one balancing debit, as the
 //     payment vouchers write theirs, and no allocation rows.
@@ -49,8 +49,10 @@ public:
     // Writes the receipt whole or not at all and returns its TranNo. Throws db::DbError when a
     // write fails. Run only after validateReceipt passed.
     qint64 post(const ReceiptInput &in) const;
-    // Deletes the receipt with its postings and allocation rows.
-    void remove(qint64 tranNo) const { m_vouchers.remove(tranNo); }
+    // Deletes the receipt with its postings and allocation rows, whole or not at all. Throws
+    // payments::SaveRefused when it was changed since it was opened at `openedVersion` or other
+    // receipts adjusted the advance it received.
+    void remove(qint64 tranNo, std::optional<qint64> openedVersion = {}) const;
 
 private:
     qint64 writeCustomerHeader(const ReceiptInput &in) const;

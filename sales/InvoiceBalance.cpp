@@ -160,12 +160,16 @@ InvoiceCredits creditsAgainst(db::Connection &conn, int fyid, qint64 partyCode, 
 std::optional<StoredInvoiceCredits> storedInvoiceCredits(db::Connection &conn, qint64 tranNo)
 {
     const db::Recordset h = conn.query(
-        QStringLiteral("SELECT DocNo, TranDate, PartyCode2, FYID FROM Transactions "
-                       "WHERE TranNo = ? AND TranType = ? AND Cancel = 0"),
-        {tranNo, int(TranTypeSaleInvoice)});
+        QStringLiteral("SELECT t.DocNo, t.TranDate, t.PartyCode2, t.FYID, ty.Name FROM Transactions t "
+                       "LEFT JOIN TranType ty ON ty.TranType = t.TranType "
+                       "WHERE t.TranNo = ? AND t.TranType IN (") +
+            sqlCodes({TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) + QStringLiteral(") AND t.Cancel = 0"),
+        {tranNo});
     if (h.recordCount() == 0)
         return std::nullopt;
     StoredInvoiceCredits s;
+    if (!h.valueAt(0, 4).toString().isEmpty())
+        s.typeName = h.valueAt(0, 4).toString();
     s.docNo = h.valueAt(0, 0).toLongLong();
     s.tranDate = h.valueAt(0, 1).toString();
     s.partyCode = h.valueAt(0, 2).toLongLong();
@@ -175,13 +179,34 @@ std::optional<StoredInvoiceCredits> storedInvoiceCredits(db::Connection &conn, q
 
 QString creditedInvoiceText(const StoredInvoiceCredits &invoice, bool edit)
 {
-    const QString lead = QStringLiteral("Sale Invoice No. %1 has %2 against it, crediting %3 to it. ")
+    const QString lead = QStringLiteral("%1 No. %2 has %3 against it, crediting %4 to it. ")
+                             .arg(invoice.typeName)
                              .arg(invoice.docNo)
                              .arg(invoice.credits.names(), formatTotal(invoice.credits.total));
     if (!edit)
         return lead + QStringLiteral("Move or cancel them before the invoice is cancelled or deleted.");
     return lead + QStringLiteral("Its net total less the amount received cannot be less than that, and its serial, "
                                  "date and customer stay, until they are moved or cancelled.");
+}
+
+std::optional<QString> invoiceCreditedPastItsAmount(db::Connection &conn, int fyid,
+                                                    const std::vector<InvoiceIdentity> &invoices,
+                                                    const QString &typeName)
+{
+    for (const InvoiceIdentity &i : invoices) {
+        const InvoiceCredits credits = creditsAgainst(conn, fyid, i.partyCode, i.docNo, i.tranDate, 0);
+        if (credits.documents.empty())
+            continue;
+        const std::optional<InvoiceBalanceRow> now =
+            invoiceBalance(conn, fyid, i.partyCode, i.docNo, QDate::fromString(i.tranDate, kDate));
+        if (!now || now->balance().isNegative())
+            return QStringLiteral("%1 No. %2 has %3 against it, crediting %4 to it. It cannot be deleted or lowered "
+                                  "below that until they are moved or cancelled.")
+                .arg(typeName)
+                .arg(i.docNo)
+                .arg(credits.names(), formatTotal(credits.total));
+    }
+    return std::nullopt;
 }
 
 } // namespace kevra::sales

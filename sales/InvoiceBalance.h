@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace kevra::db {
@@ -76,9 +77,10 @@ struct InvoiceCredits {
 InvoiceCredits creditsAgainst(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo, const QString &tranDate,
                               qint64 invoiceTranNo);
 
-// A stored sale invoice as its receivable is known (serial, date, customer) with what other
-// documents credit to it; nothing when `tranNo` is no uncancelled sale invoice.
+// A stored sale or sales-tax invoice as its receivable is known (serial, date, customer) with
+// what other documents credit to it; nothing when `tranNo` is no uncancelled invoice of either.
 struct StoredInvoiceCredits {
+    QString typeName = QStringLiteral("Sale Invoice"); // "Sales Tax Invoice", "Opening Invoice"
     qint64 docNo = 0;
     QString tranDate; // yyyy-MM-dd
     qint64 partyCode = 0;
@@ -89,5 +91,22 @@ std::optional<StoredInvoiceCredits> storedInvoiceCredits(db::Connection &conn, q
 // Why the stored invoice cannot be cancelled or deleted (`edit` false), or saved with a smaller
 // balance or another serial, date or customer (`edit` true), while documents credit it.
 QString creditedInvoiceText(const StoredInvoiceCredits &invoice, bool edit);
+
+// One invoice's identity under the balance rule.
+struct InvoiceIdentity {
+    qint64 docNo = 0;
+    QString tranDate; // yyyy-MM-dd
+    qint64 partyCode = 0;
+    bool operator<(const InvoiceIdentity &o) const
+    {
+        return std::tie(partyCode, docNo, tranDate) < std::tie(o.partyCode, o.docNo, o.tranDate);
+    }
+};
+// After a write that lowered or removed invoice rows of these identities (opening invoices): the
+// first that documents now credit past what it owes, or that they credit while no invoice is
+// left to carry it, as the refusal text naming them; nothing when every one still covers them.
+std::optional<QString> invoiceCreditedPastItsAmount(db::Connection &conn, int fyid,
+                                                    const std::vector<InvoiceIdentity> &invoices,
+                                                    const QString &typeName);
 
 } // namespace kevra::sales

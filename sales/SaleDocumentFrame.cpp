@@ -698,7 +698,8 @@ void SaleDocumentFrame::DelBttn_Click()
 {
     m_records.deleteShown(
         NewRecord, TranNo->text().toLongLong(), m_shownDocNo, [this](qint64 tranNo) { m_store.remove(tranNo, m_storedVersion); },
-        QStringLiteral("The document could not be deleted. "));
+        QStringLiteral("The document could not be deleted. "),
+        [this](qint64 tranNo) { return m_store.removeRefusal(tranNo); });
 }
 
 void SaleDocumentFrame::EditBttn_Click()

@@ -177,17 +177,24 @@ void SaleDocumentStore::writeAgingRow(qint64 tranNo, const std::optional<AgingRo
     db::writeRowsInPlace(m_ctx.conn, QStringLiteral("AgingDr"), QStringLiteral("TranNo = ?"), {tranNo}, columns, rows);
 }
 
+std::optional<QString> SaleDocumentStore::removeRefusal(qint64 tranNo) const
+{
+    // An invoice that receipts or credit notes credit would leave them crediting nothing.
+    if (m_tranType != TranTypeSaleInvoice && m_tranType != TranTypeSalesTaxInvoice)
+        return std::nullopt;
+    const std::optional<StoredInvoiceCredits> stored = storedInvoiceCredits(m_ctx.conn, tranNo);
+    if (!stored || stored->credits.documents.empty())
+        return std::nullopt;
+    return creditedInvoiceText(*stored, false);
+}
+
 void SaleDocumentStore::remove(qint64 tranNo, std::optional<qint64> openedVersion) const
 {
     db::Connection &conn = m_ctx.conn;
     db::Transaction tx(conn);
     payments::claimVersion(conn, tranNo, openedVersion);
-    // An invoice that receipts or credit notes credit would leave them crediting nothing.
-    if (m_tranType == TranTypeSaleInvoice) {
-        const std::optional<StoredInvoiceCredits> stored = storedInvoiceCredits(conn, tranNo);
-        if (stored && !stored->credits.documents.empty())
-            throw payments::SaveRefused(creditedInvoiceText(*stored, false));
-    }
+    if (const std::optional<QString> refusal = removeRefusal(tranNo))
+        throw payments::SaveRefused(*refusal);
     // Only a document of the screen's type and year is deleted, never another's rows.
     if (!conn.scalar(QStringLiteral("SELECT 1 FROM Transactions WHERE TranNo = ? AND TranType = ? AND FYID = ?"),
                      {tranNo, m_tranType, m_ctx.fyid})

@@ -98,6 +98,9 @@ public:
     // payments::SaveRefused when the document was changed since it was opened at `openedVersion`
     // or, an invoice, still has receipts or credit notes against it.
     void remove(qint64 tranNo, std::optional<qint64> openedVersion = {}) const;
+    // Why the stored document cannot be deleted (an invoice that documents credit); the screen
+    // asks it before the user confirms, remove() again with the write lock held.
+    std::optional<QString> removeRefusal(qint64 tranNo) const;
 
 private:
     PostingContext m_ctx;

@@ -4,6 +4,8 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
+#include "payments/SerialClaim.h"
+#include "sales/AdvanceBalance.h"
 
 namespace kevra::years {
 
@@ -46,9 +48,12 @@ qint64 lastOpeningSerial(db::Connection &conn, qint64 headerTranNo)
 void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vector<VoucherLine> &lines)
 {
     db::Transaction tx(conn);
-    const QVariant type = conn.scalar(QStringLiteral("SELECT TranType FROM Transactions WHERE TranNo = ?"), {headerTranNo});
-    if (type.isNull() || type.toInt() != TranTypeOpeningBalance)
+    const db::Recordset header =
+        conn.query(QStringLiteral("SELECT TranType, FYID FROM Transactions WHERE TranNo = ?"), {headerTranNo});
+    if (header.recordCount() == 0 || header.valueAt(0, 0).toInt() != TranTypeOpeningBalance)
         throw db::DbError(0, QStringLiteral("The opening-balance record of this financial year no longer exists."));
+    // A customer's line below its opening invoices holds an advance; receipts may have adjusted it.
+    const sales::AdvancesKept advances(conn, header.valueAt(0, 1).toInt());
     const db::Recordset stored = conn.query(
         QStringLiteral("SELECT Serial FROM SubTransactions WHERE TranNo = ? ORDER BY Serial"), {headerTranNo});
     const QStringList columns = {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"};
@@ -68,6 +73,9 @@ void saveOpeningLines(db::Connection &conn, qint64 headerTranNo, const std::vect
     }
     for (int r = reused; r < stored.recordCount(); ++r)
         conn.exec(QStringLiteral("DELETE FROM SubTransactions WHERE Serial = ?"), {stored.valueAt(r, 0)});
+    if (const std::optional<QString> refusal =
+            advances.check(QStringLiteral("The opening balance of %1 cannot be changed so")))
+        throw payments::SaveRefused(*refusal);
     tx.commit();
 }
 

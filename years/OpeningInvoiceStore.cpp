@@ -5,7 +5,11 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/session/Codes.h"
+#include "payments/SerialClaim.h"
+#include "sales/InvoiceBalance.h"
 #include "years/OpeningBalanceStore.h"
+
+#include <map>
 
 namespace kevra::years {
 
@@ -98,11 +102,17 @@ Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 part
     if (type.isNull() || type.toInt() != TranTypeOpeningBalance)
         throw db::DbError(0, QStringLiteral("The opening-balance record of this financial year no longer exists."));
     const db::Recordset stored = conn.query(
-        QStringLiteral("SELECT Serial, TrAmount FROM AgingDr WHERE TranNo = ? AND PartyCode = ? ORDER BY Serial"),
+        QStringLiteral("SELECT Serial, TrAmount, DocNo, TranDate FROM AgingDr WHERE TranNo = ? AND PartyCode = ? "
+                       "ORDER BY Serial"),
         {headerTranNo, partyCode});
     Money storedTotal;
-    for (int r = 0; r < stored.recordCount(); ++r)
+    // Each stored invoice with its amount, to find those the entry lowers or removes.
+    std::map<sales::InvoiceIdentity, Money> before;
+    for (int r = 0; r < stored.recordCount(); ++r) {
         storedTotal += Money::fromDb(stored.valueAt(r, 1));
+        before[{stored.valueAt(r, 2).toLongLong(), stored.valueAt(r, 3).toString(), partyCode}] +=
+            Money::fromDb(stored.valueAt(r, 1));
+    }
     const QStringList columns = {"TranNo",  "DocNo",   "DocNo2", "TranDate", "TranDate2", "PartyCode",
                                  "TranType", "TrAmount", "Return", "Payment",  "WHTaxRt",   "WHTax",
                                  "AdvAdj",  "Discount", "TotPayment", "FYID"};
@@ -126,6 +136,22 @@ Money saveOpeningInvoices(db::Connection &conn, qint64 headerTranNo, qint64 part
     }
     for (int r = reused; r < stored.recordCount(); ++r)
         conn.exec(QStringLiteral("DELETE FROM AgingDr WHERE Serial = ?"), {stored.valueAt(r, 0)});
+    // Receipts and credit notes that settled an opening invoice keep it owing at least what they
+    // credited, as they keep a sale invoice.
+    std::map<sales::InvoiceIdentity, Money> after;
+    for (const OpeningInvoice &i : invoices) {
+        if (i.isStorable())
+            after[{*i.docNo, i.date->toString(kIsoDate), partyCode}] += i.amount.value_or(Money());
+    }
+    std::vector<sales::InvoiceIdentity> lowered;
+    for (const auto &[identity, amount] : before) {
+        const auto kept = after.find(identity);
+        if (kept == after.end() || kept->second < amount)
+            lowered.push_back(identity);
+    }
+    if (const std::optional<QString> refusal =
+            sales::invoiceCreditedPastItsAmount(conn, fyid, lowered, QStringLiteral("Opening Invoice")))
+        throw payments::SaveRefused(*refusal);
     const Money line = storeCustomerLine(conn, headerTranNo, partyCode, partyName, total - storedTotal);
     tx.commit();
     return line;

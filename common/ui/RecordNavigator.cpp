@@ -114,7 +114,8 @@ void RecordNavigator::cancel(bool newRecord, qint64 shownKey)
 }
 
 void RecordNavigator::deleteShown(bool newRecord, qint64 shownKey, qint64 shownDocNo,
-                                  const std::function<void(qint64)> &removeStored, const QString &failureLead)
+                                  const std::function<void(qint64)> &removeStored, const QString &failureLead,
+                                  const std::function<std::optional<QString>(qint64)> &refusal)
 {
     if (newRecord) {
         MsgInfo(QStringLiteral("Select a record to be deleted."), kNoRecordFound, m_screen);
@@ -123,6 +124,15 @@ void RecordNavigator::deleteShown(bool newRecord, qint64 shownKey, qint64 shownD
     reload();
     if (m_keys.empty()) {
         MsgInfo(QStringLiteral("There is no record to be deleted."), kNoRecordFound, m_screen);
+        return;
+    }
+    try {
+        if (const std::optional<QString> refused = refusal ? refusal(shownKey) : std::nullopt) {
+            MsgInfo(*refused, QStringLiteral("Cannot Delete"), m_screen);
+            return;
+        }
+    } catch (const db::DbError &e) {
+        MsgInfo(failureLead + e.message(), QStringLiteral("Cannot Delete"), m_screen);
         return;
     }
     const QString question =

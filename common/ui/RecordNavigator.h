@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -59,11 +60,13 @@ public:
     bool maySave(bool newRecord);
     // Cancel: a new record starts again; a stored one is read back from the store.
     void cancel(bool newRecord, qint64 shownKey);
-    // Delete: refused on a new record or an empty year, else asked; removeStored deletes the
-    // record in its transaction. A failure is shown after failureLead; a success starts a new
-    // record.
+    // Delete: refused on a new record or an empty year, or with `refusal`'s text when it gives
+    // one (before the user is asked, so nobody confirms a delete that cannot happen), else asked;
+    // removeStored deletes the record in its transaction. A failure is shown after failureLead;
+    // a success starts a new record.
     void deleteShown(bool newRecord, qint64 shownKey, qint64 shownDocNo, const std::function<void(qint64)> &removeStored,
-                     const QString &failureLead);
+                     const QString &failureLead,
+                     const std::function<std::optional<QString>(qint64)> &refusal = {});
     // The box shown when the handed-over record cannot be found.
     void reportMissing();
 

@@ -162,6 +162,10 @@ TEST_F(ReceiptRulesTest, YearBoundsAreInclusiveAndAPettyReceiptNeedsATotal)
 TEST_F(ReceiptRulesTest, CustomerReceiptTakesNoAmountBelowZeroNorAboveTheCeiling)
 {
     storeInvoice(101, "2026-07-02", kDelta, 10000000000);
+    // An advance Delta paid earlier, for the rows that adjust some.
+    ReceiptInput advance = customerReceipt({}, "10");
+    advance.voucher.docNo = "9";
+    ReceiptStore(session().posting(), BankReceiptKind()).post(advance);
     const QString negative = "The amounts of Sale Invoice No. 101 cannot be negative.";
     struct Case {
         const char *what;

@@ -11,6 +11,7 @@
 #include "payments/SerialClaim.h"
 #include "receipts/ReceiptRules.h"
 #include "receipts/ReceiptStore.h"
+#include "sales/AdvanceBalance.h"
 #include "sales/CreditNotePosting.h"
 #include "sales/CreditNoteRules.h"
 #include "sales/InvoiceBalance.h"
@@ -223,6 +224,39 @@ TEST_F(TwoWorkstationsTest, AReceiptEditedOnOneDeskAndCancelledOnTheOtherKeepsOn
         EXPECT_EQ((a == kSaved ? b : a).toStdString(),
                   payments::changedElsewhereText(QStringLiteral("Bank Receipt Voucher"), round + 1).toStdString());
         EXPECT_EQ(pendingBalance(invoiceNo), a == kSaved ? 50000 : 100000);
+    }
+}
+
+TEST_F(TwoWorkstationsTest, AnAdvanceAdjustedOnOneDeskAndCancelledOnTheOtherNeverLeavesTheCustomerShort)
+{
+    for (int round = 0; round < kRounds; ++round) {
+        const qint64 invoiceNo = 600 + round;
+        storeInvoice(invoiceNo, kInvoiceDate, kDelta, 100000);
+        receipts::ReceiptInput advance = customerReceipt({}, "1000");
+        advance.voucher.docNo = QString::number(2 * round + 1);
+        const qint64 tranNo = receipts::ReceiptStore(session().posting(), receipts::BankReceiptKind()).post(advance);
+        receipts::ReceiptInput cancelled = advance;
+        cancelled.voucher.cancel = true;
+
+        receipts::ReceiptInput adjusting =
+            customerReceipt({allocation(invoiceNo, kInvoiceDate, kDelta, "1000", "0", "1000")});
+        adjusting.voucher.docNo = QString::number(2 * round + 2);
+        const DeskRound adjust = [adjusting](const PostingContext &ctx, const std::function<void()> &release) {
+            return checkedSave(
+                [&] { return textOf(receipts::validateReceipt(ctx, receipts::BankReceiptKind(), adjusting)); },
+                [&] { receipts::ReceiptStore(ctx, receipts::BankReceiptKind()).post(adjusting); }, release);
+        };
+        const auto [a, b] = race(adjust, receiptEditDesk(tranNo, cancelled));
+        EXPECT_EQ(QStringList({a, b}).count(kSaved), 1) << a.toStdString() << " / " << b.toStdString();
+        if (a == kSaved) {
+            EXPECT_TRUE(b.contains("This receipt cannot be cancelled while they do: 1000.00")) << b.toStdString();
+            EXPECT_EQ(pendingBalance(invoiceNo), 0);
+        } else {
+            EXPECT_EQ(a.toStdString(), "Delta Traders has an advance of 0.00 available. The Advance Adjusted of this "
+                                       "receipt, 1000.00, cannot be more than that.");
+            EXPECT_EQ(pendingBalance(invoiceNo), 100000);
+        }
+        EXPECT_EQ(sales::unallocatedAdvance(db(), 1, kDelta).cents(), 0);
     }
 }
 

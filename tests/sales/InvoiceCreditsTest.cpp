@@ -200,6 +200,24 @@ TEST_F(InvoiceCreditsTest, AnInvoiceWithReceiptsOrCreditNotesAgainstItIsNotCance
     EXPECT_EQ(book(), before);
 }
 
+TEST_F(InvoiceCreditsTest, ASalesTaxInvoiceWithAReceiptAgainstItIsNotDeleted)
+{
+    // A sales-tax invoice (type 31) as an imported book holds it: no screen here writes one.
+    const qint64 invoiceTran = post(invoice("1", {{"Design", "1", "10000"}}));
+    db().exec("UPDATE Transactions SET TranType = 31 WHERE TranNo = ?", {invoiceTran});
+    db().exec("UPDATE AgingDr SET TranType = 31 WHERE TranNo = ?", {invoiceTran});
+    const qint64 receipt = storeReceipt(5, 1, "8000");
+    const SaleDocumentStore store(session().posting(), TranTypeSalesTaxInvoice);
+    const QString refusal = "Sales Tax Invoice No. 1 has Bank Receipt Voucher No. 5 against it, crediting 8000.00 to "
+                            "it. Move or cancel them before the invoice is cancelled or deleted.";
+    EXPECT_EQ(store.removeRefusal(invoiceTran).value_or(QString()).toStdString(), refusal.toStdString());
+    EXPECT_EQ(refusalOf([&] { store.remove(invoiceTran); }).toStdString(), refusal.toStdString());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {invoiceTran}), 1);
+    db().exec("UPDATE Transactions SET Cancel = 1 WHERE TranNo = ?", {receipt});
+    EXPECT_EQ(refusalOf([&] { store.remove(invoiceTran); }), QString());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Transactions WHERE TranNo = ?", {invoiceTran}), 0);
+}
+
 TEST_F(InvoiceCreditsTest, OnceItsReceiptsAndCreditNotesAreCancelledTheInvoiceCanBeCancelledAndDeleted)
 {
     const SaleDocumentInput stored = invoice("1", {{"Design", "1", "10000"}});

@@ -103,13 +103,15 @@ TEST_F(InvoiceGuardsScreenTest, AnInvoiceAReceiptCreditsIsNeitherCancelledNorDel
                                        "serial, date and customer stay, until they are moved or cancelled.").toStdString());
     EXPECT_EQ(stored(tranNo), before);
 
+    // Refused before the user is asked to confirm a delete that cannot happen.
     boxes.clear();
     s = openStored(tranNo);
-    boxes.answer(MsgResult::Yes); // the delete confirmation
+    boxes.answer(MsgResult::Yes);
     s->DelBttn_Click();
+    EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.lastTitle(), "Cannot Delete");
-    EXPECT_EQ(boxes.lastText().toStdString(), QString("The document could not be deleted. " + lead +
-                                    "Move or cancel them before the invoice is cancelled or deleted.").toStdString());
+    EXPECT_EQ(boxes.lastText().toStdString(),
+              QString(lead + "Move or cancel them before the invoice is cancelled or deleted.").toStdString());
     EXPECT_EQ(stored(tranNo), before);
 }
 

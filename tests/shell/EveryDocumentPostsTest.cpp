@@ -355,6 +355,9 @@ const std::vector<DocumentCase> &documentCases()
         {"CashCustomerReceipt", TranTypeCashReceipt,
          [](Book &b) {
              b.saveInvoice();
+             // The advance it adjusts, paid into the bank before.
+             b.stores.receipt(receipts::BankReceiptKind(),
+                              Book::customerReceipt(QDate(2026, 8, 20), kBank, kBankName, {}, "1000"));
              return b.stores.receipt(receipts::CashReceiptKind(),
                                      Book::customerReceipt(QDate(2026, 8, 26), AccCashInHand, kCashName,
                                                            Book::allocation("3000", "0", "1000", "0"), "0"));

@@ -286,6 +286,12 @@ TEST_P(PastedAmountsTest, IsRefusedWithAMessageOrStoredAsTheAmountItReads)
     const bool negative = QString::fromLatin1(pasted.text).startsWith(QLatin1Char('-'));
     const std::optional<qint64> taken =
         negative && target.takesNegative ? std::optional<qint64>(-10000) : pasted.taken;
+    if (target.field == Field::ReceiptAdvanceAdjusted) {
+        // An advance of the customer's on a cash receipt, as large as an amount goes, for the
+        // pasted Advance Adjusted to draw on.
+        db().insert("Transactions", {"DocNo", "DocNo2", "TranDate", "TranType", "PartyCode", "Balance", "FYID"},
+                    {1, 1, "2026-08-01", int(TranTypeCashReceipt), kCustomer, qlonglong(99'999'999'999'999), 1});
+    }
     const QString before = book();
     ASSERT_EQ(receivables(), ledger());
 

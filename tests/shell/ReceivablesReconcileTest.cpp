@@ -1,10 +1,14 @@
-// The receivables aging reconciles with the ledger over a generated book: a seeded run of
-// invoices (some paid in part at the sale), receipts against them (with tax, discount, advances
-// received and advances adjusted), credit notes (some refunding part in cash, some asking more
-// than the invoice owes), cancellations of receipts, credit notes and invoices, deletions and
-// cuts of invoices, each checked and saved as its screen does it, whatever the save refuses
-// left out. Afterwards no invoice owes less than nothing, and each customer's ledger balance is
-// the sum of its open invoices in the aging less its unallocated advances.
+// The receivables aging reconciles with the ledger over a generated book: a year opened with
+// invoices of one customer and an advance of another, then a seeded run of invoices (some paid
+// in part at the sale, some sales-tax invoices), receipts against them (with tax, discount,
+// advances received and advances adjusted, now and then more than the customer has),
+// credit notes (some refunding part in cash, some asking more than the invoice owes),
+// cancellations, deletions and lowered advances of receipts, cancellations of credit notes,
+// cancellations, deletions and cuts of invoices, deletions of sales-tax invoices, opening
+// invoices deleted or lowered and opening advances cut, each checked and saved as its screen
+// does it, whatever the save refuses left out. Afterwards no invoice owes less than nothing, no
+// customer's unallocated advance is below 0, and each customer's ledger balance is the sum of
+// its open invoices in the aging less its unallocated advance.
 #include "DocumentStores.h"
 
 #include "support/Fixtures.h"
@@ -15,12 +19,17 @@
 #include "receipts/Allocation.h"
 #include "receipts/ReceiptKind.h"
 #include "receipts/ReceiptRules.h"
+#include "receipts/ReceiptStore.h"
 #include "sales/CreditNoteRules.h"
+#include "sales/AdvanceBalance.h"
 #include "sales/InvoiceBalance.h"
 #include "sales/SaleDocumentStore.h"
 #include "sales/SaleInvoiceRules.h"
 #include "sales/SaleTotals.h"
 #include "salesreports/Receivables.h"
+#include "years/OpeningBalanceStore.h"
+#include "years/OpeningHeader.h"
+#include "years/OpeningInvoiceStore.h"
 
 #include <random>
 
@@ -31,7 +40,7 @@ namespace {
 
 constexpr qint64 kBank = 11001001;
 const qint64 kCustomers[] = {12001002, 12001003, 12001004};
-constexpr int kSteps = 400;
+constexpr int kSteps = 600;
 
 struct StoredDoc {
     qint64 tranNo = 0;
@@ -48,6 +57,16 @@ protected:
                   "11001), (12001002, 'Delta Traders', 120, 12001), (12001003, 'Omega Stores', 120, 12001), "
                   "(12001004, 'Sigma Prints', 120, 12001)");
         session().AccListRst.load(db());
+        // The year opens with two unpaid invoices of the first customer and an advance of 2,000
+        // held by the second.
+        payments::PostingLine advance;
+        advance.accCode = kCustomers[1];
+        advance.accName = name(kCustomers[1]);
+        advance.credit = Money::fromCents(200000);
+        std::vector<years::OpeningInvoice> opening(2);
+        opening[0] = {901, QDate(2026, 6, 20), Money::fromCents(300000)};
+        opening[1] = {902, QDate(2026, 6, 25), Money::fromCents(150000)};
+        DocumentStores(session().posting()).openingBalances({advance}, kCustomers[0], name(kCustomers[0]), opening);
     }
 
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
@@ -68,7 +87,7 @@ protected:
                 return std::nullopt;
             return all[size_t(between(0, int(all.size()) - 1))];
         };
-        switch (between(0, 9)) {
+        switch (between(0, 11)) {
         case 0:
         case 1:
         case 2: { // an invoice, sometimes paid in part at the sale
@@ -76,8 +95,16 @@ protected:
             const Money received = between(0, 3) == 0 ? Money::fromCents(gross.cents() / 4) : Money();
             const sales::SaleDocumentInput in =
                 oneLineInvoice(++invoiceSerial, day(), customer, name(customer), gross.toString(), received.toString());
-            if (!sales::validateSaleInvoice(ctx, in)) {
-                invoices.push_back({stores.saleInvoice(in), invoiceSerial});
+            if (sales::validateSaleInvoice(ctx, in))
+                break;
+            const qint64 tranNo = stores.saleInvoice(in);
+            if (between(0, 4) == 0) {
+                // No screen of this book writes a sales-tax invoice; imported books hold them.
+                db().exec("UPDATE Transactions SET TranType = 31 WHERE TranNo = ?", {tranNo});
+                db().exec("UPDATE AgingDr SET TranType = 31 WHERE TranNo = ?", {tranNo});
+                taxInvoices.push_back(tranNo);
+            } else {
+                invoices.push_back({tranNo, invoiceSerial});
                 invoiceInputs.push_back(in);
             }
             break;
@@ -93,6 +120,8 @@ protected:
             in.partyCodeText = QString::number(customer);
             in.partyName = name(customer);
             Money advanceLeft = unallocatedAdvance(customer);
+            // Now and then more advance adjusted than the customer has, which the checks refuse.
+            const bool beyondAdvance = between(0, 4) == 0;
             for (size_t i = 0; i < open.size() && i < 2; ++i) {
                 receipts::AllocationRow r;
                 r.docNo = open[i].docNo;
@@ -103,8 +132,11 @@ protected:
                                                   : cents(1, open[i].balance().cents());
                 r.whTax = between(0, 3) == 0 ? Money::fromCents(r.totPayment->cents() / 20) : Money();
                 r.discount = between(0, 3) == 0 ? Money::fromCents(r.totPayment->cents() / 50) : Money();
-                const Money adjustable = std::min(advanceLeft, *r.totPayment - *r.whTax - *r.discount);
+                const Money room = *r.totPayment - *r.whTax - *r.discount;
+                const Money adjustable = std::min(advanceLeft, room);
                 r.advAdj = between(0, 2) == 0 && adjustable > Money() ? adjustable : Money();
+                if (beyondAdvance && i == 0 && advanceLeft + Money::fromCents(100) <= room)
+                    r.advAdj = advanceLeft + Money::fromCents(100);
                 advanceLeft -= *r.advAdj;
                 receipts::recalcPayment(r);
                 in.allocations.push_back(r);
@@ -112,8 +144,11 @@ protected:
             in.advance = between(0, 2) == 0 ? cents(100, 500000) : Money();
             if (in.allocations.empty() && in.advance.isZero())
                 in.advance = cents(100, 500000);
-            if (receipts::validateReceipt(ctx, receipts::BankReceiptKind(), in)) {
+            if (const std::optional<receipts::ReceiptRefusal> refused =
+                    receipts::validateReceipt(ctx, receipts::BankReceiptKind(), in)) {
                 ++refusals;
+                if (refused->text.endsWith("cannot be more than that."))
+                    ++refusedBeyondAdvance;
                 break;
             }
             const qint64 tranNo = stores.receipt(receipts::BankReceiptKind(), in);
@@ -139,7 +174,7 @@ protected:
             noteInputs.push_back(in);
             break;
         }
-        case 7: { // a receipt or a credit note cancelled
+        case 7: { // a receipt cancelled, deleted or its advance lowered, or a credit note cancelled
             const bool receipt = between(0, 1) == 0;
             if (receipt && !receipts.empty()) {
                 const size_t i = size_t(between(0, int(receipts.size()) - 1));
@@ -147,8 +182,26 @@ protected:
                 in.voucher.newRecord = false;
                 in.voucher.tranNo = receipts[i].tranNo;
                 in.voucher.storedDocNo = receipts[i].docNo;
-                in.voucher.cancel = true;
-                stores.receipt(receipts::BankReceiptKind(), in);
+                const int change = in.advance > Money() ? between(0, 2) : 0;
+                if (change == 0)
+                    in.voucher.cancel = true;
+                else if (change == 1)
+                    in.advance = Money::fromCents(in.advance.cents() / 10);
+                // The store alone, so its check with the write lock held is what refuses.
+                try {
+                    if (change == 2) {
+                        receipts::ReceiptStore(ctx, receipts::BankReceiptKind()).remove(in.voucher.tranNo);
+                        receipts.erase(receipts.begin() + long(i));
+                        receiptInputs.erase(receiptInputs.begin() + long(i));
+                    } else {
+                        stores.receipt(receipts::BankReceiptKind(), in);
+                        receiptInputs[i] = in;
+                    }
+                } catch (const payments::SaveRefused &e) {
+                    ++refusals;
+                    if (e.message().contains("of what they adjusted would be left without an advance"))
+                        ++refusedTakingAdvance;
+                }
             } else if (!receipt && !notes.empty()) {
                 const size_t i = size_t(between(0, int(notes.size()) - 1));
                 sales::SaleDocumentInput in = noteInputs[i];
@@ -192,18 +245,65 @@ protected:
             }
             break;
         }
+        case 10: { // a sales-tax invoice deleted
+            if (taxInvoices.empty())
+                break;
+            const size_t i = size_t(between(0, int(taxInvoices.size()) - 1));
+            try {
+                sales::SaleDocumentStore(ctx, TranTypeSalesTaxInvoice).remove(taxInvoices[i]);
+                taxInvoices.erase(taxInvoices.begin() + long(i));
+            } catch (const payments::SaveRefused &) {
+                ++refusals;
+                ++refusedInvoiceRemovals;
+            }
+            break;
+        }
+        case 11: { // an opening invoice deleted or lowered, or the opening advance cut
+            const qint64 header = years::findOpeningHeader(db(), 1).value_or(0);
+            try {
+                if (between(0, 1) == 0) {
+                    std::vector<years::OpeningInvoice> rows = years::loadOpeningInvoices(db(), header, kCustomers[0]);
+                    if (rows.empty())
+                        break;
+                    const size_t i = size_t(between(0, int(rows.size()) - 1));
+                    if (between(0, 1) == 0)
+                        rows.erase(rows.begin() + long(i));
+                    else
+                        rows[i].amount = Money::fromCents(rows[i].amount->cents() / 5);
+                    years::saveOpeningInvoices(db(), header, kCustomers[0], name(kCustomers[0]), 1, rows);
+                } else {
+                    std::vector<VoucherLine> lines;
+                    const db::Recordset stored = years::openingLines(db(), header);
+                    for (int r = 0; r < stored.recordCount(); ++r) {
+                        VoucherLine l;
+                        l.accCode = stored.valueAt(r, "AccCode").toLongLong();
+                        l.accName = stored.valueAt(r, "AccName").toString();
+                        if (!stored.valueAt(r, "Debit").isNull())
+                            l.debit = Money::fromDb(stored.valueAt(r, "Debit"));
+                        if (!stored.valueAt(r, "Credit").isNull())
+                            l.credit = Money::fromDb(stored.valueAt(r, "Credit"));
+                        if (l.accCode == kCustomers[1] && l.credit)
+                            l.credit = Money::fromCents(l.credit->cents() / 4);
+                        lines.push_back(l);
+                    }
+                    years::saveOpeningLines(db(), header, lines);
+                }
+            } catch (const payments::SaveRefused &e) {
+                ++refusals;
+                if (e.message().startsWith("Opening Invoice No."))
+                    ++refusedInvoiceRemovals;
+                else
+                    ++refusedTakingAdvance;
+            }
+            break;
+        }
         default: break;
         }
     }
 
-    // What the customer's uncancelled receipts received in advance and did not adjust since.
-    Money unallocatedAdvance(qint64 customer)
-    {
-        return Money::fromDb(db().scalar(
-            "SELECT COALESCE(SUM(Balance), 0) - COALESCE(SUM(AdditionalTax), 0) FROM Transactions "
-            "WHERE TranType IN (38, 39) AND Cancel = 0 AND FYID = 1 AND PartyCode = ?",
-            {customer}));
-    }
+    // What the customer opened the year with and its uncancelled receipts received in advance,
+    // less what they adjusted.
+    Money unallocatedAdvance(qint64 customer) { return sales::unallocatedAdvance(db(), 1, customer); }
 
     qint64 count(const char *sql) { return db().scalar(QString::fromLatin1(sql)).toLongLong(); }
 
@@ -212,7 +312,8 @@ protected:
     std::vector<StoredDoc> invoices, receipts, notes;
     std::vector<sales::SaleDocumentInput> invoiceInputs, noteInputs;
     std::vector<receipts::ReceiptInput> receiptInputs;
-    int refusals = 0;
+    std::vector<qint64> taxInvoices;
+    int refusals = 0, refusedBeyondAdvance = 0, refusedTakingAdvance = 0, refusedInvoiceRemovals = 0;
 };
 
 TEST_F(ReceivablesReconcileTest, EachCustomersLedgerIsItsAgingLessItsUnallocatedAdvances)
@@ -221,6 +322,9 @@ TEST_F(ReceivablesReconcileTest, EachCustomersLedgerIsItsAgingLessItsUnallocated
         step();
     // The run tried what the saves refuse, and kept enough of everything to mean something.
     EXPECT_GT(refusals, 10);
+    EXPECT_GT(refusedBeyondAdvance, 0);
+    EXPECT_GT(refusedTakingAdvance, 0);
+    EXPECT_GT(refusedInvoiceRemovals, 0);
     EXPECT_GT(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32 AND Cancel = 0"), 20);
     EXPECT_GT(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 32 AND Cancel = 1"), 0);
     EXPECT_GT(count("SELECT COUNT(*) FROM Transactions WHERE TranType = 38 AND Cancel = 0"), 20);
@@ -239,6 +343,7 @@ TEST_F(ReceivablesReconcileTest, EachCustomersLedgerIsItsAgingLessItsUnallocated
         const Money aging =
             salesreports::SumAging(salesreports::AgingRows(db(), 1, one, QDate(2027, 6, 30))).balance;
         EXPECT_EQ(ledger.cents(), (aging - unallocatedAdvance(customer)).cents()) << "customer " << customer;
+        EXPECT_GE(unallocatedAdvance(customer).cents(), 0) << "customer " << customer;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "YearsFixture.h"
 
 #include "common/db/DbError.h"
+#include "payments/SerialClaim.h"
+#include "sales/AdvanceBalance.h"
 #include "years/OpeningBalanceStore.h"
 #include "years/OpeningGridColumns.h"
 #include "years/OpeningInvoiceModel.h"
@@ -154,6 +156,67 @@ TEST_F(OpeningStoresTest, OpeningInvoicesAreStoredAsPendingInvoicesOfTheHeader)
     // A customer with neither invoices nor a line gets no line.
     saveOpeningInvoices(db(), ob, kBank, "Bank", 1, {});
     EXPECT_EQ(line(kBank).recordCount(), 0);
+}
+
+TEST_F(OpeningStoresTest, AnOpeningInvoiceAReceiptCreditsIsNeitherDeletedNorLoweredBelowIt)
+{
+    const qint64 ob = header(1);
+    const auto invoices = [](std::optional<qint64> first, std::optional<qint64> second) {
+        std::vector<OpeningInvoice> rows;
+        if (first)
+            rows.push_back({101, QDate(2026, 6, 1), Money::fromCents(*first)});
+        if (second)
+            rows.push_back({102, QDate(2026, 6, 5), Money::fromCents(*second)});
+        return rows;
+    };
+    saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, invoices(50000, 30000));
+    document(1, 38, 4, "2026-08-01", {{kBank, 20000, {}}, {kCustomer, {}, 20000}},
+             {{101, "2026-06-01", 0, 20000}});
+    const QString refusal = "Opening Invoice No. 101 has Bank Receipt Voucher No. 4 against it, crediting 200.00 to it. "
+                            "It cannot be deleted or lowered below that until they are moved or cancelled.";
+    struct Case {
+        const char *what;
+        std::optional<qint64> first, second;
+        QString refusal; // empty: saved
+    } cases[] = {
+        {"deleted", {}, 30000, refusal},
+        {"lowered below the receipt", 19999, 30000, refusal},
+        {"lowered to the receipt, the other deleted", 20000, {}, {}},
+        {"raised again", 50000, 30000, {}},
+    };
+    for (const Case &c : cases) {
+        QString refused;
+        try {
+            saveOpeningInvoices(db(), ob, kCustomer, "Zafar Traders", 1, invoices(c.first, c.second));
+        } catch (const payments::SaveRefused &e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(refused.toStdString(), c.refusal.toStdString()) << c.what;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {ob}), 2);
+}
+
+TEST_F(OpeningStoresTest, AnOpeningAdvanceAReceiptAdjustedIsNotTakenAwayByTheOpeningLines)
+{
+    const qint64 ob = header(1);
+    saveOpeningLines(db(), ob, {line(kCustomer, "Zafar Traders", {}, 70000), line(kCapital, "Owner's Capital", 70000, {})});
+    EXPECT_EQ(sales::unallocatedAdvance(db(), 1, kCustomer).cents(), 70000);
+    const qint64 receipt = document(1, 38, 4, "2026-08-01", {{kCustomer, 50000, {}}, {kCustomer, {}, 50000}});
+    db().exec("UPDATE Transactions SET AdditionalTax = 50000, PartyCode = ? WHERE TranNo = ?", {kCustomer, receipt});
+
+    // Down to the 500.00 adjusted is taken; below it is not, and nothing changes.
+    saveOpeningLines(db(), ob, {line(kCustomer, "Zafar Traders", {}, 50000), line(kCapital, "Owner's Capital", 50000, {})});
+    QString refused;
+    try {
+        saveOpeningLines(db(), ob, {line(kCustomer, "Zafar Traders", {}, 10000), line(kCapital, "Owner's Capital", 10000, {})});
+    } catch (const payments::SaveRefused &e) {
+        refused = e.message();
+    }
+    EXPECT_EQ(refused.toStdString(),
+              "Bank Receipt Voucher No. 4 adjusted 500.00 of the advance of Zafar Traders against invoices. The opening "
+              "balance of Zafar Traders cannot be changed so while they do: 400.00 of what they adjusted would be left "
+              "without an advance. Lower their Advance Adjusted first.");
+    EXPECT_EQ(sumOf(ob, "Credit"), 50000);
 }
 
 TEST_F(OpeningStoresTest, InvoiceGridChecksEachCell)
