@@ -235,6 +235,9 @@ TEST_F(CustomerAdvanceTest, AnEditedReceiptMayKeepItsOwnAdjustmentAndAnAdvanceTh
     EXPECT_EQ(refusalOf(over), "Delta Traders has an advance of 300.00 available. The Advance Adjusted of this "
                                "receipt, 300.01, cannot be more than that.");
     const qint64 tranNo = save(adjusting("300"), 1);
+    // Settled by the advance alone, nothing came into the bank: no bank line of 0.00.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ? AND AccCode = ?", {tranNo, kBank}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SubTransactions WHERE TranNo = ?", {tranNo}), 2);
     // Saved again unchanged, or with its own advance received beside it, it is not judged
     // against its own adjustment.
     EXPECT_EQ(refusalOf(reopened(adjusting("300"), tranNo, 1)), QString());
