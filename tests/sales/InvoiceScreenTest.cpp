@@ -732,7 +732,8 @@ TEST_F(InvoiceScreenTest, NewCustomerNeedsTheChartOfAccountsRight)
 
 // A row copied from a spreadsheet and pasted with Ctrl+V, into a cell being typed in or a
 // selected one, fills the row's cells from that cell on, as a spreadsheet pastes it; what no cell
-// could take is refused with a message and changes nothing. No description keeps a tab.
+// could take is refused with a message and changes nothing, the gross total included. No
+// description keeps a tab.
 TEST_F(InvoiceScreenTest, APastedSpreadsheetRowFillsTheLineCellByCellOrIsRefused)
 {
     auto s = open();
@@ -786,10 +787,17 @@ TEST_F(InvoiceScreenTest, APastedSpreadsheetRowFillsTheLineCellByCellOrIsRefused
         {"too many cells", sales::ColQuantity, "2\thrs\t1500\t3000\textra", false,
          "The row pasted has 5 cells, but from Quantity on this row has 4.", "Paste"},
         {"a quantity that is no number", sales::ColDescription, "Design\ttwo\thrs\t1500", false,
-         "\"two\" cannot be taken as Quantity: type a number not above 99999999.", "Invalid Amount"},
+         "\"two\" cannot be taken as Quantity: it is not a plain number.", "Invalid Amount"},
+        {"a rate in an exponent form", sales::ColDescription, "Design\t2\thrs\t1e5", false,
+         "\"1e5\" cannot be taken as Rate: it is not a plain number.", "Invalid Amount"},
+        {"a quantity above the largest", sales::ColDescription, "Design\t100000000", false,
+         "\"100000000\" cannot be taken as Quantity: type a number not above 99999999.", "Invalid Amount"},
+        // Refused only once the cells before it are in: none of them stays.
         {"an amount that is not quantity times rate", sales::ColDescription, "Design\t2\thrs\t1500\t2999", true,
-         "Amount is worked out, not typed: \"2999\" cannot be pasted into it.", "Paste",
-         "Design|2|hrs|1500.00|3000.00"}, // the cells before it are taken, the amount is their own
+         "Amount is worked out, not typed: \"2999\" cannot be pasted into it.", "Paste"},
+        {"an amount that is not quantity times rate, on a selected cell", sales::ColDescription,
+         "A\t1\tpcs\t10\t99.00", false, "Amount is worked out, not typed: \"99.00\" cannot be pasted into it.",
+         "Paste"},
     };
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.name);
