@@ -287,7 +287,9 @@ TEST_F(InvoiceScreenTest, DiscountAboveTheTotalAndUnreadableSerialCheckWriteNoth
     EXPECT_EQ(s->Lines->line(0).itemName, "Design");
 }
 
-TEST_F(InvoiceScreenTest, PastedSignsAreRefusedByTheBoxesAndByTheSave)
+// A paste into the discount or the amount received stays in its box as pasted, and what is no
+// amount is named by the save, as on the receipt: never dropped without a word.
+TEST_F(InvoiceScreenTest, PastedSignsAndLettersAreShownAndNamedByTheSave)
 {
     auto s = open();
     typeCustomer(*s, kDelta);
@@ -295,32 +297,39 @@ TEST_F(InvoiceScreenTest, PastedSignsAreRefusedByTheBoxesAndByTheSave)
     struct Case {
         QLineEdit *box;
         const char *pasted;
-        const char *shown; // the box after the paste
+        const char *refusal; // the save's message; none: taken
     } cases[] = {
-        {s->Received, "-100", "0.00"}, {s->Discount, "-5", "0.00"},   {s->Discount, "5x", "0.00"},
-        {s->Received, "(20)", "0.00"}, {s->Received, "1,500.50", "1,500.50"}, {s->Discount, "2.5", "2.5"},
+        {s->Received, "-100", "Amount received cannot be negative."},
+        {s->Discount, "-5", "Discount cannot be negative."},
+        {s->Discount, "5x", "Discount must be an amount."},
+        {s->Discount, "1e5", "Discount must be an amount."},
+        {s->Received, "(20)", "Amount received cannot be negative."},
+        {s->Received, "abc", "Amount received must be an amount."},
+        {s->Received, "1,500.50", nullptr},
+        {s->Discount, "2.5", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pasted);
-        c.box->setText("0.00");
+        for (QLineEdit *box : {s->Discount, s->Received})
+            box->setText("0.00");
         c.box->setFocus();
         c.box->selectAll();
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.pasted));
+        if (!c.refusal)
+            continue;
+        boxes.clear();
+        s->SaveBttn_Click();
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+        EXPECT_EQ(boxes.lastText(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(invoices(), 0);
     }
 
-    // Text that reaches the boxes another way is still judged at save, and nothing is written.
+    // A pasted negative counts as it reads in the totals until the save refuses it.
     s->Discount->setText("0");
     s->Received->setText("-100");
     EXPECT_EQ(s->Balance->text(), "200.00");
-    s->SaveBttn_Click();
-    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
-    EXPECT_EQ(boxes.lastText(), "Amount received cannot be negative.");
-    s->Received->setText("0");
-    s->Discount->setText("-5");
-    s->SaveBttn_Click();
-    EXPECT_EQ(boxes.lastText(), "Discount cannot be negative.");
     EXPECT_EQ(invoices(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr"), 0);
 }
