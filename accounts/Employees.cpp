@@ -68,8 +68,10 @@ Employees::Employees(Session &session, QWidget *parent)
     setWindowTitle(QStringLiteral("Employees"));
     EmpList = new QListWidget(this);
     EmpList->setObjectName(QStringLiteral("EmpList"));
-    // The list of names is what the screen walks through: it keeps room for the names it holds.
+    // The list of names is what the screen walks through: it keeps room for the names it holds,
+    // from the start, so the first employee saved on an empty book does not widen the screen.
     // (Tied to the list alone, so nothing runs once the screen is being taken down.)
+    ui::keepRoomForNames(EmpList);
     connect(EmpList->model(), &QAbstractItemModel::rowsInserted, EmpList,
             [list = EmpList] { ui::keepRoomForNames(list); });
     auto *fields = new QFormLayout;

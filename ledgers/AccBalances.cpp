@@ -360,6 +360,7 @@ void AccBalances::ExcelBttn_Click()
         return;
 
     ExcelSheet sheet;
+    sheet.name = QStringLiteral("Trial Balance");
     sheet.title = QStringLiteral("Trial Balance");
     sheet.firstDataRow = 5;
     if (TrialOpt[0]->isChecked()) {
@@ -381,12 +382,14 @@ void AccBalances::ExcelBttn_Click()
                         TotalCr->text(),
                         totalText(six.cdiff.abs()),
                         balanceSide(six.cdiff)};
+        sheet.totalsCaption = TtlLbl->text();
     } else {
         sheet.columns = {{10, ExcelKind::Number}, {40}, {12, ExcelKind::Money}, {12, ExcelKind::Money}};
         sheet.period = QStringLiteral("As On ") + ExcelTitleDate(BalDt[1]->date());
         sheet.headings = {"Acc Code", "Account Name", "Debit", "Credit"};
         sheet.addRows(BalancesQry2, {"acccode", "accname", "debits", "credits"});
         sheet.totals = {"", "", TDr->text(), TCr->text()};
+        sheet.totalsCaption = Label6->text();
     }
     ExportReportToExcel(sheet, WaitPic);
 }

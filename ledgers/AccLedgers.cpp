@@ -232,6 +232,7 @@ void AccLedgers::PrintBttn_Click()
 ExcelSheet AccLedgers::excelSheet() const
 {
     ExcelSheet sheet;
+    sheet.name = QStringLiteral("Accounts Ledger");
     sheet.columns = {{12, ExcelKind::Date}, {10}, {12}, {50}, {10, ExcelKind::Money}, {10, ExcelKind::Money},
                      {10, ExcelKind::Money}, {10}};
     sheet.title = Acc->text();
@@ -250,6 +251,7 @@ ExcelSheet AccLedgers::excelSheet() const
                               QStringLiteral("Balance"), QStringLiteral("Status")});
     sheet.totals = {QString(), QString(), QString(), QString(), TotalDr->text(), TotalCr->text(), Balance->text(),
                     Status->text()};
+    sheet.totalsCaption = TtlLbl->text();
     return sheet;
 }
 

@@ -46,6 +46,8 @@ private:
     lxw_workbook *m_book;
 };
 
+constexpr const char *kMoneyFormat = "#,##0.00";
+
 struct Formats {
     lxw_format *title = nullptr;
     lxw_format *bold = nullptr;
@@ -88,7 +90,7 @@ void writeValue(lxw_worksheet *ws, int row, int col, const QVariant &value, Exce
         return;
     switch (kind) {
     case ExcelKind::Money:
-        worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), Money::fromDb(value).toDouble(), nullptr);
+        worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), Money::fromDb(value).toDouble(), f.amount);
         return;
     case ExcelKind::Number: {
         bool ok = false;
@@ -145,7 +147,8 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
     Workbook book(path);
     if (!book.get())
         return fail(QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
-    lxw_worksheet *ws = workbook_add_worksheet(book.get(), nullptr);
+    const QByteArray name = sheet.name.isEmpty() ? QByteArray() : ExcelSheetName(sheet.name).toUtf8();
+    lxw_worksheet *ws = workbook_add_worksheet(book.get(), name.isEmpty() ? nullptr : name.constData());
     if (!ws)
         return fail(QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
     Formats f;
@@ -154,11 +157,12 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
     format_set_font_color(f.title, LXW_COLOR_BLUE);
     f.bold = workbook_add_format(book.get());
     format_set_bold(f.bold);
+    // One format for every amount, the rows' and the totals', so a column reads alike top to bottom.
     f.amount = workbook_add_format(book.get());
-    format_set_num_format(f.amount, "#,##0.00;(#,##0.00)");
+    format_set_num_format(f.amount, kMoneyFormat);
     f.boldAmount = workbook_add_format(book.get());
     format_set_bold(f.boldAmount);
-    format_set_num_format(f.boldAmount, "#,##0.00;(#,##0.00)");
+    format_set_num_format(f.boldAmount, kMoneyFormat);
     f.date = workbook_add_format(book.get());
     format_set_num_format(f.date, "dd-mm-yyyy");
 
@@ -167,6 +171,7 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
 
     writeText(ws, 0, 0, sheet.title, f.title);
     writeText(ws, 1, 0, sheet.period, f.title);
+    writeText(ws, 2, 0, sheet.filters, nullptr);
     for (int c = 0; c < sheet.headings.size(); ++c)
         writeText(ws, 3, c, sheet.headings.at(c), f.bold);
     for (int c = 0; c < sheet.openingLine.size(); ++c)
@@ -184,6 +189,8 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
         const int totals = sheet.totalsRow() - 1;
         for (int c = 0; c < sheet.totals.size(); ++c)
             writeTyped(ws, totals, c, sheet.totals.at(c), f.boldAmount, f.bold);
+        if (!sheet.totals.isEmpty() && sheet.totals.at(0).trimmed().isEmpty())
+            writeText(ws, totals, 0, sheet.totalsCaption.trimmed(), f.bold);
     }
     const lxw_error written = book.close();
     if (written != LXW_NO_ERROR)
@@ -246,6 +253,27 @@ bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel)
         ui::MsgBox({*failure, kExcelTitle, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation},
                    waitPanel ? waitPanel->window() : nullptr);
     return !failure;
+}
+
+QString ExcelSheetName(const QString &reportName)
+{
+    constexpr int kLongest = 31; // Excel's limit
+    QString name;
+    for (const QChar c : reportName) {
+        if (!QStringLiteral("[]:*?/\\").contains(c) && c.isPrint())
+            name += c;
+    }
+    const auto tidy = [](QString &n) {
+        n = n.trimmed();
+        while (n.startsWith(u'\'') || n.endsWith(u'\'')) {
+            n = n.startsWith(u'\'') ? n.mid(1) : n.chopped(1);
+            n = n.trimmed();
+        }
+    };
+    tidy(name);
+    name = name.left(kLongest);
+    tidy(name);
+    return name.isEmpty() ? QStringLiteral("Sheet1") : name;
 }
 
 QString ExcelTitleDate(const QDate &date)

@@ -1,10 +1,13 @@
 // ExcelExport: writes what a report screen shows into a new Excel workbook (.xlsx) and hands it
-// to the user's spreadsheet program: a title and a period line in the title font (bold, blue),
-// a bold heading row, the screen's rows one sheet row each, and a bold totals row two rows below
-// the last data row (written only when there are rows).
+// to the user's spreadsheet program: one sheet named after the report, a title and a period line
+// in the title font (bold, blue), a line naming the filters that made the report where it has
+// any, a bold heading row, the screen's rows one sheet row each, and a bold totals row under its
+// caption two rows below the last data row (written only when there are rows). Every amount,
+// in the rows and in the totals, has one format: #,##0.00.
 //
 // Usage (a screen's ExcelBttn_Click, after its own selection checks and its rebuild):
 //     ledgers::ExcelSheet sheet;
+//     sheet.name = QStringLiteral("Accounts Ledger");     // the sheet's tab
 //     sheet.columns = {{12, ExcelKind::Date}, {10}, {12}, {50}, {10, ExcelKind::Money}, ...};
 //     sheet.title = Acc->text();                         // A1
 //     sheet.period = QStringLiteral("Ledger For The Period Ended On ") + ...;   // A2
@@ -13,6 +16,7 @@
 //     sheet.firstDataRow = 6;                            // 1-based sheet row (5 without an opening line)
 //     sheet.addRows(LedgerQry, {"TranDate", "TranRefShort", "d1", "Desc", "Debit", ...});
 //     sheet.totals = {"", "", "", "", TotalDr->text(), TotalCr->text(), Balance->text(), Status->text()};
+//     sheet.totalsCaption = TtlLbl->text();              // in A, left empty by the totals
 //     ledgers::ExportReportToExcel(sheet, WaitPic);       // shows WaitPic and the hourglass meanwhile
 //
 // Rows are read from a copy of the recordset, so the screen's own position does not move.
@@ -50,14 +54,17 @@ struct ExcelColumn {
 };
 
 struct ExcelSheet {
+    QString name;                     // the sheet's name (ExcelSheetName); empty: Excel's own
     std::vector<ExcelColumn> columns; // A, B, C, ...
     QString title;                    // A1
     QString period;                   // A2
+    QString filters;                  // A3: the filters that made the report, when any
     QStringList headings;             // row 4, bold
     QStringList openingLine;          // row 5, plain, figures as numbers; empty texts leave their cells empty
     int firstDataRow = 5;             // 1-based sheet row of the first data row
     std::vector<QVariantList> rows;   // stored values, one per column
     QStringList totals;               // bold, two rows below the last data row
+    QString totalsCaption = QStringLiteral("Total"); // A of the totals row, which the totals leave empty
 
     // Appends the rows of a copy of the recordset (from its first row), the listed fields in
     // column order.
@@ -74,6 +81,10 @@ bool WriteExcelWorkbook(const ExcelSheet &sheet, const QString &path, QString *r
 // meanwhile. Returns false when anything failed, after telling the user in a message box
 // (title "Export to Excel") over the wait panel's window.
 bool ExportReportToExcel(const ExcelSheet &sheet, QWidget *waitPanel = nullptr);
+
+// A report's name as a sheet may be named: without the characters Excel refuses in one
+// ([ ] : * ? / \), no apostrophe at either end, at most 31 characters; "Sheet1" when nothing is left.
+QString ExcelSheetName(const QString &reportName);
 
 // "Month dd, yyyy" (the titles' date format).
 QString ExcelTitleDate(const QDate &date);

@@ -67,6 +67,11 @@ ui::EntryGrid::CellRefusal AllocationGrid::cellValueRefusal(const QModelIndex &i
                          Money::fromCents(MaxAllocationAmountCents));
 }
 
+std::function<void()> AllocationGrid::rowRestorer(int row)
+{
+    return [model = m_model, row, values = m_model->rows().at(size_t(row))] { model->putRow(row, values); };
+}
+
 bool AllocationGrid::isAmountCell(const QModelIndex &index) const
 {
     return index.column() >= ColWHTax && index.column() <= ColCredited;

@@ -31,6 +31,7 @@ signals:
 protected:
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
+    std::function<void()> rowRestorer(int row) override;
     bool isAmountCell(const QModelIndex &index) const override;
     void prepareEditor(QLineEdit *editor, const QModelIndex &index) const override;
     int entryColumnCount() const override { return ColPartyCode; }

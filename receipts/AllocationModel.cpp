@@ -218,6 +218,14 @@ void AllocationModel::writeInvoice(int row, const sales::InvoiceAllocation &allo
     rowChanged(row);
 }
 
+void AllocationModel::putRow(int row, const AllocationRow &values)
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    m_rows[size_t(row)] = values;
+    rowChanged(row);
+}
+
 void AllocationModel::load(std::vector<AllocationRow> rows)
 {
     beginResetModel();

@@ -59,6 +59,8 @@ public:
     void PadGridRows(int capacity);
     const std::vector<AllocationRow> &rows() const { return m_rows; }
 
+    // Puts a row back as it stood (a refused paste changes nothing). No edit rule runs.
+    void putRow(int row, const AllocationRow &values);
     // What the pending-invoices pop-up writes into a row; the rate stays. No edit rule runs.
     void writeInvoice(int row, const sales::InvoiceAllocation &allocation);
 

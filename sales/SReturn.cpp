@@ -3,7 +3,9 @@
 #include "common/db/Money.h"
 #include "common/report/Preview.h"
 #include "common/session/Session.h"
+#include "common/text/Format.h"
 #include "sales/SalePrintParts.h"
+#include "sales/SaleTotals.h"
 
 namespace kevra::sales {
 
@@ -90,8 +92,7 @@ void buildReportFooter(Section &s)
     s.height = 3453;
     s.line(QStringLiteral("Line2"), 0, 288, kFullWidth);
     caption(s, "TLbl", 5904, 288, 2400, 285, "Totals").bold().right();
-    s.sum(QStringLiteral("Function3"), QStringLiteral("itemvalue"), printparts::kAmountColumn.left, 288,
-          printparts::kAmountColumn.width, 285)
+    s.label(QStringLiteral("Function3"), printparts::kAmountColumn.left, 288, printparts::kAmountColumn.width, 285)
         .money()
         .format(kLineAmount)
         .bold()
@@ -139,6 +140,10 @@ void SReturn::initialise(const Session &session, const SReturnFields &f, db::Rec
     control(QStringLiteral("DescLbl")).text = f.desc;
 
     printparts::fillTotals(*this, f.discount, f.netTotal, f.received, f.balance);
+    // The gross total as the screen shows and the note stores it: the lines' sum in whole units,
+    // not their exact sum.
+    control(QStringLiteral("Function3")).text =
+        text::Format(roundToWholeEven(printparts::linesTotal(lines)), kLineAmount);
     control(QStringLiteral("WrdsLbl")).text = f.amountInWords;
     control(QStringLiteral("CLbl")).visible = f.cancelled;
 

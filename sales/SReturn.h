@@ -1,10 +1,10 @@
 // SReturn: the printed credit note ("Sale Return / Credit Note"): company block and logo, the
 // title "CREDIT NOTE", the note's serial and date, the customer box headed "From: M/s", the
 // returned sale invoice's number and date, the terms, the description, one band per item line
-// (serial, particulars, quantity, unit, rate, amount), and after the last line the gross total,
-// the totals box (discount, net total, amount paid, balance), the amount in words, the
-// signature place and the printed-by line. "CANCELLED" crosses the page header of a cancelled
-// note.
+// (serial, particulars, quantity, unit, rate, amount), and after the last line the gross total
+// (the screen's, in whole units), the totals box (discount, net total, amount paid, balance), the
+// amount in words, the signature place and the printed-by line. "CANCELLED" crosses the page
+// header of a cancelled note.
 //
 // The item lines are the note's stored lines; everything else is what the credit note screen
 // shows for the saved note. Unlike the printed invoice it has no print format: the company

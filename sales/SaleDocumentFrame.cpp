@@ -98,12 +98,11 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
 
     TExc = lockedBox(this);
     Discount = textBox(this, ui::AmountTextLength);
+    // Pasted text that is no amount stays in the box for the save to name, as on the receipt.
     ui::FilterNumericKey(Discount);
-    ui::AcceptUnsignedAmount(Discount);
     NetTotal = lockedBox(this);
     Received = textBox(this, ui::AmountTextLength);
     ui::FilterNumericKey(Received);
-    ui::AcceptUnsignedAmount(Received);
     Balance = lockedBox(this);
     for (QLineEdit *box : {TExc, Discount, NetTotal, Received, Balance})
         box->setAlignment(Qt::AlignRight);

@@ -140,15 +140,17 @@ qint64 SaleDocumentStore::writeHeader(bool newRecord, qint64 tranNo, const QVari
 
 void SaleDocumentStore::writeLines(qint64 tranNo, const std::vector<SaleLine> &lines, qint64 jobId) const
 {
-    db::Connection &conn = m_ctx.conn;
-    conn.exec(QStringLiteral("DELETE FROM stockflow WHERE TranNo = ?"), {tranNo});
     static const QStringList columns = {"Serial", "TranNo",    "ItemName",       "StockOut", "Unit",
                                         "Rate",   "ItemValue", "ProductSerials", "JobID"};
+    std::vector<QVariantList> rows;
     for (const SaleLine &l : lines) {
-        conn.insert(QStringLiteral("stockflow"), columns,
-                    {l.serial, tranNo, l.itemName, l.quantity, l.unit, l.rate.toDb(), l.itemValue.toDb(),
-                     l.productSerials, jobId});
+        rows.push_back({l.serial, tranNo, l.itemName, l.quantity, l.unit, l.rate.toDb(), l.itemValue.toDb(),
+                        l.productSerials, jobId});
     }
+    // Over the stored lines, as the postings: a document saved unchanged keeps them as they were.
+    // A line's Serial is its number in the document, not a key, so the lines go by their rowid.
+    db::writeRowsInPlace(m_ctx.conn, QStringLiteral("stockflow"), QStringLiteral("TranNo = ?"), {tranNo}, columns,
+                         rows, QStringLiteral("rowid"));
 }
 
 void SaleDocumentStore::writePostings(qint64 tranNo, const std::vector<SalePosting> &postings) const

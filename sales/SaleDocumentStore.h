@@ -5,7 +5,7 @@
 //
 // Posting pieces (run inside the caller's db::Transaction, in this order):
 //     qint64 tranNo = store.writeHeader(in.newRecord, in.tranNo, values);  // key from the insert
-//     store.writeLines(tranNo, lines, jobId);        // replaces the lines, Serial 1..n
+//     store.writeLines(tranNo, lines, jobId);        // over the stored lines, Serial 1..n
 //     store.writePostings(tranNo, postings);         // replaces every posting
 //     store.writeAgingRow(tranNo, row);              // replaces the AgingDr rows (nullopt: none)
 // writeHeader takes values for headerColumns(); an update leaves out UserAdded, TimeAdded and

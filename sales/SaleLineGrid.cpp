@@ -85,6 +85,11 @@ ui::EntryGrid::CellRefusal SaleLineGrid::cellValueRefusal(const QModelIndex &ind
                          index.column() == ColRate ? LargestRate : Money::fromCents(qint64(LargestLineEntry) * 100));
 }
 
+std::function<void()> SaleLineGrid::rowRestorer(int row)
+{
+    return [model = m_model, row, line = m_model->line(row)] { model->putLine(row, line); };
+}
+
 bool SaleLineGrid::isAmountCell(const QModelIndex &index) const
 {
     return index.column() == ColRate;

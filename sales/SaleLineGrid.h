@@ -51,6 +51,7 @@ public slots:
 protected:
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
+    std::function<void()> rowRestorer(int row) override;
     bool isAmountCell(const QModelIndex &index) const override;
     QString editorText(const QModelIndex &index) const override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -212,6 +212,14 @@ bool SaleLineModel::isBlank(int row) const
     return row < 0 || row >= rowCount() || m_rows[size_t(row)].itemName.isEmpty();
 }
 
+void SaleLineModel::putLine(int row, const SaleLine &line)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[size_t(row)] = line;
+    emit dataChanged(index(row, 0), index(row, SaleLineColumnCount - 1));
+}
+
 QString SaleLineModel::details(int row) const
 {
     return row >= 0 && row < rowCount() ? m_rows[size_t(row)].productSerials : QString();

@@ -67,6 +67,8 @@ public:
 
     bool isBlank(int row) const;
     const SaleLine &line(int row) const { return m_rows.at(size_t(row)); }
+    // Puts a line back as it stood (a refused paste changes nothing).
+    void putLine(int row, const SaleLine &line);
     QString details(int row) const;
     void setDetails(int row, const QString &text);
 

@@ -298,6 +298,29 @@ bool ReportFilterFrame::ValidateReportFilters(bool print)
     return true;
 }
 
+QString ReportFilterFrame::chosenFilters() const
+{
+    QStringList chosen;
+    for (FilterOption o : {OptCustomerType, OptCustomer, OptRegion1, OptRegion2, OptSector, OptDepartment,
+                           OptEmployee}) {
+        if (!ticked(o))
+            continue;
+        QString value;
+        switch (o) {
+        case OptCustomer: value = (ACodeTxt->text().trimmed() + QLatin1Char(' ') + Acc->text().trimmed()).trimmed(); break;
+        case OptCustomerType: value = SubList->currentText(); break;
+        case OptRegion1: value = RegionList1->currentText(); break;
+        case OptRegion2: value = RegionList2->currentText(); break;
+        case OptSector: value = SectorList->currentText(); break;
+        case OptDepartment: value = EmpDeptt->currentText(); break;
+        case OptEmployee: value = EmployeeList->currentText(); break;
+        default: break;
+        }
+        chosen << SelectionOpt[size_t(o)]->text().remove(u'&').trimmed() + QStringLiteral(": ") + value.trimmed();
+    }
+    return chosen.join(QStringLiteral("; "));
+}
+
 ReportFilters ReportFilterFrame::filters() const
 {
     ReportFilters f;

@@ -85,6 +85,10 @@ public:
     bool ValidateReportFilters(bool print);
     // The ticked options and their values (call after ValidateReportFilters).
     ReportFilters filters() const;
+    // The ticked options but the period (the report's heading gives that), each with what it
+    // holds as shown, top to bottom: "Customer: 12001001 Delta Traders; Employee: Sara Khan".
+    // Empty when none is ticked.
+    QString chosenFilters() const;
 
 public slots:
     void SelectionOpt_Click(int index);

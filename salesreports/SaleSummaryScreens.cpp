@@ -106,7 +106,9 @@ void SaleSummaryScreen::ExportReportToExcel()
     // A failure is told in a message box, the wait picture hidden and the pointer restored.
     WaitPic->move((width() - WaitPic->width()) / 2, (height() - WaitPic->height()) / 2);
     ledgers::ExportReportToExcel(
-        SummarySheet(m_kind, ReportRst, PeriodCaption(Frame->filters(), ui::Today()), totalsTexts()), WaitPic);
+        SummarySheet(m_kind, ReportRst, PeriodCaption(Frame->filters(), ui::Today()), Frame->chosenFilters(),
+                     totalsTexts()),
+        WaitPic);
 }
 
 SaleReport::SaleReport(Session &session, QWidget *parent)

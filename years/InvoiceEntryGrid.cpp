@@ -62,6 +62,11 @@ ui::EntryGrid::CellRefusal InvoiceEntryGrid::cellValueRefusal(const QModelIndex 
     return amountRefusal(typed, m_model->headerData(2, Qt::Horizontal).toString(), kLargestAmount);
 }
 
+std::function<void()> InvoiceEntryGrid::rowRestorer(int row)
+{
+    return [model = m_model, row, values = m_model->rows().at(size_t(row))] { model->putRow(row, values); };
+}
+
 bool InvoiceEntryGrid::isAmountCell(const QModelIndex &index) const
 {
     return index.column() == 2;

@@ -28,6 +28,7 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
+    std::function<void()> rowRestorer(int row) override;
     bool isAmountCell(const QModelIndex &index) const override;
 
 private:

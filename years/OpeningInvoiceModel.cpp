@@ -134,6 +134,14 @@ bool OpeningInvoiceModel::setData(const QModelIndex &index, const QVariant &valu
     return true;
 }
 
+void OpeningInvoiceModel::putRow(int row, const OpeningInvoice &values)
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    m_rows[size_t(row)] = values;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 bool OpeningInvoiceModel::removeRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > int(m_rows.size()))

@@ -34,6 +34,8 @@ public:
     void load(std::vector<OpeningInvoice> rows);
     const std::vector<OpeningInvoice> &rows() const { return m_rows; }
     Money total() const;
+    // Puts a row back as it stood (a refused paste changes nothing).
+    void putRow(int row, const OpeningInvoice &values);
 
     // The messages that refuse an edit of the cell (empty: the edit may start).
     QStringList editRefusals(const QModelIndex &index) const;

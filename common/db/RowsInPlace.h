@@ -5,9 +5,12 @@
 // values it holds stays byte for byte as it was, a changed row keeps its key, stored rows left
 // over are deleted and new rows beyond them inserted.
 //
-// Usage (the table's key is its Serial):
+// Usage (the table's key is its Serial; a table without a key column of its own, as the item
+// lines whose Serial is the line's number, names its rowid):
 //     db::writeRowsInPlace(conn, QStringLiteral("SubTransactions"), QStringLiteral("TranNo = ?"), {tranNo},
 //                          {"TranNo", "AccCode", "AccName", "Desc", "Debit", "Credit"}, rows);
+//     db::writeRowsInPlace(conn, QStringLiteral("stockflow"), QStringLiteral("TranNo = ?"), {tranNo}, columns,
+//                          rows, QStringLiteral("rowid"));
 #pragma once
 
 #include <QString>
@@ -20,8 +23,10 @@ namespace kevra::db {
 
 class Connection;
 
-// Writes `rows` (values of `columns`, in order) over the rows of `table` that `where` selects.
+// Writes `rows` (values of `columns`, in order) over the rows of `table` that `where` selects,
+// taken in the order of their `key`.
 void writeRowsInPlace(Connection &conn, const QString &table, const QString &where, const QVariantList &whereParams,
-                      const QStringList &columns, const std::vector<QVariantList> &rows);
+                      const QStringList &columns, const std::vector<QVariantList> &rows,
+                      const QString &key = QStringLiteral("Serial"));
 
 } // namespace kevra::db

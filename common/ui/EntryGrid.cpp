@@ -1,5 +1,6 @@
 #include "common/ui/EntryGrid.h"
 
+#include "common/db/AmountText.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/MsgBox.h"
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <functional>
 
 namespace kevra::ui {
 
@@ -293,15 +296,12 @@ EntryGrid::CellRefusal EntryGrid::pasteIntoRow(const QModelIndex &cell, const QS
                 kPasteTitle};
     }
     const QStringList cells = row.split(u'\t');
-    const auto caption = [this](int column) {
-        return model()->headerData(column, Qt::Horizontal).toString().trimmed();
-    };
     const int room = model()->columnCount() - cell.column();
     if (cells.size() > room) {
         return {true,
                 QStringLiteral("The row pasted has %1 cells, but from %2 on this row has %3.")
                     .arg(cells.size())
-                    .arg(caption(cell.column()))
+                    .arg(columnCaption(cell.column()))
                     .arg(room),
                 kPasteTitle};
     }
@@ -314,37 +314,59 @@ EntryGrid::CellRefusal EntryGrid::pasteIntoRow(const QModelIndex &cell, const QS
             return refusal;
     }
     // Then cell by cell, as if typed in turn: a description first lets the amounts after it in.
+    // What shows only once the cells before it are in (a worked-out amount, one side per line)
+    // puts the row back as it was: a refused paste changes nothing.
+    const std::function<void()> restoreRow = rowRestorer(cell.row());
     for (int i = 0; i < cells.size(); ++i) {
         const QModelIndex target = model()->index(cell.row(), cell.column() + i);
         const QString value = cells[i].trimmed();
         if (value.isEmpty())
             continue; // an empty cell leaves the cell as it is
-        if (!(model()->flags(target) & Qt::ItemIsEditable)) {
-            // A worked-out cell (an amount of quantity times rate) is pasted over only by its
-            // own value.
-            const QString shown = target.data(Qt::DisplayRole).toString().trimmed();
-            const std::optional<Money> pasted = Money::parse(value), held = Money::parse(shown);
-            if (value == shown || (pasted && held && *pasted == *held))
-                continue;
-            return {true,
-                    QStringLiteral("%1 is worked out, not typed: \"%2\" cannot be pasted into it.")
-                        .arg(caption(target.column()), value),
-                    kPasteTitle};
-        }
-        if (CellRefusal refusal = cellEditRefusal(target); refusal.refused) {
-            if (refusal.message.isEmpty())
-                refusal.message = QStringLiteral("\"%1\" cannot be pasted into %2.").arg(value, caption(target.column()));
+        const CellRefusal refusal = pasteIntoCell(target, value);
+        if (refusal.refused) {
+            restoreRow();
+            emit totalNeeded();
             return refusal;
         }
-        if (model()->setData(target, value, Qt::EditRole))
-            continue;
-        CellRefusal refusal = cellValueRefusal(target, value);
-        if (!refusal.refused || refusal.message.isEmpty())
-            refusal = {true, QStringLiteral("\"%1\" cannot be taken as %2.").arg(value, caption(target.column())),
-                       kPasteTitle};
-        return refusal;
     }
     return {};
+}
+
+EntryGrid::CellRefusal EntryGrid::pasteIntoCell(const QModelIndex &target, const QString &value)
+{
+    if (!(model()->flags(target) & Qt::ItemIsEditable)) {
+        // A worked-out cell (an amount of quantity times rate) is pasted over only by its own
+        // value.
+        const QString shown = target.data(Qt::DisplayRole).toString().trimmed();
+        const std::optional<Money> pasted = Money::parse(value), held = Money::parse(shown);
+        if (value == shown || (pasted && held && *pasted == *held))
+            return {};
+        return {true,
+                QStringLiteral("%1 is worked out, not typed: \"%2\" cannot be pasted into it.")
+                    .arg(columnCaption(target.column()), value),
+                kPasteTitle};
+    }
+    if (CellRefusal refusal = cellEditRefusal(target); refusal.refused)
+        return refusal.message.isEmpty() ? pasteRefusal(target, value) : refusal;
+    if (model()->setData(target, value, Qt::EditRole))
+        return {};
+    CellRefusal refusal = cellValueRefusal(target, value);
+    if (!refusal.refused || refusal.message.isEmpty())
+        refusal = pasteRefusal(target, value);
+    return refusal;
+}
+
+QString EntryGrid::columnCaption(int column) const
+{
+    return model()->headerData(column, Qt::Horizontal).toString().trimmed();
+}
+
+EntryGrid::CellRefusal EntryGrid::pasteRefusal(const QModelIndex &cell, const QString &value) const
+{
+    // A cell that takes no edit here, or a value its model did not take.
+    const QString text = cellEditRefusal(cell).refused ? QStringLiteral("\"%1\" cannot be pasted into %2.")
+                                                       : QStringLiteral("\"%1\" cannot be taken as %2.");
+    return {true, text.arg(value, columnCaption(cell.column())), kPasteTitle};
 }
 
 void EntryGrid::showValueRefusal()
@@ -371,9 +393,12 @@ EntryGrid::CellRefusal EntryGrid::amountRefusal(const QString &typed, const QStr
 
 EntryGrid::CellRefusal EntryGrid::refusedAmount(const QString &typed, const QString &caption, Money largest)
 {
+    const QString refused = QLatin1Char('"') + typed + QStringLiteral("\" cannot be taken as ") + caption.trimmed();
+    // Letters, an exponent ("1e5") or a decimal comma: the ceiling is no reason for those.
+    if (!readAmountText(typed))
+        return {true, refused + QStringLiteral(": it is not a plain number."), QStringLiteral("Invalid Amount")};
     return {true,
-            QLatin1Char('"') + typed + QStringLiteral("\" cannot be taken as ") + caption.trimmed() +
-                QStringLiteral(": type a number not above ") + largest.toString().remove(QStringLiteral(".00")) +
+            refused + QStringLiteral(": type a number not above ") + largest.toString().remove(QStringLiteral(".00")) +
                 QLatin1Char('.'),
             QStringLiteral("Invalid Amount")};
 }

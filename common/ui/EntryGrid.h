@@ -17,19 +17,22 @@
 // Paste: Ctrl+V on a selected cell pastes into it, as a spreadsheet does. A text of cells (tabs
 // between them, as a spreadsheet copies a row) fills the row's cells from the selected one on,
 // in a cell being typed in as well; each cell is taken as if typed into its cell, or the paste
-// stops at it with the message the typed value would get. A text of more than one row, or of
-// more cells than the row has from the selected one on, is refused with a message. No cell ever
-// keeps a tab or a line break.
+// stops at it with the message the typed value would get, the row put back as it was (a refused
+// paste changes nothing). A text of more than one row, or of more cells than the row has from the
+// selected one on, is refused with a message. No cell ever keeps a tab or a line break.
 //
 // A grid derives from it and answers, where it differs, through the protected virtuals:
 // cellEditRefusal (may this cell be edited), isAmountCell (its editor takes no third decimal),
 // prepareEditor (alignment, length), editorText (what the editor starts with), entryColumnCount
-// (the columns Enter walks) and leaveGrid (Tab).
+// (the columns Enter walks), leaveGrid (Tab), pasteRefusal (why a pasted value was not taken)
+// and rowRestorer (a row put back after a refused paste).
 #pragma once
 
 #include "common/db/Money.h"
 
 #include <QTableView>
+
+#include <functional>
 
 class QLineEdit;
 
@@ -83,9 +86,18 @@ protected:
     // A cell that holds an amount of the currency: its editor refuses a third decimal typed.
     virtual bool isAmountCell(const QModelIndex &) const { return false; }
     // The refusal of a text that is no amount, or one above `largest` or below its negative, for
-    // an amount column (not refused when it is such an amount); refusedAmount always refuses.
+    // an amount column (not refused when it is such an amount); refusedAmount always refuses,
+    // naming the ceiling only for a plain number.
     static CellRefusal amountRefusal(const QString &typed, const QString &caption, Money largest);
     static CellRefusal refusedAmount(const QString &typed, const QString &caption, Money largest);
+    // Why a pasted value was not taken where the cell gave no reason of its own (an edit refused
+    // silently, a value the model did not take): by default that it cannot be.
+    virtual CellRefusal pasteRefusal(const QModelIndex &cell, const QString &value) const;
+    // Puts the row back, when called, as it stands now: a paste refused after some of its cells
+    // were taken leaves its row as it was. The model's rows are the grid's to keep.
+    virtual std::function<void()> rowRestorer(int row) = 0;
+    // A column's caption, without the blanks that place it.
+    QString columnCaption(int column) const;
     virtual void prepareEditor(QLineEdit *, const QModelIndex &) const {}
     virtual QString editorText(const QModelIndex &index) const;
     virtual int entryColumnCount() const;
@@ -112,6 +124,8 @@ private:
     void showValueRefusal();
     // The paste of pasteCells, its refusal returned rather than shown.
     CellRefusal pasteIntoRow(const QModelIndex &cell, const QString &text);
+    // One cell of such a paste, taken as if typed into it.
+    CellRefusal pasteIntoCell(const QModelIndex &target, const QString &value);
 };
 
 } // namespace kevra::ui

@@ -1,6 +1,5 @@
 #include "common/ui/InputFilters.h"
 
-#include "common/db/AmountText.h"
 #include "common/db/Money.h"
 
 #include <QEvent>
@@ -8,7 +7,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
-#include <QValidator>
 
 #include <functional>
 
@@ -78,13 +76,6 @@ protected:
         }
         return false;
     }
-};
-
-// A pasted or typed text that can never become an amount of 0 or more is refused as a whole.
-class UnsignedAmountValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return unsignedAmountState(input); }
 };
 
 } // namespace
@@ -161,27 +152,6 @@ void FilterThirdDecimalKey(QLineEdit *box)
     box->installEventFilter(new KeyFilter(box, [](const QLineEdit *b, const QString &typed) {
         return amountCellKeyPasses(textAfterTyping(b, typed));
     }));
-}
-
-QValidator::State unsignedAmountState(const QString &text)
-{
-    if (const std::optional<AmountText> parts = readAmountText(text))
-        return parts->negative ? QValidator::Invalid : QValidator::Acceptable;
-    // What typing on can still complete ("", "1,", "1,50" before the last digit, "."); a sign,
-    // a letter or a second point never can.
-    const QString t = text.trimmed();
-    if (t.count(u'.') > 1 || t.contains(u' '))
-        return QValidator::Invalid;
-    for (QChar c : t) {
-        if (!(c >= u'0' && c <= u'9') && c != u',' && c != u'.')
-            return QValidator::Invalid;
-    }
-    return QValidator::Intermediate;
-}
-
-void AcceptUnsignedAmount(QLineEdit *box)
-{
-    box->setValidator(new UnsignedAmountValidator(box));
 }
 
 bool pastedNoAmount(const QString &text)

@@ -21,7 +21,6 @@
 
 #include <QChar>
 #include <QString>
-#include <QValidator>
 
 class QLineEdit;
 
@@ -39,10 +38,6 @@ void FilterNumericKey(QLineEdit *box);
 // An amount cell's editor, or a box of an amount kept as typed: any character passes but one that
 // would leave a third decimal.
 void FilterThirdDecimalKey(QLineEdit *box);
-// Amounts of 0 or more: a validator refuses any edit, typed or pasted, that leaves text which can
-// never be such an amount ("-100", "5x"). Text the program sets (a stored negative shown as
-// " (12.00)") is shown as it is; the save checks still judge the value.
-void AcceptUnsignedAmount(QLineEdit *box);
 
 // Whether an amount box (FilterNumericKey) holds text that is no amount and that typing could not
 // have made, the filter letting only digits and a point in: a paste. The screens leave such text
@@ -61,7 +56,5 @@ bool numericKeyPasses(const QString &result, QChar typed);
 // being the text it would leave: any but one that leaves a third decimal.
 bool amountCellKeyPasses(const QString &result);
 using text::leadingNumber;
-// How the AcceptUnsignedAmount validator judges a text.
-QValidator::State unsignedAmountState(const QString &text);
 
 } // namespace kevra::ui

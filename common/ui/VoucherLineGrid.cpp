@@ -85,6 +85,31 @@ EntryGrid::CellRefusal VoucherLineGrid::cellValueRefusal(const QModelIndex &inde
     return amountRefusal(typed, column.caption, kLargestAmount);
 }
 
+EntryGrid::CellRefusal VoucherLineGrid::pasteRefusal(const QModelIndex &cell, const QString &value) const
+{
+    const LineColumn &column = m_model->columns()[cell.column()];
+    const QString refused = QLatin1Char('"') + value + QLatin1Char('"');
+    if (column.kind == LineColumnKind::AccountCode && !m_model->isAccount(value)) {
+        return {true, refused + QStringLiteral(" cannot be taken as ") + columnCaption(cell.column()) +
+                          QStringLiteral(": no such account exists."),
+                QString::fromLatin1(SelectAccountTitle)};
+    }
+    if (column.kind == LineColumnKind::Amount && !m_model->isBlank(cell.row()) && column.otherSide >= 0 &&
+        m_model->amount(cell.row(), column.otherSide)) {
+        const QString other = columnCaption(column.otherSide).toLower();
+        return {true, refused + QStringLiteral(" cannot be pasted into ") + columnCaption(cell.column()) +
+                          QStringLiteral(": a line takes a debit or a credit, and this one has a ") + other +
+                          QLatin1Char('.'),
+                QStringLiteral("Paste")};
+    }
+    return EntryGrid::pasteRefusal(cell, value);
+}
+
+std::function<void()> VoucherLineGrid::rowRestorer(int row)
+{
+    return [model = m_model, row, cells = m_model->rowCells(row)] { model->putRowCells(row, cells); };
+}
+
 bool VoucherLineGrid::isAmountCell(const QModelIndex &index) const
 {
     return m_model->columns()[index.column()].kind == LineColumnKind::Amount;

@@ -50,6 +50,9 @@ signals:
 protected:
     CellRefusal cellEditRefusal(const QModelIndex &index) const override;
     CellRefusal cellValueRefusal(const QModelIndex &index, const QString &typed) const override;
+    // A credit pasted beside a debit (or the other way), a code no account bears: named.
+    CellRefusal pasteRefusal(const QModelIndex &cell, const QString &value) const override;
+    std::function<void()> rowRestorer(int row) override;
     bool isAmountCell(const QModelIndex &index) const override;
     void prepareEditor(QLineEdit *editor, const QModelIndex &index) const override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;

@@ -229,6 +229,14 @@ bool VoucherLineModel::setData(const QModelIndex &index, const QVariant &value, 
     return true;
 }
 
+void VoucherLineModel::putRowCells(int row, QVariantList cells)
+{
+    if (row < 0 || row >= int(m_rows.size()) || cells.size() != m_columns.size())
+        return;
+    m_rows[size_t(row)] = std::move(cells);
+    emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
 QVariantList VoucherLineModel::blankRow() const
 {
     QVariantList row;
@@ -301,6 +309,12 @@ bool VoucherLineModel::removeRows(int row, int count, const QModelIndex &parent)
     // The grid keeps its capacity: a deleted line leaves a blank one at the end.
     PadGridRows(m_capacity);
     return true;
+}
+
+bool VoucherLineModel::isAccount(const QString &typed) const
+{
+    const std::optional<qint64> code = accountCodeOf(typed);
+    return code && m_accounts.contains(*code);
 }
 
 bool VoucherLineModel::isBlank(int row) const

@@ -108,6 +108,8 @@ public:
     int GridCapacity() const { return m_capacity; }
 
     bool isBlank(int row) const;
+    // Whether a typed code is the code of an account.
+    bool isAccount(const QString &typed) const;
     qint64 accCode(int row) const; // 0 on a blank row
     QString text(int row, int column) const;
     std::optional<Money> amount(int row, int column) const;
@@ -117,6 +119,10 @@ public:
     std::vector<VoucherLine> linesToSave() const;
 
     EditRefusal editRefusal(const QModelIndex &index) const;
+
+    // A row's cells as they stand, and put back as they stood (a refused paste changes nothing).
+    QVariantList rowCells(int row) const { return m_rows.at(size_t(row)); }
+    void putRowCells(int row, QVariantList cells);
 
 signals:
     // An amount cell took a new value (the screen recomputes its totals).

@@ -398,6 +398,22 @@ TEST_F(MasterData, EmployeeDatesShowDayAndMonthInTwoDigits)
 // The dialog keeps the size it opened at, within the desktop, whatever the departments are named
 // and whatever the user does: a longer department typed and saved, the departments offered again,
 // Add, Cancel and moving from employee to employee; its title bar stays where the mouse left it.
+// On a fresh book the list is empty: the first employee saved keeps the dialog at its size.
+TEST_F(MasterData, EmployeesDialogKeepsItsSizeWhenTheFirstEmployeeIsSaved)
+{
+    Employees dlg(session());
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const QSize size = dlg.frameGeometry().size();
+    QTest::mouseClick(dlg.EmpTxt[0], Qt::LeftButton);
+    QTest::keyClicks(dlg.EmpTxt[0], "Nadia");
+    QTest::mouseClick(dlg.SaveBttn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(entries(dlg.EmpList), QStringList{"Nadia"});
+    EXPECT_EQ(dlg.frameGeometry().size(), size);
+}
+
 TEST_F(MasterData, EmployeesDialogKeepsItsWidthWhateverTheDepartmentsHold)
 {
     const QString department = QStringLiteral("Export Sales, Marketing and Customer Services Division ").repeated(4);

@@ -4,6 +4,7 @@
 #include "common/session/Codes.h"
 #include "ledgers/AccLedgers.h"
 #include "ledgers/ExcelExport.h"
+#include "support/WorkbookParts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -102,6 +103,37 @@ TEST_F(ExcelExport, LedgerWorkbookHoldsTitlesHeadingsOpeningLineRowsAndBoldTotal
     EXPECT_EQ(x.at("G9").toDouble(), 50.1);
     EXPECT_EQ(x.at("H9"), "Credit");
     EXPECT_TRUE(x.bold.contains("E9") && x.bold.contains("H9"));
+    // The totals under the screen's caption; the sheet named after the report; the rows' figures
+    // in the totals' money format.
+    EXPECT_EQ(x.at("A9"), screen->TtlLbl->text().trimmed());
+    EXPECT_TRUE(x.at("A9").startsWith("Totals"));
+    EXPECT_TRUE(x.bold.contains("A9"));
+    EXPECT_EQ(kevra::test::FirstSheetName(written[0]), "Accounts Ledger");
+    const QHash<QString, QString> formats = kevra::test::CellNumberFormats(written[0]);
+    for (const char *figure : {"G5", "E6", "G6", "F7", "G7", "E9", "F9", "G9"})
+        EXPECT_EQ(formats.value(figure), "#,##0.00") << figure;
+}
+
+// A report's name as a sheet may be named.
+TEST(ExcelSheetName, KeepsToWhatExcelAllows)
+{
+    const struct {
+        const char *report;
+        const char *sheet;
+    } cases[] = {
+        {"Trial Balance", "Trial Balance"},
+        {"Sales [North]: 2026/27?", "Sales North 202627"},
+        {"A*B\\C", "ABC"},
+        {"'Quoted'", "Quoted"},
+        {"Party Sale Summary of the Northern Region", "Party Sale Summary of the North"},
+        {"[]:*?/", "Sheet1"},
+        {"", "Sheet1"},
+    };
+    for (const auto &c : cases) {
+        const QString name = ExcelSheetName(QString::fromLatin1(c.report));
+        EXPECT_EQ(name, QString::fromLatin1(c.sheet)) << c.report;
+        EXPECT_LE(name.size(), 31) << c.report;
+    }
 }
 
 TEST_F(ExcelExport, EmptyWholeYearLedgerHasNoOpeningLineNoRowsAndNoTotals)

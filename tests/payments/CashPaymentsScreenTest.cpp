@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,46 @@ TEST_F(CashPaymentsScreenTest, OperatorsRightsHideTheBalanceAndGuardBrowsing)
     s->PrevBttn_Click();
     EXPECT_FALSE(s->NewRecord);
     EXPECT_EQ(s->DocNo->text(), "1");
+}
+
+// A pasted row refused at a cell after the cells before it were taken changes nothing: the line
+// keeps what it held, the total with it, and the message says why.
+TEST_F(CashPaymentsScreenTest, ARefusedPasteLeavesTheLineAsItWas)
+{
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (60001003, 'Office Rent', 600, 60001)");
+    session().AccListRst.load(db());
+    auto s = open();
+    enterLines(*s, {"100"});
+    ASSERT_TRUE(s->Lines->setData(s->Lines->index(0, 2), "Petrol"));
+    const QVariantList held[] = {s->Lines->rowCells(0), s->Lines->rowCells(1)};
+    const struct {
+        const char *name;
+        int row, column;
+        QString pasted, text, title;
+    } cases[] = {
+        {"a name that is not the pasted account's", 0, 0, "60001003\tTaxi fare\t250.00",
+         "Account Name is worked out, not typed: \"Taxi fare\" cannot be pasted into it.", "Paste"},
+        {"the same on a blank line", 1, 0, "60001003\tTaxi fare\t250.00",
+         "Account Name is worked out, not typed: \"Taxi fare\" cannot be pasted into it.", "Paste"},
+        {"a code no account bears", 0, 0, "99999999\tRent\tTaxi fare\t250.00",
+         "\"99999999\" cannot be taken as Account Code: no such account exists.", "Select Account"},
+        {"an amount in an exponent form", 0, 2, "Taxi fare\t1e5",
+         "\"1e5\" cannot be taken as Amount: it is not a plain number.", "Invalid Amount"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        QApplication::clipboard()->setText(c.pasted);
+        s->Grid->setFocus();
+        s->Grid->setCurrentIndex(s->Lines->index(c.row, c.column));
+        QTest::keyClick(s->Grid, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.lastText(), c.text);
+        EXPECT_EQ(boxes.lastTitle(), c.title);
+        EXPECT_EQ(s->Lines->rowCells(0), held[0]);
+        EXPECT_EQ(s->Lines->rowCells(1), held[1]);
+        EXPECT_EQ(s->TAmt->text(), "100.00");
+    }
 }
 
 } // namespace

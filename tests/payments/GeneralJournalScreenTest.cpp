@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -312,6 +313,41 @@ TEST_F(GeneralJournalScreenTest, PickListOpensOverTheRowsAboveFromTheSeventhVisi
             EXPECT_EQ(list.bottom() + 1, rowTop.y()) << row;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         s->Grid->setCurrentIndex(s->Lines->index(row, 2));
+    }
+}
+
+// A line takes a debit or a credit: a pasted row that brings the other side is refused under the
+// paste's own title, saying why, and the line keeps what it held.
+TEST_F(GeneralJournalScreenTest, APastedRowBringingBothSidesIsRefusedAndChangesNothing)
+{
+    auto s = open();
+    setLine(*s, 0, kExpense, "", "");
+    setLine(*s, 1, AccCashInHand, "", "40.00");
+    s->TotalGridValue();
+    const QVariantList held[] = {s->Lines->rowCells(0), s->Lines->rowCells(1)};
+    const struct {
+        int row;
+        QString pasted, text;
+    } cases[] = {
+        {0, "Rent\t25.00\t25.00",
+         "\"25.00\" cannot be pasted into Credit: a line takes a debit or a credit, and this one has a debit."},
+        {1, "Rent\t25.00",
+         "\"25.00\" cannot be pasted into Debit: a line takes a debit or a credit, and this one has a credit."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        boxes.clear();
+        QApplication::clipboard()->setText(c.pasted);
+        s->Grid->setFocus();
+        s->Grid->setCurrentIndex(s->Lines->index(c.row, 2));
+        QTest::keyClick(s->Grid, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.lastText(), c.text);
+        EXPECT_EQ(boxes.lastTitle(), "Paste");
+        EXPECT_EQ(s->Lines->rowCells(0), held[0]);
+        EXPECT_EQ(s->Lines->rowCells(1), held[1]);
+        EXPECT_EQ(s->TAmt->text(), "0.00");
+        EXPECT_EQ(s->CTot->text(), "40.00");
     }
 }
 

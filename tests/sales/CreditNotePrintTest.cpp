@@ -6,6 +6,8 @@
 #include "common/report/Layout.h"
 #include "sales/CreditNotePosting.h"
 #include "sales/SReturn.h"
+#include "sales/SaleTotals.h"
+#include "common/text/Format.h"
 #include "support/PlacedItems.h"
 
 using namespace kevra;
@@ -137,6 +139,19 @@ TEST_F(SReturnTest, PrintsTheNoteFromTheScreenAndItsStoredLines)
                                   "Page 1 of 1"};
     EXPECT_EQ(p.texts(), expected);
     EXPECT_EQ(p.find("CLbl"), nullptr) << "no cancel mark on a note in force";
+}
+
+// The gross total prints as the screen shows it, in whole units, not as the lines' exact sum.
+TEST_F(SReturnTest, GrossTotalsPrintTheScreensFigure)
+{
+    const Money gross = m("26872771.75");
+    db::Recordset lines({"Serial", "ItemName", "StockOut", "Unit", "Rate", "ItemValue", "ProductSerials"},
+                        {{1, QString("Repair"), 1.0, QString(), gross.toDb(), gross.toDb(), QString()}});
+    const report::Layout l = layOut(fields(), std::move(lines));
+    ASSERT_EQ(l.pages.size(), 1u);
+    const SaleTotals screen = computeSaleTotals(gross, "0", "0", false);
+    EXPECT_EQ(text::Format(screen.gross, "#,##0.00"), "26,872,772.00");
+    EXPECT_EQ(textOf(l.pages[0], "Function3"), "26,872,772.00");
 }
 
 TEST_F(SReturnTest, CancelledNotePrintsTheMarkAcrossTheHeader)

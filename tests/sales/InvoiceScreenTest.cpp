@@ -287,7 +287,9 @@ TEST_F(InvoiceScreenTest, DiscountAboveTheTotalAndUnreadableSerialCheckWriteNoth
     EXPECT_EQ(s->Lines->line(0).itemName, "Design");
 }
 
-TEST_F(InvoiceScreenTest, PastedSignsAreRefusedByTheBoxesAndByTheSave)
+// A paste into the discount or the amount received stays in its box as pasted, and what is no
+// amount is named by the save, as on the receipt: never dropped without a word.
+TEST_F(InvoiceScreenTest, PastedSignsAndLettersAreShownAndNamedByTheSave)
 {
     auto s = open();
     typeCustomer(*s, kDelta);
@@ -295,32 +297,39 @@ TEST_F(InvoiceScreenTest, PastedSignsAreRefusedByTheBoxesAndByTheSave)
     struct Case {
         QLineEdit *box;
         const char *pasted;
-        const char *shown; // the box after the paste
+        const char *refusal; // the save's message; none: taken
     } cases[] = {
-        {s->Received, "-100", "0.00"}, {s->Discount, "-5", "0.00"},   {s->Discount, "5x", "0.00"},
-        {s->Received, "(20)", "0.00"}, {s->Received, "1,500.50", "1,500.50"}, {s->Discount, "2.5", "2.5"},
+        {s->Received, "-100", "Amount received cannot be negative."},
+        {s->Discount, "-5", "Discount cannot be negative."},
+        {s->Discount, "5x", "Discount must be an amount."},
+        {s->Discount, "1e5", "Discount must be an amount."},
+        {s->Received, "(20)", "Amount received cannot be negative."},
+        {s->Received, "abc", "Amount received must be an amount."},
+        {s->Received, "1,500.50", nullptr},
+        {s->Discount, "2.5", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pasted);
-        c.box->setText("0.00");
+        for (QLineEdit *box : {s->Discount, s->Received})
+            box->setText("0.00");
         c.box->setFocus();
         c.box->selectAll();
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.pasted));
+        if (!c.refusal)
+            continue;
+        boxes.clear();
+        s->SaveBttn_Click();
+        EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
+        EXPECT_EQ(boxes.lastText(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(invoices(), 0);
     }
 
-    // Text that reaches the boxes another way is still judged at save, and nothing is written.
+    // A pasted negative counts as it reads in the totals until the save refuses it.
     s->Discount->setText("0");
     s->Received->setText("-100");
     EXPECT_EQ(s->Balance->text(), "200.00");
-    s->SaveBttn_Click();
-    EXPECT_EQ(boxes.lastTitle(), "Cannot Save");
-    EXPECT_EQ(boxes.lastText(), "Amount received cannot be negative.");
-    s->Received->setText("0");
-    s->Discount->setText("-5");
-    s->SaveBttn_Click();
-    EXPECT_EQ(boxes.lastText(), "Discount cannot be negative.");
     EXPECT_EQ(invoices(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr"), 0);
 }
@@ -732,7 +741,8 @@ TEST_F(InvoiceScreenTest, NewCustomerNeedsTheChartOfAccountsRight)
 
 // A row copied from a spreadsheet and pasted with Ctrl+V, into a cell being typed in or a
 // selected one, fills the row's cells from that cell on, as a spreadsheet pastes it; what no cell
-// could take is refused with a message and changes nothing. No description keeps a tab.
+// could take is refused with a message and changes nothing, the gross total included. No
+// description keeps a tab.
 TEST_F(InvoiceScreenTest, APastedSpreadsheetRowFillsTheLineCellByCellOrIsRefused)
 {
     auto s = open();
@@ -786,10 +796,17 @@ TEST_F(InvoiceScreenTest, APastedSpreadsheetRowFillsTheLineCellByCellOrIsRefused
         {"too many cells", sales::ColQuantity, "2\thrs\t1500\t3000\textra", false,
          "The row pasted has 5 cells, but from Quantity on this row has 4.", "Paste"},
         {"a quantity that is no number", sales::ColDescription, "Design\ttwo\thrs\t1500", false,
-         "\"two\" cannot be taken as Quantity: type a number not above 99999999.", "Invalid Amount"},
+         "\"two\" cannot be taken as Quantity: it is not a plain number.", "Invalid Amount"},
+        {"a rate in an exponent form", sales::ColDescription, "Design\t2\thrs\t1e5", false,
+         "\"1e5\" cannot be taken as Rate: it is not a plain number.", "Invalid Amount"},
+        {"a quantity above the largest", sales::ColDescription, "Design\t100000000", false,
+         "\"100000000\" cannot be taken as Quantity: type a number not above 99999999.", "Invalid Amount"},
+        // Refused only once the cells before it are in: none of them stays.
         {"an amount that is not quantity times rate", sales::ColDescription, "Design\t2\thrs\t1500\t2999", true,
-         "Amount is worked out, not typed: \"2999\" cannot be pasted into it.", "Paste",
-         "Design|2|hrs|1500.00|3000.00"}, // the cells before it are taken, the amount is their own
+         "Amount is worked out, not typed: \"2999\" cannot be pasted into it.", "Paste"},
+        {"an amount that is not quantity times rate, on a selected cell", sales::ColDescription,
+         "A\t1\tpcs\t10\t99.00", false, "Amount is worked out, not typed: \"99.00\" cannot be pasted into it.",
+         "Paste"},
     };
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.name);

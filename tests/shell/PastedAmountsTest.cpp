@@ -97,6 +97,7 @@ const Pasted kPasted[] = {
     {"negative", "-100", std::nullopt},
     {"above_the_ceiling", "1000000000000", std::nullopt},
     {"letters", "abc", std::nullopt},
+    {"exponent", "1e5", std::nullopt},
     {"thousands_commas", "1,000.00", 100000},
     {"decimal_comma", "1,00", std::nullopt},
 };
@@ -113,11 +114,14 @@ void pasteIntoCell(QAbstractItemView *grid, const QModelIndex &index, const QStr
     editor->paste();
 }
 
-// What a paste leaves in a box, whatever the box's own filter would have let through.
+// Pastes over what a box holds as the user does, with Ctrl+V: what the box's own filters make of
+// it is what the save meets.
 void pasteIntoBox(QLineEdit *box, const QString &text)
 {
     box->setFocus();
-    box->setText(text);
+    box->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 class PastedAmountsTest : public DeltaInvoiceTest,

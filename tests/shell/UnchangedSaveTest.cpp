@@ -70,8 +70,10 @@ const QString kRegion = QStringLiteral("Northern Punjab and Khyber Pakhtunkhwa R
 const QString kSubRegion = QStringLiteral("Faisalabad, Jhang and Toba Tek Singh Districts");
 const QString kSector = QStringLiteral("Textile Spinning, Weaving and Garment Exports");
 
-// Every row of every table, each value as quote() gives it: a number stored as text, or a rounded
-// amount, reads differently. Rows are sorted: a row's place in its table is no value of it.
+// Every row of every table, each value as quote() gives it and its row id first: a number stored
+// as text, a rounded amount, or a row deleted and written again under a new id (a table without
+// a key column of its own has one all the same) reads differently. Rows are sorted: a row's
+// place in its table is no value of it.
 std::map<QString, QStringList> book(db::Connection &conn)
 {
     std::map<QString, QStringList> out;
@@ -80,7 +82,7 @@ std::map<QString, QStringList> book(db::Connection &conn)
     for (tables.moveFirst(); !tables.eof(); tables.moveNext()) {
         const QString table = tables.text(QStringLiteral("name"));
         db::Recordset columns = conn.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
-        QStringList quoted;
+        QStringList quoted{QStringLiteral("quote(rowid)")};
         for (columns.moveFirst(); !columns.eof(); columns.moveNext()) {
             const QString column = columns.text(QStringLiteral("name"));
             // A document's save records who saved it and when, and counts the change, so that

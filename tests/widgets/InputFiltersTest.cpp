@@ -158,36 +158,6 @@ TEST(InputFilters, AmountBoxShowsAPastedAmountRoundedToTheCent)
     EXPECT_EQ(w.first->text(), "12.5x"); // no amount: left for the save to refuse
 }
 
-TEST(InputFilters, UnsignedAmountBoxRefusesWhatCanNeverBeAnAmountOfZeroOrMore)
-{
-    struct Case {
-        const char *text;
-        QValidator::State state;
-    } cases[] = {
-        {"1500.50", QValidator::Acceptable}, {"1,500.50", QValidator::Acceptable}, {" 7 ", QValidator::Acceptable},
-        {"0", QValidator::Acceptable},       {".5", QValidator::Acceptable},
-        // what typing on can still complete
-        {"", QValidator::Intermediate},      {"1,", QValidator::Intermediate},  {"1,50", QValidator::Intermediate},
-        {".", QValidator::Intermediate},
-        // never an amount of 0 or more
-        {"-100", QValidator::Invalid},       {"(5.00)", QValidator::Invalid},   {"+-5", QValidator::Invalid},
-        {"5x", QValidator::Invalid},         {"1e5", QValidator::Invalid},      {"1.2.3", QValidator::Invalid},
-        {"1 000", QValidator::Invalid},      {"-", QValidator::Invalid},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(unsignedAmountState(QString::fromLatin1(c.text)), c.state) << c.text;
-
-    // Pasted text goes through the same judgement; text the program sets is shown as it is.
-    Boxes w;
-    AcceptUnsignedAmount(w.first);
-    w.first->setText("12");
-    w.first->selectAll();
-    w.first->insert("-100");
-    EXPECT_EQ(w.first->text(), "12");
-    w.first->setText(" (12.00)");
-    EXPECT_EQ(w.first->text(), " (12.00)");
-}
-
 TEST(InputFilters, TabbingIntoABoxSelectsItsWholeTextSoTypingReplacesIt)
 {
     Boxes w;

@@ -1,0 +1,16 @@
+// WorkbookParts: what a written .xlsx file says beyond its cells' values: the name of its first
+// sheet, and the number format each cell of that sheet is shown in.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace kevra::test {
+
+// The name on the first sheet's tab.
+QString FirstSheetName(const QString &xlsxPath);
+// Cell ("E6") -> the format code its number is shown in ("#,##0.00"); "General" for a cell
+// without one. Only the cells the first sheet holds.
+QHash<QString, QString> CellNumberFormats(const QString &xlsxPath);
+
+} // namespace kevra::test
