@@ -435,7 +435,9 @@ void Parent::BackUpItem()
 
 void Parent::closeEvent(QCloseEvent *event)
 {
-    if (!session.ExitOpt) {
+    // Kevravault's restore replaces the whole book, so, as from the menu, only the administrator
+    // is offered it; anyone else closes without the question.
+    if (!session.ExitOpt && session.isAdministrator()) {
         const ui::MsgResult answer = ui::MsgYesNoCancel(QStringLiteral("Do you want to save back-up of your data?"),
                                                         QStringLiteral("Back-Up Confirmation"), this);
         if (answer == ui::MsgResult::Cancel) {

@@ -1,8 +1,8 @@
 // Parent: the main window of Kevradesk, an MDI frame with the menus and a two-panel status bar.
 // It owns the Session (login record, shared connection, account list, hand-overs, rights) that
 // every screen is given, dispatches every menu item through the menu table (right check, then
-// the screen as child or modal), keeps the start screen, and asks the back-up question on
-// closing.
+// the screen as child or modal), keeps the start screen, and asks the administrator the back-up
+// question on closing.
 //
 // Screens are found through `screens` (ScreenRegistry); an item whose screen is not registered
 // is disabled. Entry screens that open stored documents offer `EditingRecord()` as a public slot;

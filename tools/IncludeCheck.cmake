@@ -7,6 +7,9 @@
 #   - in an engine file, an include of Qt's widget, GUI or printing modules by any path
 #     (<QtWidgets/QWidget>, <qt6/QtWidgets/QWidget>, <QtWidgets>), which the system's include
 #     folders would still find.
+# The second is said here, before anything compiles, for the plain spelling; every other route
+# to such a header (a macro, a comment, a header that includes it) is refused when the engine
+# file compiles, from what the compiler opened (tools/EngineIncludes.sh).
 # Usage: cmake -DSOURCE_DIR=<repo> -DALL_LIST=<file> -DENGINE_LIST=<file> -DSTAMP=<file> -P IncludeCheck.cmake
 file(STRINGS ${ALL_LIST} _all)
 file(STRINGS ${ENGINE_LIST} _engine)

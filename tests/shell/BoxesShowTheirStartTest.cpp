@@ -158,6 +158,12 @@ TEST_F(BoxesShowTheirStartTest, DocumentsOpenedByEveryRouteShowTheStartOfEveryBo
         if (b)
             QTest::mouseClick(b, Qt::LeftButton);
     };
+    // The search list opens modally from Find: a button renamed fails the route by name.
+    const auto clickFind = [](QWidget *screen) {
+        auto *find = screen->findChild<QPushButton *>(QStringLiteral("EditBttn"));
+        ASSERT_NE(find, nullptr) << "EditBttn";
+        find->click();
+    };
     const Route routes[] = {
         {"<<", [&](QWidget *s) { button(s, "PrevBttn"); }},
         {">>",
@@ -168,11 +174,7 @@ TEST_F(BoxesShowTheirStartTest, DocumentsOpenedByEveryRouteShowTheStartOfEveryBo
          }},
         {"Find, Enter",
          [&](QWidget *s) {
-             inModal([&] {
-                         auto *find = s->findChild<QPushButton *>("EditBttn");
-                         ASSERT_NE(find, nullptr);
-                         find->click();
-                     },
+             inModal([&] { clickFind(s); },
                      [](QWidget *find) {
                          ASSERT_FALSE(chooseLongDocument(find).isEmpty());
                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -183,7 +185,7 @@ TEST_F(BoxesShowTheirStartTest, DocumentsOpenedByEveryRouteShowTheStartOfEveryBo
         // nothing). The document opens while the button is still down; its release follows.
         {"Find, double click",
          [&](QWidget *s) {
-             inModal([&] { s->findChild<QPushButton *>("EditBttn")->click(); },
+             inModal([&] { clickFind(s); },
                      [](QWidget *find) {
                          auto *grid = find->findChild<QTableWidget *>();
                          ASSERT_NE(grid, nullptr);

@@ -298,6 +298,19 @@ TEST_F(ParentTest, ClosingAsksTheBackUpQuestion)
     EXPECT_TRUE(QFileInfo(platform->started.first()).isAbsolute());
 }
 
+// Kevravault's restore replaces the whole book: an operator is not offered it on closing either,
+// whatever the answer scripted for the question.
+TEST_F(ParentTest, AnOperatorClosesWithoutTheBackUpQuestionAndNothingStarts)
+{
+    logInAs(4);
+    boxes.clear();
+    boxes.answer(ui::MsgResult::Yes);
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_EQ(boxes.count(), 0) << boxes.lastText().toStdString();
+    EXPECT_TRUE(platform->started.isEmpty());
+    EXPECT_FALSE(parent->session.Kevraconn.isOpen());
+}
+
 TEST_F(ParentTest, YesWithoutTheBackUpProgramSaysSoAndStaysOpen)
 {
     platform->startSucceeds = false;

@@ -1,0 +1,3 @@
+#include "pay/PayStore.h"
+#include <QtCore/QString>
+int clean() { return 0; }

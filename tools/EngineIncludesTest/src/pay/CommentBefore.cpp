@@ -1,0 +1,1 @@
+/* the widget */ #include <QtWidgets/QWidget>

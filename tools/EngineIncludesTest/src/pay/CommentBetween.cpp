@@ -1,0 +1,1 @@
+#include /* the widget */ <QtWidgets/QWidget>

@@ -1,0 +1,2 @@
+#include "pay/PayStore.h"
+#include "common/ui/Grid.h"

@@ -1,0 +1,3 @@
+#include "pay/PayStore.h"
+#define H <QtWidgets/QWidget>
+#include H

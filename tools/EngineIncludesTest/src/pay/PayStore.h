@@ -1,0 +1,3 @@
+#pragma once
+#include "common/db/Money.h"
+struct PayStore {};

@@ -1,0 +1,1 @@
+#include "pay/PayQuery.h"
