@@ -95,6 +95,19 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
             rows.m_typesByRank = false;
     }
 
+    // Room for the lines before they are read, counted from the year's index alone (the
+    // documents, some lines each): growing the arrays line by line would copy them and take
+    // fresh pages again and again. Room not written to takes no memory.
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    const QVariantList range{fyid, from.toString(iso), to.toString(iso)};
+    const qint64 documents = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions"
+                                                        " WHERE FYID = ? AND TranDate >= ? AND TranDate <= ?"),
+                                         range).toLongLong();
+    constexpr qint64 kLinesPerDocument = 4, kTextPerLine = 64;
+    rows.m_lines.reserve(size_t(documents * kLinesPerDocument));
+    if (rows.m_text.size() < size_t(documents * kLinesPerDocument * kTextPerLine))
+        rows.m_text.resize(size_t(documents * kLinesPerDocument * kTextPerLine));
+
     // Read in the order of the year's index (date order, cancelled documents after the others),
     // which holds each document's date, type and serial. Documents of an unknown type are left
     // out below, as the types were read above.
@@ -102,8 +115,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
         "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit, st.Credit,"
         " t.Cancel FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
         " WHERE t.FYID = ? AND t.TranDate >= ? AND t.TranDate <= ? AND (st.Debit <> 0 OR st.Credit <> 0)"));
-    const QString iso = QStringLiteral("yyyy-MM-dd");
-    st.bindAll({fyid, from.toString(iso), to.toString(iso)});
+    st.bindAll(range);
     std::vector<QByteArray> dates;
     QHash<QByteArray, quint32> dateIndex;
     qint64 lastTranNo = 0; // no document's key: keys start at 1
@@ -111,6 +123,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
     Line doc{};
     // Each document's run of lines, in reading order: its lines come together.
     db::LargeArray<DocRun> docs;
+    docs.reserve(size_t(documents));
     while (st.step()) {
         Line l{};
         l.tranNo = st.int64(0);
@@ -183,7 +196,7 @@ void DayBookRows::appendText(QByteArrayView bytes)
     if (m_textSize + n > m_text.size())
         m_text.resize(std::max(m_text.size() * 2, m_textSize + n + (size_t(1) << 20)));
     if (n > 0)
-        std::memcpy(m_text.data() + m_textSize, bytes.data(), n);
+        std::memcpy(&m_text[m_textSize].c, bytes.data(), n);
     m_textSize += n;
 }
 
@@ -258,7 +271,7 @@ int DayBookRows::fieldIndex(const QString &name) const
 
 QString DayBookRows::text(quint32 at, quint32 size) const
 {
-    return QString::fromUtf8(m_text.data() + at, qsizetype(size));
+    return size == 0 ? QString() : QString::fromUtf8(&m_text[at].c, qsizetype(size));
 }
 
 QString DayBookRows::shortRef(const Line &l) const

@@ -88,7 +88,7 @@ private:
     bool m_typesByRank = true;     // no short name and blank begins another's: ranks decide
     db::LargeArray<Line> m_lines;  // in reading order
     db::LargeArray<int> m_order;   // the day book's order
-    db::LargeArray<char> m_text;   // the texts, in its first m_textSize bytes
+    db::LargeArray<db::RawByte> m_text; // the texts, in its first m_textSize bytes
     size_t m_textSize = 0;
     DayBookTotals m_totals;
 };

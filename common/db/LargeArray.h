@@ -31,4 +31,11 @@ template <typename T> struct LargeAllocator {
 
 template <typename T> using LargeArray = std::vector<T, LargeAllocator<T>>;
 
+// A byte left as it is when an array of them grows: the room a text buffer makes for its texts
+// is not written (and so takes no memory) until a text is copied into it.
+struct RawByte {
+    char c;
+    RawByte() noexcept {} // leaves c unwritten
+};
+
 } // namespace kevra::db
