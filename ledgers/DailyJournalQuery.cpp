@@ -95,18 +95,21 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
             rows.m_typesByRank = false;
     }
 
-    // Room for the lines before they are read, counted from the year's index alone (the
-    // documents, some lines each): growing the arrays line by line would copy them and take
-    // fresh pages again and again. Room not written to takes no memory.
+    // Room for the lines of a first View before they are read, counted from the year's index
+    // alone (the documents, some lines each): growing the arrays line by line would copy them
+    // and take fresh pages again and again. Room not written to takes no memory. A View again
+    // has the room of the last one.
     const QString iso = QStringLiteral("yyyy-MM-dd");
     const QVariantList range{fyid, from.toString(iso), to.toString(iso)};
-    const qint64 documents = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions"
-                                                        " WHERE FYID = ? AND TranDate >= ? AND TranDate <= ?"),
-                                         range).toLongLong();
-    constexpr qint64 kLinesPerDocument = 4, kTextPerLine = 64;
-    rows.m_lines.reserve(size_t(documents * kLinesPerDocument));
-    if (rows.m_text.size() < size_t(documents * kLinesPerDocument * kTextPerLine))
+    qint64 documents = 0;
+    if (rows.m_lines.capacity() == 0) {
+        documents = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions"
+                                               " WHERE FYID = ? AND TranDate >= ? AND TranDate <= ?"),
+                                range).toLongLong();
+        constexpr qint64 kLinesPerDocument = 4, kTextPerLine = 64;
+        rows.m_lines.reserve(size_t(documents * kLinesPerDocument));
         rows.m_text.resize(size_t(documents * kLinesPerDocument * kTextPerLine));
+    }
 
     // Read in the order of the year's index (date order, cancelled documents after the others),
     // which holds each document's date, type and serial. Documents of an unknown type are left
