@@ -5,6 +5,10 @@
 #include "common/session/Codes.h"
 #include "common/session/SqlCodes.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace kevra::ledgers {
 
 namespace {
@@ -19,6 +23,31 @@ QString dateBound(const std::optional<QDate> &onDate)
 QVariantList params(int fyid, const std::optional<QDate> &onDate)
 {
     return {fyid, onDate ? QVariant(onDate->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant()};
+}
+
+// Whether TempBS holds exactly these rows (TypeID, NatureID, Type, Balance), in any order.
+bool holdsRows(db::Connection &conn, std::vector<QVariantList> wanted)
+{
+    using Row = std::tuple<qint64, qint64, QString, qint64>;
+    const auto typed = [](const QVariantList &r) {
+        return Row{r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toString(), r.value(3).toLongLong()};
+    };
+    const db::Recordset held = conn.query(QStringLiteral("SELECT TypeID, NatureID, Type, Balance,"
+                                                         " TypeID IS NULL OR NatureID IS NULL OR Type IS NULL"
+                                                         " OR Balance IS NULL FROM TempBS"));
+    if (held.recordCount() != int(wanted.size()))
+        return false;
+    std::vector<Row> a, b;
+    for (int i = 0; i < held.recordCount(); ++i) {
+        if (held.valueAt(i, 4).toLongLong() != 0)
+            return false;
+        a.push_back(typed({held.valueAt(i, 0), held.valueAt(i, 1), held.valueAt(i, 2), held.valueAt(i, 3)}));
+    }
+    for (const QVariantList &r : wanted)
+        b.push_back(typed(r));
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 } // namespace
@@ -57,20 +86,26 @@ report::ReportData fillTempBS(db::Connection &conn, int fyid, std::optional<QDat
         if (types.value(group).toInt() >= StatementIncome)
             profit += Money::fromDb(types.value(dif));
 
-    const QStringList columns{QStringLiteral("TypeID"), QStringLiteral("NatureID"), QStringLiteral("Type"),
-                              QStringLiteral("Balance")};
-    db::Transaction tx(conn);
-    conn.exec(QStringLiteral("DELETE FROM TempBS"));
-    conn.insert(QStringLiteral("TempBS"), columns,
-                {ProfitRowTypeId, ProfitRowNatureId, ProfitRowCaption, profit.toDb()});
+    // The rows the table is to hold: the profit and each balance sheet type's balance.
+    std::vector<QVariantList> wanted{{ProfitRowTypeId, ProfitRowNatureId, ProfitRowCaption, profit.toDb()}};
     for (types.moveFirst(); !types.eof(); types.moveNext()) {
         const int statement = types.value(group).toInt();
         if (statement != StatementAssets && statement != StatementCapitalLiabilities)
             continue;
         const Money balance = Money::fromDb(types.value(dif));
-        conn.insert(QStringLiteral("TempBS"), columns,
-                    {types.value(QStringLiteral("TypeID")), types.value(QStringLiteral("NatureID")),
-                     types.value(QStringLiteral("Type")), (statement == StatementAssets ? -balance : balance).toDb()});
+        wanted.push_back({types.value(QStringLiteral("TypeID")), types.value(QStringLiteral("NatureID")),
+                          types.value(QStringLiteral("Type")), (statement == StatementAssets ? -balance : balance).toDb()});
+    }
+
+    const QStringList columns{QStringLiteral("TypeID"), QStringLiteral("NatureID"), QStringLiteral("Type"),
+                              QStringLiteral("Balance")};
+    db::Transaction tx(conn);
+    // A table that already holds these rows (the figures shown again) is left as it is: no
+    // write, and no wait for the disk on every preview.
+    if (!holdsRows(conn, wanted)) {
+        conn.exec(QStringLiteral("DELETE FROM TempBS"));
+        for (const QVariantList &row : wanted)
+            conn.insert(QStringLiteral("TempBS"), columns, row);
     }
     report::ReportData rows = balanceSheetRows(conn);
     tx.commit();

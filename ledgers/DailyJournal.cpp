@@ -24,17 +24,6 @@
 
 namespace kevra::ledgers {
 
-namespace {
-
-// The rows the last closed day book window left behind, for the next window to reload.
-std::shared_ptr<DayBookRows> &spareRows()
-{
-    static std::shared_ptr<DayBookRows> spare;
-    return spare;
-}
-
-} // namespace
-
 DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), session(s)
 {
     setWindowTitle(QStringLiteral("Journal Report"));
@@ -95,20 +84,13 @@ DailyJournal::DailyJournal(Session &s, QWidget *parent) : QWidget(parent), sessi
     session.LOpen = false;
 }
 
-DailyJournal::~DailyJournal()
-{
-    GJGrid->unbind();
-    if (m_rows && m_rows.use_count() == 1)
-        spareRows() = std::move(m_rows);
-}
+DailyJournal::~DailyJournal() = default;
 
 bool DailyJournal::LoadJournal()
 {
     GJGrid->unbind();
     GJQry.close();
     std::shared_ptr<DayBookRows> rows = std::move(m_rows);
-    if (!rows)
-        rows = std::exchange(spareRows(), nullptr);
     if (!rows || rows.use_count() > 1)
         rows = std::make_shared<DayBookRows>();
     if (!GuardedRead(this, [&] {

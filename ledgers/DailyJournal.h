@@ -50,9 +50,7 @@ private:
     void showCurrentReference();
     Session &session;
     // The rows on the screen; the grid reads only the lines it shows. The next View reloads
-    // them in place once the grid has let go of them, and a closed window leaves them to the
-    // next day book window, whose first View then reloads them in place too instead of taking
-    // fresh pages for a year's lines.
+    // them in place once the grid has let go of them; a closed window gives them back.
     std::shared_ptr<DayBookRows> m_rows;
 };
 

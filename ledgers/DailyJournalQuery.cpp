@@ -5,7 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
 #include <numeric>
 
 namespace kevra::ledgers {
@@ -28,14 +28,25 @@ const QStringList &fieldNames()
 // of another comes first ("1" < "10" < "9").
 unsigned __int128 textOrderKey(qint64 serial)
 {
-    char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(serial));
+    char digits[20];
+    int n = 0;
+    // The magnitude's digits, last first; the sign comes first in the text.
+    quint64 rest = serial < 0 ? 0 - quint64(serial) : quint64(serial);
+    do {
+        digits[n++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
     unsigned __int128 key = 0;
-    for (int i = 0; i < 20; ++i) {
-        const unsigned symbol = i >= n ? 0 : (digits[i] == '-' ? 1 : unsigned(digits[i] - '0') + 2);
-        key = (key << 4) | symbol;
+    int places = 20;
+    if (serial < 0) {
+        key = 1;
+        --places;
     }
-    return key;
+    while (n > 0) {
+        key = (key << 4) | unsigned(digits[--n] - '0' + 2);
+        --places;
+    }
+    return key << (4 * places);
 }
 
 } // namespace
@@ -56,7 +67,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
     rows.m_typesByRank = true;
     rows.m_lines.clear();
     rows.m_order.clear();
-    rows.m_text.resize(0); // clear() would give the buffer back
+    rows.m_textSize = 0;
     rows.m_totals = {};
 
     // The types, and the text order of their short names followed by the blank of the reference.
@@ -84,6 +95,22 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
             rows.m_typesByRank = false;
     }
 
+    // Room for the lines of a first View before they are read, counted from the year's index
+    // alone (the documents, some lines each): growing the arrays line by line would copy them
+    // and take fresh pages again and again. Room not written to takes no memory. A View again
+    // has the room of the last one.
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    const QVariantList range{fyid, from.toString(iso), to.toString(iso)};
+    qint64 documents = 0;
+    if (rows.m_lines.capacity() == 0) {
+        documents = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions"
+                                               " WHERE FYID = ? AND TranDate >= ? AND TranDate <= ?"),
+                                range).toLongLong();
+        constexpr qint64 kLinesPerDocument = 4, kTextPerLine = 64;
+        rows.m_lines.reserve(size_t(documents * kLinesPerDocument));
+        rows.m_text.resize(size_t(documents * kLinesPerDocument * kTextPerLine));
+    }
+
     // Read in the order of the year's index (date order, cancelled documents after the others),
     // which holds each document's date, type and serial. Documents of an unknown type are left
     // out below, as the types were read above.
@@ -91,13 +118,15 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
         "SELECT t.TranNo, t.TranDate, t.TranType, t.DocNo, st.AccCode, st.AccName, st.\"Desc\", st.Debit, st.Credit,"
         " t.Cancel FROM Transactions t JOIN SubTransactions st ON st.TranNo = t.TranNo"
         " WHERE t.FYID = ? AND t.TranDate >= ? AND t.TranDate <= ? AND (st.Debit <> 0 OR st.Credit <> 0)"));
-    const QString iso = QStringLiteral("yyyy-MM-dd");
-    st.bindAll({fyid, from.toString(iso), to.toString(iso)});
+    st.bindAll(range);
     std::vector<QByteArray> dates;
     QHash<QByteArray, quint32> dateIndex;
     qint64 lastTranNo = 0; // no document's key: keys start at 1
     bool knownType = false;
     Line doc{};
+    // Each document's run of lines, in reading order: its lines come together.
+    db::LargeArray<DocRun> docs;
+    docs.reserve(size_t(documents));
     while (st.step()) {
         Line l{};
         l.tranNo = st.int64(0);
@@ -122,6 +151,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
             doc.docNo = st.int64(3);
             doc.docKey = textOrderKey(doc.docNo);
             doc.cancel = st.int64(9);
+            docs.push_back({0, quint32(rows.m_lines.size()), 0});
         } else if (!knownType) {
             continue;
         }
@@ -132,12 +162,12 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
         l.cancel = doc.cancel;
         l.accCode = st.int64(4);
         const QByteArrayView name = st.utf8(5), desc = st.utf8(6);
-        l.nameAt = quint32(rows.m_text.size());
+        l.nameAt = quint32(rows.m_textSize);
         l.nameSize = quint32(name.size());
-        rows.m_text.append(name);
-        l.descAt = quint32(rows.m_text.size());
+        rows.appendText(name);
+        l.descAt = quint32(rows.m_textSize);
         l.descSize = quint32(desc.size());
-        rows.m_text.append(desc);
+        rows.appendText(desc);
         l.debitNull = st.isNull(7);
         l.creditNull = st.isNull(8);
         l.debit = l.debitNull ? 0 : st.int64(7);
@@ -145,6 +175,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
         rows.m_totals.debit += Money::fromCents(l.debit);
         rows.m_totals.credit += Money::fromCents(l.credit);
         rows.m_lines.push_back(l);
+        ++docs.back().count;
     }
 
     std::vector<int> byText(dates.size());
@@ -157,39 +188,83 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
     for (const QByteArray &d : dates)
         rows.m_dates.push_back(QString::fromUtf8(d));
 
-    rows.m_order.resize(rows.m_lines.size());
-    std::iota(rows.m_order.begin(), rows.m_order.end(), 0);
-    std::stable_sort(rows.m_order.begin(), rows.m_order.end(), [&rows](int a, int b) {
-        return rows.lessThan(rows.m_lines[size_t(a)], rows.m_lines[size_t(b)]);
-    });
+    rows.sortLines(docs);
 }
 
-bool DayBookRows::lessThan(const Line &a, const Line &b) const
+void DayBookRows::appendText(QByteArrayView bytes)
 {
+    // The buffer grows a megabyte or twice its size at a time (its pages are taken as they are
+    // written), so a text costs a copy, not a growth of the buffer.
+    const size_t n = size_t(bytes.size());
+    if (m_textSize + n > m_text.size())
+        m_text.resize(std::max(m_text.size() * 2, m_textSize + n + (size_t(1) << 20)));
+    if (n > 0)
+        std::memcpy(&m_text[m_textSize].c, bytes.data(), n);
+    m_textSize += n;
+}
+
+void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
+{
+    m_order.resize(m_lines.size());
+    // Lines alike in every key keep their reading order: the index decides last.
+    const auto byKeys = [this](int a, int b) {
+        const int c = compare(m_lines[size_t(a)], m_lines[size_t(b)]);
+        return c < 0 || (c == 0 && a < b);
+    };
+    // A document's date, type and serial place all its lines: the documents are sorted on one
+    // number made of the three, and only each document's few lines among themselves. That
+    // takes the type's rank for its short name, which holds unless one short name begins
+    // another; else every line is compared as the texts are.
+    const bool byDocument = m_typesByRank && m_dateRank.size() < (size_t(1) << 24) && m_types.size() <= 256;
+    if (!byDocument) {
+        std::iota(m_order.begin(), m_order.end(), 0);
+        std::sort(m_order.begin(), m_order.end(), byKeys);
+        return;
+    }
+    for (DocRun &d : docs) {
+        const Line &l = m_lines[d.first];
+        d.key = (static_cast<unsigned __int128>(m_dateRank[l.date]) << 88)
+              | (static_cast<unsigned __int128>(m_types[l.type].rank) << 80) | l.docKey;
+    }
+    std::sort(docs.begin(), docs.end(), [](const DocRun &a, const DocRun &b) {
+        return a.key < b.key || (a.key == b.key && a.first < b.first);
+    });
+    size_t at = 0;
+    for (const DocRun &d : docs) {
+        const auto run = m_order.begin() + qsizetype(at);
+        std::iota(run, run + d.count, int(d.first));
+        if (d.count > 1)
+            std::sort(run, run + d.count, byKeys);
+        at += d.count;
+    }
+}
+
+int DayBookRows::compare(const Line &a, const Line &b) const
+{
+    const auto three = [](const auto &x, const auto &y) { return x < y ? -1 : y < x ? 1 : 0; };
     if (a.date != b.date)
-        return m_dateRank[a.date] < m_dateRank[b.date];
+        return three(m_dateRank[a.date], m_dateRank[b.date]);
     if (a.type != b.type || a.docKey != b.docKey) {
         if (m_typesByRank) {
-            const int ra = m_types[a.type].rank, rb = m_types[b.type].rank;
-            if (ra != rb)
-                return ra < rb;
-            if (a.docKey != b.docKey)
-                return a.docKey < b.docKey;
+            if (const int c = three(m_types[a.type].rank, m_types[b.type].rank))
+                return c;
+            if (const int c = three(a.docKey, b.docKey))
+                return c;
         } else {
             const QByteArray ta = shortRef(a).toUtf8(), tb = shortRef(b).toUtf8();
-            if (ta != tb)
-                return ta < tb;
+            if (const int c = three(ta, tb))
+                return c;
         }
     }
     // Debit lines first, largest first; then credit lines (no debit), largest first. Null
     // sorts below every amount, as in the database.
     if (a.debitNull != b.debitNull)
-        return b.debitNull;
-    if (a.debit != b.debit)
-        return a.debit > b.debit;
+        return b.debitNull ? -1 : 1;
+    if (const int c = three(b.debit, a.debit))
+        return c;
     if (a.creditNull != b.creditNull)
-        return b.creditNull;
-    return a.credit > b.credit;
+        return b.creditNull ? -1 : 1;
+    return three(b.credit, a.credit);
 }
 
 int DayBookRows::fieldIndex(const QString &name) const
@@ -199,7 +274,7 @@ int DayBookRows::fieldIndex(const QString &name) const
 
 QString DayBookRows::text(quint32 at, quint32 size) const
 {
-    return QString::fromUtf8(m_text.constData() + at, qsizetype(size));
+    return size == 0 ? QString() : QString::fromUtf8(&m_text[at].c, qsizetype(size));
 }
 
 QString DayBookRows::shortRef(const Line &l) const

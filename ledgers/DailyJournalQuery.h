@@ -14,9 +14,11 @@
 // that no index serves: the lines are read in index order and sorted here, on keys made once
 // per line, instead of by the database's sorter over whole rows. A screen that shows the day
 // book again reloads its rows in place, so the lines, order and texts reuse the memory of the
-// last View instead of taking fresh pages for some 100,000 lines each time.
+// last View instead of taking fresh pages for some 100,000 lines each time; the lines, order
+// and texts are large arrays (LargeArray), which a closed window gives back to the system.
 #pragma once
 
+#include "common/db/LargeArray.h"
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "ledgers/GridRowSource.h"
@@ -66,7 +68,15 @@ private:
         quint32 date, type;              // indexes into m_dates, m_types
         bool debitNull, creditNull;
     };
-    bool lessThan(const Line &a, const Line &b) const;
+    // A document's lines as read: from first, count of them; key orders the documents.
+    struct DocRun {
+        unsigned __int128 key;
+        quint32 first, count;
+    };
+    // Below 0 when a comes first in the day book, above 0 when b does, 0 when alike.
+    int compare(const Line &a, const Line &b) const;
+    void sortLines(db::LargeArray<DocRun> &docs);
+    void appendText(QByteArrayView bytes);
     const Line &line(int row) const { return m_lines[size_t(m_order[size_t(row)])]; }
     QString text(quint32 at, quint32 size) const;
     QString shortRef(const Line &l) const;
@@ -76,9 +86,10 @@ private:
     std::vector<QString> m_dates;  // distinct TranDate texts
     std::vector<int> m_dateRank;   // text order of each of m_dates
     bool m_typesByRank = true;     // no short name and blank begins another's: ranks decide
-    std::vector<Line> m_lines;     // in reading order
-    std::vector<int> m_order;      // the day book's order
-    QByteArray m_text;
+    db::LargeArray<Line> m_lines;  // in reading order
+    db::LargeArray<int> m_order;   // the day book's order
+    db::LargeArray<db::RawByte> m_text; // the texts, in its first m_textSize bytes
+    size_t m_textSize = 0;
     DayBookTotals m_totals;
 };
 

@@ -48,6 +48,7 @@ public:
     const db::Recordset &rows() const { return m_rows; }
     // The rows held elsewhere that the grid shows, or none when it shows bound rows.
     const GridRowSource *source() const { return m_source.get(); }
+    const std::shared_ptr<const GridRowSource> &sharedSource() const { return m_source; }
     const std::vector<GridColumn> &gridColumns() const { return m_columns; }
     // The shown text of a cell.
     QString cellText(int row, int column) const;

@@ -13,6 +13,7 @@
 // Amounts are cents; each report is one statement with its values bound.
 #pragma once
 
+#include "common/db/LargeArray.h"
 #include "common/db/Money.h"
 #include "common/db/Recordset.h"
 #include "ledgers/GridRowSource.h"
@@ -70,7 +71,7 @@ private:
     };
     std::vector<QString> m_dates;
     std::vector<Party> m_parties;
-    std::vector<Line> m_lines;
+    db::LargeArray<Line> m_lines; // given back to the system when the list goes
     AgingTotals m_totals;
     std::array<Money, 11> m_largest{}; // TrAmounts, Payments, BalAmt, the eight buckets
 };

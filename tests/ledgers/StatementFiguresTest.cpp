@@ -67,6 +67,35 @@ TEST_F(BalancesTest, TempBSHoldsTheProfitRowFirstAndEveryBalanceSheetTypeOnce)
     EXPECT_EQ(rows.text("Type"), "Profit / (Loss) For The Period");
 }
 
+// The figures shown again leave the table as it is (no write on every preview), and a table
+// that differs from them in any way is written anew.
+TEST_F(BalancesTest, TheSameFiguresLeaveTempBSAsItWasAndAnyDifferenceRewritesIt)
+{
+    const QString contents = QStringLiteral(
+        "SELECT group_concat(TypeID || '/' || IFNULL(NatureID, '-') || '/' || IFNULL(Type, '-') || '/' ||"
+        " IFNULL(Balance, '-'), ';') FROM (SELECT * FROM TempBS ORDER BY TypeID, NatureID)");
+    const QString rowids = QStringLiteral("SELECT group_concat(rowid) FROM TempBS");
+    fillTempBS(db(), 1, std::nullopt);
+    const QString filled = db().scalar(contents).toString(), written = db().scalar(rowids).toString();
+    fillTempBS(db(), 1, std::nullopt);
+    EXPECT_EQ(db().scalar(rowids).toString(), written);
+
+    const char *changes[] = {
+        "UPDATE TempBS SET Balance = Balance + 1 WHERE TypeID = 100",
+        "UPDATE TempBS SET Type = 'Other' WHERE TypeID = 210",
+        "UPDATE TempBS SET NatureID = NULL WHERE TypeID = 9999",
+        "UPDATE TempBS SET Balance = NULL WHERE TypeID = 320",
+        "DELETE FROM TempBS WHERE TypeID = 320",
+        "INSERT INTO TempBS (TypeID, NatureID, Type, Balance) VALUES (100, 10, 'Extra', 0)",
+    };
+    for (const char *change : changes) {
+        SCOPED_TRACE(change);
+        db().exec(QString::fromLatin1(change));
+        fillTempBS(db(), 1, std::nullopt);
+        EXPECT_EQ(db().scalar(contents).toString(), filled);
+    }
+}
+
 TEST_F(BalancesTest, EmptyYearGivesZerosOnBothSides)
 {
     fillTempBS(db(), 7, std::nullopt);

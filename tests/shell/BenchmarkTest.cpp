@@ -108,6 +108,7 @@ TEST(BenchmarkTest, BenchmarkTimesEveryOperationAndLeavesTheBookAsItWas)
         EXPECT_EQ(l.floorMs.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_EQ(l.faults.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_EQ(l.newWindowMs.size(), l.ms.size()) << l.name.toStdString();
+        EXPECT_EQ(l.newWindowFloorMs.size(), l.ms.size()) << l.name.toStdString();
         EXPECT_GT(l.coldMs, 0) << l.name.toStdString();
     }
     EXPECT_EQ(names, (QStringList{"trial balance, as it opens", "account ledger, busiest account",
@@ -118,6 +119,7 @@ TEST(BenchmarkTest, BenchmarkTimesEveryOperationAndLeavesTheBookAsItWas)
     const QStringList lines = text.trimmed().split('\n');
     EXPECT_EQ(lines.last(), QStringLiteral("worst ratio %1").arg(result.worstRatio, 0, 'f', 2));
     EXPECT_GT(result.dayBookResidentKb, 0);
+    EXPECT_GT(result.dayBookClosedKb, 0);
 
     book.conn.open(book.path(), testPassword());
     EXPECT_EQ(book.count("SELECT COUNT(*) FROM Transactions"), documents);

@@ -1,6 +1,9 @@
 #include "ShellFixtures.h"
 
 #include "common/session/Codes.h"
+#include "ledgers/AccLedgers.h"
+#include "ledgers/DailyJournal.h"
+#include "ledgers/DrillDownGrid.h"
 #include "shell/About.h"
 #include "shell/Navigation.h"
 
@@ -12,7 +15,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 using namespace kevra;
 using namespace kevra::test;
@@ -178,6 +185,59 @@ TEST_F(ParentTest, CtrlF4ClosesTheChildWindowInFront)
     processDeferredDeletes();
     EXPECT_EQ(parent->childScreen(QStringLiteral("CashPayments")), nullptr);
     EXPECT_NE(parent->childScreen(QStringLiteral("BankPayments")), nullptr);
+}
+
+// A report window closed from the main window is deleted, and the rows it showed go with it: a
+// year's day book holds tens of megabytes, which a closed window gives back rather than keeps
+// for the next one.
+TEST_F(ParentTest, AClosedReportWindowIsDeletedAndGivesBackItsRows)
+{
+    postDocument(parent->session.Kevraconn, TranTypeSaleInvoice, ui::Today(), 300000,
+                 {{AccWalkInCustomer, 300000}, {AccSales, -300000}});
+    parent->session.AccListRst.load(parent->session.Kevraconn); // the ledger's code box names the account from it
+    struct Case {
+        QString screen;
+        int menuIndex;
+        std::function<ledgers::DrillDownGrid *(QWidget *)> view; // clicks View, answers the grid
+    };
+    const Case cases[] = {
+        {QStringLiteral("DailyJournal"), 10,
+         [](QWidget *w) {
+             auto *book = qobject_cast<ledgers::DailyJournal *>(w);
+             book->ViewBttn_Click();
+             return book->GJGrid;
+         }},
+        {QStringLiteral("AccLedgers"), 190,
+         [](QWidget *w) {
+             auto *ledger = qobject_cast<ledgers::AccLedgers *>(w);
+             ledger->DateOpt->setChecked(false); // the whole year
+             ledger->DateOpt_Click();
+             ledger->ACodeTxt->setText(QString::number(AccWalkInCustomer));
+             ledger->ViewBttn_Click();
+             return ledger->LedgerGrid;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen.toStdString());
+        parent->MenuItem_Click(MenuGroup::Reports, c.menuIndex);
+        QPointer<QWidget> window = parent->childScreen(c.screen);
+        ASSERT_FALSE(window.isNull());
+        ledgers::DrillDownGrid *grid = c.view(window);
+        ASSERT_EQ(grid->gridModel()->rowCount(), c.screen == QLatin1String("DailyJournal") ? 2 : 1);
+        const std::weak_ptr<const ledgers::GridRowSource> rows = grid->gridModel()->sharedSource();
+        ASSERT_FALSE(rows.expired());
+        const QPointer<QObject> model = grid->gridModel();
+        QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_FALSE(sub.isNull());
+
+        sub->close();
+        processDeferredDeletes();
+        EXPECT_TRUE(sub.isNull());
+        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(model.isNull());
+        EXPECT_TRUE(rows.expired());
+        EXPECT_EQ(parent->childScreen(c.screen), nullptr);
+    }
 }
 
 TEST_F(ParentTest, RefusedRightOpensNothing)

@@ -50,15 +50,20 @@ double medianOf(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Run by run against the yardstick run beside it: on a machine whose speed drifts, a pair
+// Pair by pair against the yardstick timed beside it: on a machine whose speed drifts, a pair
 // shares the moment and the median of the pairs keeps one slow moment from moving it.
-double pairedRatio(const std::vector<double> &ms, const std::vector<double> &yardstick)
+std::vector<double> pairRatios(const std::vector<double> &ms, const std::vector<double> &yardstick)
 {
     std::vector<double> pairs;
     for (size_t i = 0; i < ms.size() && i < yardstick.size(); ++i)
         if (yardstick[i] > 0)
             pairs.push_back(ms[i] / yardstick[i]);
-    return medianOf(pairs);
+    return pairs;
+}
+
+double pairedRatio(const std::vector<double> &ms, const std::vector<double> &yardstick)
+{
+    return medianOf(pairRatios(ms, yardstick));
 }
 
 template <typename F> double timed(F &&f)
@@ -106,21 +111,32 @@ QString ratio(double v)
     return QStringLiteral("%1").arg(v, 0, 'f', 2);
 }
 
+// A pairs' ratio with its spread: "1.12 (1.08-1.17)".
+QString ratioWithSpread(const std::vector<double> &ms, const std::vector<double> &yardstick)
+{
+    const std::vector<double> pairs = pairRatios(ms, yardstick);
+    if (pairs.empty())
+        return QStringLiteral("-");
+    const auto [lo, hi] = std::minmax_element(pairs.begin(), pairs.end());
+    return QStringLiteral("%1 (%2-%3)").arg(ratio(medianOf(pairs)), ratio(*lo), ratio(*hi));
+}
+
 void printLine(QTextStream &out, const BenchLine &l)
 {
-    out << QStringLiteral("%1").arg(l.name, -32) << " median" << ms(l.median());
+    out << QStringLiteral("%1").arg(l.name, -32);
     if (!l.report) {
         const auto [lo, hi] = std::minmax_element(l.ms.begin(), l.ms.end());
-        out << "  min" << ms(*lo) << "  max" << ms(*hi) << "  bare" << ms(l.bareMedian()) << "  ratio "
-            << ratio(l.bareRatio()) << "  (not a report)" << Qt::endl;
+        out << " median" << ms(l.median()) << "  min" << ms(*lo) << "  max" << ms(*hi) << "  bare"
+            << ms(l.bareMedian()) << "  ratio " << ratio(l.bareRatio()) << "  (not a report)" << Qt::endl;
         return;
     }
     std::vector<double> faults(l.faults.begin(), l.faults.end());
-    out << "  cold" << ms(l.coldMs) << " (floor" << ms(l.floorColdMs) << ")  new window" << ms(medianOf(l.newWindowMs))
-        << "  floor" << ms(medianOf(l.floorMs)) << "  ratio " << ratio(l.floorRatio())
-        << "  own SQL" << ms(l.bareMedian()) << "  ratio " << ratio(l.bareRatio()) << "  faults "
-        << QStringLiteral("%1").arg(l.firstFaults, 6) << " first, " << QStringLiteral("%1").arg(qint64(medianOf(faults)), 5)
-        << " again  peak +"
+    out << " View" << ms(l.median()) << " floor" << ms(medianOf(l.floorMs)) << "  ratio "
+        << ratioWithSpread(l.ms, l.floorMs) << "  new window" << ms(medianOf(l.newWindowMs)) << " floor"
+        << ms(medianOf(l.newWindowFloorMs)) << "  ratio " << ratioWithSpread(l.newWindowMs, l.newWindowFloorMs)
+        << "  limit " << ratio(l.limit) << (l.worstRatio() > l.limit ? " ABOVE" : "") << "  cold" << ms(l.coldMs)
+        << " floor" << ms(l.floorColdMs) << "  own SQL ratio " << ratio(l.bareRatio()) << "  faults "
+        << l.firstFaults << " first, " << qint64(medianOf(faults)) << " again  peak +"
         << QStringLiteral("%1").arg(double(l.peakRiseKb) / 1024, 0, 'f', 1) << " MB" << Qt::endl;
 }
 
@@ -391,6 +407,7 @@ struct Report {
     std::function<Fingerprint(sqlite3 *)> floor;
     // The window fills its grid as it opens: the user's first wait is its opening.
     bool opensWithRows = false;
+    double limit = 1.3; // the most its ratios to the floor may be
 };
 
 class Bench {
@@ -405,7 +422,6 @@ public:
 
 private:
     bool wanted(const QString &name) const { return m_options.only.isEmpty() || name.contains(m_options.only); }
-    double firstWait(const Report &report, Session &session, bool trimmed);
     void measure(const Report &report);
     void measureLogin();
     void logInToTheMainWindow();
@@ -425,25 +441,28 @@ private:
     qint64 m_peakKb = 0; // the resident peak before each time it was set back
 };
 
-// The user's first wait on a new window, from the click to the rows drawn in its grid; for a
-// window that fills its grid as it opens, from the menu click: the window is built, fills its
-// grid and is drawn.
-double Bench::firstWait(const Report &report, Session &session, bool trimmed)
+// A new window as the user finds it before the click: built and drawn. A window that fills its
+// grid as it opens is built by the click itself: none yet.
+std::unique_ptr<ReportScreen> newWindow(const Report &report, Session &session)
 {
-    std::unique_ptr<ReportScreen> screen;
-    if (report.opensWithRows) {
-        if (trimmed)
-            malloc_trim(0);
+    if (report.opensWithRows)
+        return nullptr;
+    std::unique_ptr<ReportScreen> screen = report.open(session);
+    paint(); // the window stands drawn before the user can click in it
+    screen->prepare();
+    return screen;
+}
+
+// The user's first wait in a window from newWindow, from the click to the rows drawn in its
+// grid; for a window that fills its grid as it opens, from the menu click: the window is built,
+// fills its grid and is drawn.
+double firstView(const Report &report, Session &session, std::unique_ptr<ReportScreen> &screen)
+{
+    if (report.opensWithRows)
         return timed([&] {
             screen = report.open(session);
             paint();
         });
-    }
-    screen = report.open(session);
-    paint(); // the window stands drawn before the user can click in it
-    screen->prepare();
-    if (trimmed)
-        malloc_trim(0);
     return timed([&] { screen->click(); });
 }
 
@@ -453,23 +472,30 @@ void Bench::measure(const Report &report)
         return;
     BenchLine line;
     line.name = report.name;
+    line.limit = report.limit;
     {
         // The first time after login: a freshly keyed connection and a new screen. Like the
         // floor's first read below, it starts with the memory freed before given back, as a
         // freshly started program has none to reuse.
         Session fresh;
         openSession(fresh, m_settings);
-        line.coldMs = firstWait(report, fresh, true);
+        std::unique_ptr<ReportScreen> screen = newWindow(report, fresh);
+        malloc_trim(0);
+        line.coldMs = firstView(report, fresh, screen);
     }
     {
         // A first read decrypts every page it touches: the floor shows what that costs at least.
         db::Connection fresh;
         fresh.open(m_settings.databasePath(), m_settings.databasePassword());
         malloc_trim(0);
+        const FloorTiming reading;
         line.floorColdMs = timed([&] { report.floor(fresh.handle()); });
     }
     db::Connection &conn = m_session.Kevraconn;
     sqlite3 *db = conn.handle();
+    const bool dayBook = report.name.startsWith(QLatin1String("day book"));
+    if (dayBook)
+        m_result.beforeDayBookKb = residentKb("VmRSS:");
     std::unique_ptr<ReportScreen> screen = report.open(m_session);
     std::vector<QByteArray> sql;
     screen->prepare();
@@ -490,8 +516,11 @@ void Bench::measure(const Report &report)
         throw db::DbError(0, QStringLiteral("%1: the grid shows %2 of %3 rows.")
                                  .arg(report.name).arg(line.gridRows).arg(line.program.rows));
     runBare(db, sql);
-    for (int r = 0; r < m_options.runs; ++r) {
-        screen->prepare();
+    const auto floor = [&](std::vector<double> &into) {
+        const FloorTiming reading;
+        into.push_back(timed([&] { report.floor(db); }));
+    };
+    const auto view = [&] {
         const qint64 resident = residentKb("VmRSS:");
         m_peakKb = std::max(m_peakKb, residentKb("VmHWM:"));
         resetResidentPeak();
@@ -499,16 +528,40 @@ void Bench::measure(const Report &report)
         line.ms.push_back(timed([&] { screen->click(); }));
         line.faults.push_back(minorFaults() - faults);
         line.peakRiseKb = std::max(line.peakRiseKb, residentKb("VmHWM:") - resident);
-        line.floorMs.push_back(timed([&] { report.floor(db); }));
-        line.bareMs.push_back(timed([&] { runBare(db, sql); }));
+    };
+    const auto bare = [&] { line.bareMs.push_back(timed([&] { runBare(db, sql); })); };
+    for (int r = 0; r < m_options.runs; ++r) {
+        screen->prepare();
+        // The replay takes turns with the View too: first after it, then first before it.
+        if (r % 2 == 0) {
+            view();
+            floor(line.floorMs);
+            bare();
+        } else {
+            bare();
+            floor(line.floorMs);
+            view();
+        }
     }
-    if (report.name.startsWith(QLatin1String("day book")))
+    if (dayBook)
         m_result.dayBookResidentKb = residentKb("VmRSS:");
-    // The window closed and opened again on the same connection, as the main window keeps one
-    // of each screen: the first click of each new window finds the pages decrypted.
+    // The window closed and opened again on the same connection, as the main window closes a
+    // report's window and opens a new one: each first View finds the pages decrypted, and only
+    // what the closed window gave back.
     screen.reset();
-    for (int r = 0; r < m_options.runs; ++r)
-        line.newWindowMs.push_back(firstWait(report, m_session, false));
+    for (int r = 0; r < m_options.runs; ++r) {
+        std::unique_ptr<ReportScreen> window = newWindow(report, m_session);
+        // Which of the pair goes first takes turns.
+        if (r % 2 == 0) {
+            line.newWindowMs.push_back(firstView(report, m_session, window));
+            floor(line.newWindowFloorMs);
+        } else {
+            floor(line.newWindowFloorMs);
+            line.newWindowMs.push_back(firstView(report, m_session, window));
+        }
+    }
+    if (dayBook)
+        m_result.dayBookClosedKb = residentKb("VmRSS:");
     add(std::move(line));
 }
 
@@ -530,7 +583,8 @@ std::vector<Report> Bench::reports()
          [=](sqlite3 *db) { return trialBalanceFloor(db, fyid, start, today); }},
         {QStringLiteral("account ledger, busiest account"),
          [=](Session &x) { return std::make_unique<LedgerScreen>(x, busiest); },
-         [=](sqlite3 *db) { return ledgerFloor(db, fyid, busiest); }},
+         // Its floor reads no more than the rows; the screen draws a window around a short list.
+         [=](sqlite3 *db) { return ledgerFloor(db, fyid, busiest); }, false, 1.5},
         {QStringLiteral("day book, whole year"),
          [=](Session &x) { return std::make_unique<DayBookScreen>(x, start, end); },
          [=](sqlite3 *db) { return dayBookFloor(db, fyid, start, end); }},
@@ -675,13 +729,22 @@ BenchResult Bench::run()
     measureVoucherSaves();
     ui::setMsgBoxHandler({});
 
-    for (const BenchLine &l : m_result.lines)
-        if (l.report)
-            m_result.worstRatio = std::max(m_result.worstRatio, l.floorRatio());
+    for (const BenchLine &l : m_result.lines) {
+        if (!l.report)
+            continue;
+        m_result.worstRatio = std::max(m_result.worstRatio, l.worstRatio());
+        if (l.worstRatio() > l.limit)
+            m_result.overLimit << l.name;
+    }
     m_result.peakResidentKb = std::max(m_peakKb, residentKb("VmHWM:"));
     if (m_result.dayBookResidentKb)
-        m_out << "resident with the day book open: " << m_result.dayBookResidentKb / 1024 << " MB" << Qt::endl;
+        m_out << "resident: " << m_result.beforeDayBookKb / 1024 << " MB before the day book, "
+              << m_result.dayBookResidentKb / 1024 << " MB with it open, " << m_result.dayBookClosedKb / 1024
+              << " MB once closed" << Qt::endl;
     m_out << "peak resident: " << m_result.peakResidentKb / 1024 << " MB" << Qt::endl;
+    m_out << (m_result.overLimit.isEmpty() ? QStringLiteral("every report within its limit")
+                                           : QStringLiteral("above its limit: ") + m_result.overLimit.join(QStringLiteral("; ")))
+          << Qt::endl;
     m_out << "worst ratio " << ratio(m_result.worstRatio) << Qt::endl;
     return m_result;
 }
@@ -691,7 +754,9 @@ BenchResult Bench::run()
 double BenchLine::median() const { return medianOf(ms); }
 double BenchLine::bareMedian() const { return medianOf(bareMs); }
 double BenchLine::floorRatio() const { return pairedRatio(ms, floorMs); }
+double BenchLine::newWindowRatio() const { return pairedRatio(newWindowMs, newWindowFloorMs); }
 double BenchLine::bareRatio() const { return pairedRatio(ms, bareMs); }
+double BenchLine::worstRatio() const { return std::max(floorRatio(), newWindowRatio()); }
 
 BenchResult runBenchmark(const QString &programFolder, const BenchOptions &options, QTextStream &out)
 {

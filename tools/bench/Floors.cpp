@@ -16,6 +16,9 @@ namespace kevra::bench {
 
 namespace {
 
+// Off while a FloorTiming lives.
+thread_local bool fingerprinting = true;
+
 quint64 mix(quint64 x)
 {
     x ^= x >> 30;
@@ -63,7 +66,13 @@ public:
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, i));
         return QByteArrayView(p, sqlite3_column_bytes(m_st, i));
     }
-    qint64 text(int i) const { return Fingerprint::text(bytes(i)); }
+    // A text as a fingerprint's value; while timed, only read (its bytes and their length), as
+    // a screen that copies it or keeps its place does.
+    qint64 text(int i) const
+    {
+        const QByteArrayView b = bytes(i);
+        return fingerprinting ? Fingerprint::text(b) : qint64(b.size()) + (b.isEmpty() ? 0 : b.front());
+    }
 
 private:
     [[noreturn]] void fail() const { throw db::DbError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db))); }
@@ -108,6 +117,8 @@ public:
     bool known(qint64 type) const { return type >= 0 && size_t(type) < m_short.size() && !m_short[size_t(type)].isNull(); }
     qint64 reference(qint64 type, qint64 docNo) const
     {
+        if (!fingerprinting) // a screen makes a reference's text only when it shows it
+            return type * 1000003 + docNo;
         const QByteArray &name = m_short[size_t(type)];
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, docNo).ptr;
@@ -123,8 +134,25 @@ private:
 
 } // namespace
 
+FloorTiming::FloorTiming()
+{
+    fingerprinting = false;
+}
+
+FloorTiming::~FloorTiming()
+{
+    fingerprinting = true;
+}
+
 void Fingerprint::add(std::initializer_list<qint64> values)
 {
+    if (!fingerprinting) {
+        // Counted and summed, enough that no value read goes unused.
+        for (qint64 v : values)
+            checksum += quint64(v);
+        ++rows;
+        return;
+    }
     quint64 h = 0x9e3779b97f4a7c15ULL;
     for (qint64 v : values)
         h = mix(h ^ quint64(v));

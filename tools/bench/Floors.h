@@ -30,6 +30,18 @@ struct Fingerprint {
     QString toString() const;
 };
 
+// While one lives, the floors only read their rows: a text's bytes are not hashed nor a
+// reference's text made, and the rows are counted and summed, not fingerprinted. The
+// benchmark times the floors so, as a bare typed read of the rows, and checks their
+// fingerprints outside the timing.
+class FloorTiming {
+public:
+    FloorTiming();
+    ~FloorTiming();
+    FloorTiming(const FloorTiming &) = delete;
+    FloorTiming &operator=(const FloorTiming &) = delete;
+};
+
 // Each floor gives every value a user reads in the screen's rows (a balance's side and a
 // reference as their texts), and the columns a print-out of the rows groups by.
 //
