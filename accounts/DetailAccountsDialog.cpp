@@ -102,7 +102,7 @@ void DetailAccountsDialog::buildSubTypeFrame(const Captions &captions)
     L2List = new QListWidget(L2Frame);
     L2List->setObjectName(QStringLiteral("L2List"));
     // A sub type as long as it is named is cut in its list, not scrolled to sideways.
-    connect(L2List->model(), &QAbstractItemModel::rowsInserted, L2List, [list = L2List] { ui::cutLongNames(list); });
+    ui::keepCuttingLongNames(L2List);
     SubCode = makeCodeBox(QStringLiteral("SubCode"), L2Frame);
     SubCatCodeTxt = makeBox(QStringLiteral("SubCatCodeTxt"), L2Frame);
     SubCatCodeTxt->setMaxLength(255);

@@ -11,6 +11,7 @@
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
 #include "common/ui/FocusChain.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
 
 #include <QComboBox>
@@ -46,6 +47,9 @@ QListWidget *makeList(const QString &name, QWidget *parent)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
+    // A name as long as it may be typed is cut in its list and read whole in its tooltip: the
+    // list never scrolls sideways to it.
+    ui::keepCuttingLongNames(list);
     return list;
 }
 

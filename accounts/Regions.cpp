@@ -3,6 +3,7 @@
 #include "accounts/RegionRules.h"
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
 
 #include <QGridLayout>
@@ -78,6 +79,8 @@ QGroupBox *Regions::buildFrame(const QString &name, const QString &caption, QLis
     frame->setObjectName(name);
     list = new QListWidget(frame);
     list->setObjectName(name == "L1Frame" ? "L1List" : "L2List");
+    // A long region is cut in its list and read whole in its tooltip, never scrolled to sideways.
+    ui::keepCuttingLongNames(list);
     nameBox = new QLineEdit(frame);
     nameBox->setObjectName(nameBoxName);
     nameBox->setMaxLength(maxLength);

@@ -3,6 +3,7 @@
 #include "accounts/SectorRules.h"
 #include "common/session/Session.h"
 #include "common/ui/BoundForm.h"
+#include "common/ui/GridColumns.h"
 #include "common/ui/InputFilters.h"
 
 #include <QGridLayout>
@@ -19,6 +20,8 @@ Sectors::Sectors(Session &session, QWidget *parent)
     setWindowTitle(QStringLiteral("Business Sectors"));
     LocList = new QListWidget(this);
     LocList->setObjectName(QStringLiteral("LocList"));
+    // A long sector is cut in its list and read whole in its tooltip, never scrolled to sideways.
+    ui::keepCuttingLongNames(LocList);
     LocName = new QLineEdit(this);
     LocName->setObjectName(QStringLiteral("LocName"));
     LocName->setMaxLength(200);

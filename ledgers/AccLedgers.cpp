@@ -28,6 +28,9 @@ namespace kevra::ledgers {
 
 namespace {
 
+// The debit column; the credit, the balance and the status follow it.
+constexpr int LedgerAmountColumn = 4;
+
 std::vector<GridColumn> ledgerColumns()
 {
     const QString amount = QStringLiteral("0.00;(0.00)");
@@ -79,9 +82,10 @@ void AccLedgers::buildControls()
     LedgerGrid = new DrillDownGrid(this);
     LedgerGrid->setObjectName(QStringLiteral("LedgerGrid"));
     LedgerGrid->setColumns(ledgerColumns());
-    QHBoxLayout *totals = MakeLedgerFoot(this, QString()); // the caption names the currency at Load
-    Status = ReadOnlyBox(this, "Status");
-    totals->addWidget(Status);
+    // The caption names the currency at Load.
+    const LedgerFoot foot = MakeLedgerFoot(this, QString(), LedgerAmountColumn);
+    Status = foot.totals->addBox(QStringLiteral("Status"), LedgerAmountColumn + 3);
+    Status->setAlignment(Qt::AlignHCenter);
     WaitPic = new QLabel(QStringLiteral("Please wait, while data is being exported to Excel ......"), this);
     WaitPic->setFrameShape(QFrame::Box);
     WaitPic->hide();
@@ -109,8 +113,12 @@ void AccLedgers::buildControls()
     main->addWidget(WaitPic);
     main->addLayout(opening);
     main->addWidget(LedgerGrid, 1);
-    main->addLayout(totals);
+    main->addWidget(foot.reference);
+    main->addWidget(foot.totals);
     resize(15000 / 15, 8000 / 15);
+    // A year's postings of an account run to many rows: the main window gives the screen its
+    // whole client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     Picker = new ui::AccountPicker(session, this);
     Picker->attachCodeBox(ACodeTxt, Acc, ui::AccountScope::All);

@@ -181,15 +181,32 @@ void DrillDownGrid::setColumns(std::vector<GridColumn> columns)
 {
     m_model->setColumns(std::move(columns));
     std::vector<ui::ColumnPlan> plans;
+    std::vector<int> names;
+    int description = -1;
     for (const GridColumn &c : m_model->gridColumns()) {
         QString typical = ui::typicalValue(c.money, c.format);
         const bool text = !c.money && typical.isEmpty();
+        const int column = int(plans.size());
+        if (text && c.field.endsWith(QLatin1String("Name"), Qt::CaseInsensitive))
+            names.push_back(column);
+        else if (text && c.field == QLatin1String("Desc"))
+            description = column;
+        plans.push_back({c.widthTwips / kTwipsPerPixel, typical, text});
+    }
+    if (!names.empty() && description >= 0) {
+        // Account names beside a description (a day book's, a job's postings) share the room
+        // the figures leave evenly, each up to the longest text its rows hold, and the
+        // description takes what is left: a 40-character name is not cut while the
+        // description stretches beside it, nor the description squeezed by a 70-character one.
+        for (int i = 0; i < int(plans.size()); ++i)
+            ui::sizeColumn(this, i, plans[size_t(i)].designedPixels, plans[size_t(i)].typical);
+        ui::shareRoomEvenly(this, names, description);
+    } else {
         // Account and customer names run long; their column keeps room for one where the
         // figures leave it (the widest text column takes the room left, and a name is cut
         // rather than pushing an amount out of view).
-        plans.push_back({c.widthTwips / kTwipsPerPixel, typical, text});
+        ui::sizeColumns(this, plans);
     }
-    ui::sizeColumns(this, plans);
     m_naturalWidth = 0;
     for (int i = 0; i < int(plans.size()); ++i)
         m_naturalWidth += columnWidth(i);

@@ -80,7 +80,8 @@ void JobLedgers::buildControls()
     PrintBttn = ToolButton(this, "PrintBttn", QStringLiteral("Print"), QStringLiteral("Print Ledger"));
     LedgerGrid = new DrillDownGrid(this);
     LedgerGrid->setColumns(jobColumns());
-    QHBoxLayout *totals = MakeLedgerFoot(this, QStringLiteral("Totals"));
+    // Debit, credit and profit or loss from the sixth column on.
+    const LedgerFoot foot = MakeLedgerFoot(this, QStringLiteral("Totals"), 5);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(ViewBttn);
@@ -91,8 +92,12 @@ void JobLedgers::buildControls()
     main->addLayout(top);
     main->addLayout(buttons);
     main->addWidget(LedgerGrid, 1);
-    main->addLayout(totals);
+    main->addWidget(foot.reference);
+    main->addWidget(foot.totals);
     resize(15000 / 15, 8000 / 15);
+    // A job's postings run to many rows beside long names: the main window gives the screen its
+    // whole client area.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     connect(JobList, &QComboBox::currentIndexChanged, this, &JobLedgers::JobList_Change);
     connect(ViewBttn, &QPushButton::clicked, this, &JobLedgers::ViewBttn_Click);

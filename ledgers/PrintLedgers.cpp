@@ -86,6 +86,9 @@ void PrintLedgers::buildControls()
     main->addWidget(WaitLbl);
     main->addWidget(WaitLbl2);
     main->addWidget(LFrame);
+    // The window is as tall as the pick list under the range's end needs: the room that leaves
+    // stands above the Print button, not spread above and below the title.
+    main->addStretch(1);
     main->addWidget(PrintBttn, 0, Qt::AlignRight);
 
     Picker = new ui::AccountPicker(session, this);

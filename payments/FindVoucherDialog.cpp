@@ -115,6 +115,14 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
         }
         ui::sizeColumn(TranGrid, c, column.widthTwips / 15, typical);
     }
+    // The window asks for room for a long customer name; where the desktop is narrower than
+    // that, the names give way down to their designed widths (cut, read whole in the screen the
+    // list opens) rather than pushing the last columns out of view behind a sideways scroll.
+    const int wanted = ui::widthToShowColumns(TranGrid) + 24;
+    const int desktop = screen() ? screen()->availableGeometry().width() - 8 : 1300;
+    if (wanted > desktop)
+        for (int c : texts)
+            ui::sizeColumn(TranGrid, c, m_columns[size_t(c)].widthTwips / 15);
     ui::shareRoomAmongNames(TranGrid, texts, -1);
 
     const auto readOnly = [this] {
@@ -153,8 +161,7 @@ FindVoucherDialog::FindVoucherDialog(Session &session, FindTarget target, QStrin
     page->addWidget(TranGrid, 1);
     page->addLayout(stamps);
     // As wide as the columns need, within the desktop (less the window's frame).
-    const int desktop = screen() ? screen()->availableGeometry().width() - 8 : 1300;
-    resize(std::clamp(ui::widthToShowColumns(TranGrid) + 24, std::min(1000, desktop), desktop), 560);
+    resize(std::clamp(wanted, std::min(1000, desktop), desktop), 560);
 
     connect(ColList, &QComboBox::currentIndexChanged, this, &FindVoucherDialog::ChooseFindColumn);
     connect(FindBttn, &QPushButton::clicked, this, &FindVoucherDialog::ApplyFindCriterion);

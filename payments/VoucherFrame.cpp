@@ -168,6 +168,9 @@ VoucherFrame::VoucherFrame(Session &session, const VoucherKind &kind, const QLis
     if (DiffLbl)
         page->addWidget(DiffLbl);
     page->addLayout(buttons);
+    // Long account names beside long descriptions, and many lines: the main window gives the
+    // screen its whole client area rather than cutting them beside unused room.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     Picker->attachGrid(Grid, ui::AccountScope::All, kind.pickListAboveFromRow);
     if (kind.pickListWidthTwips > 0)

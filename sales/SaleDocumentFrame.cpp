@@ -218,6 +218,9 @@ SaleDocumentFrame::SaleDocumentFrame(Session &session, SaleDocumentKind kind, QW
     // The screen sees Ctrl+S before any of its controls, and the boxes' focus losses.
     qApp->installEventFilter(this);
     resize(1100, 720);
+    // Long names in the head, long descriptions and many lines in the grid: the main window gives
+    // the screen its whole client area rather than cutting them beside unused room.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 SaleDocumentFrame::~SaleDocumentFrame()

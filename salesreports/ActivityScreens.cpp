@@ -22,11 +22,11 @@ const QList<FilterOption> FourOptions = {OptCustomer, OptEmployee, OptCustomerTy
 const QString Amount = QStringLiteral("0.00;(0.00)");
 constexpr Qt::Alignment C = Qt::AlignHCenter, L = Qt::AlignLeft, R = Qt::AlignRight;
 
-void ShowSums(const db::Recordset &rows, const std::vector<std::pair<QLineEdit *, const char *>> &boxes,
-              QString (*format)(Money) = PlainTotalText)
+// Totals in thousands, as every money total of the program is.
+void ShowSums(const db::Recordset &rows, const std::vector<std::pair<QLineEdit *, const char *>> &boxes)
 {
     for (const auto &[box, field] : boxes)
-        box->setText(format(SumColumn(rows, QLatin1String(field))));
+        box->setText(TotalText(SumColumn(rows, QLatin1String(field))));
 }
 
 QString TotalsCaption(const Session &s)
@@ -230,8 +230,7 @@ db::Recordset ReceiptReport::Query(const ReportFilters &filters)
 
 void ReceiptReport::ShowReportTotals()
 {
-    ShowSums(ReportRst, {{TRec, "Received"}, {TWH, "Carriage"}, {TAdv, "AdditionalTax"}, {TDis, "Discount"}},
-             TotalText);
+    ShowSums(ReportRst, {{TRec, "Received"}, {TWH, "Carriage"}, {TAdv, "AdditionalTax"}, {TDis, "Discount"}});
 }
 
 void ReceiptReport::DetailGrid_DblClick()

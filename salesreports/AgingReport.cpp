@@ -23,9 +23,9 @@ void DefineAgingReport(report::Report &r, const Session &session, bool thirtyDay
     const QStringList headings30 = {"0-30 Days", "31-60 Days", "61-90 Days", "Above 90 Days"};
     const QStringList fields10 = {"010days", "1120days", "2130days", "above30days"};
     const QStringList fields30 = {"030days", "3160days", "6190days", "above90days"};
-    // Six amounts side by side up to the right edge, each wide enough for the largest amount.
+    // Six amounts side by side up to the band's margin, each wide enough for the largest amount.
     constexpr int amountWidth = PrintAmountWidth;
-    const int invoiceAmountLeft = width - 6 * amountWidth;
+    const int invoiceAmountLeft = width - BandMargin - 6 * amountWidth;
     std::vector<ReportColumn> columns = {
         {"Party Name", "accname", 144, 2450, Align::Left},
         {"Days", "DaysPast", 2650, 600, Align::Center},

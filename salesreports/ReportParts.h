@@ -33,6 +33,10 @@ struct ReportColumn {
     bool money = false; // cents, shown and summed exactly
 };
 
+// The air between a shaded band's right end and the last column's text, as the first column
+// keeps at the band's left: a figure standing flush against the band's end reads as cut.
+constexpr int BandMargin = 144;
+
 // Paper turned to landscape with narrow margins (reports wider than a portrait page), and the
 // width it leaves for the report.
 void Landscape(report::Report &r);

@@ -18,12 +18,12 @@ struct Layout {
     double points = 8.25;
 };
 
-// The amount columns, side by side up to the right edge of the landscape page, each wide enough
-// for the largest amount at the report's size.
+// The amount columns, side by side up to the right edge of the landscape page (less `margin`),
+// each wide enough for the largest amount at the report's size.
 void AddAmounts(std::vector<ReportColumn> &columns, int width,
-                std::initializer_list<std::pair<const char *, const char *>> amounts)
+                std::initializer_list<std::pair<const char *, const char *>> amounts, int margin = 0)
 {
-    int left = LandscapeContentWidth - width * int(amounts.size());
+    int left = LandscapeContentWidth - margin - width * int(amounts.size());
     for (const auto &[heading, field] : amounts) {
         columns.push_back({heading, field, left, width, Align::Right, PrintAmount, true});
         left += width;
@@ -79,14 +79,15 @@ Layout LayoutOf(ActivityReport which)
          {{"Date", "trandate", 0, 850, Align::Center, "dd-MM-yy"},
           {"Tran. No.", "TranRefShort", 900, 1100, Align::Center},
           {"Party Name", "text1", 2050, 2900, Align::Left},
-          {"Cash / Bank", "text2", 5000, 2100, Align::Left},
-          {"Cheque No.", "D1", 7150, 1200, Align::Center}},
+          {"Cash / Bank", "text2", 5000, 1950, Align::Left},
+          {"Cheque No.", "D1", 7000, 1200, Align::Center}},
          {"Received", "Carriage", "AdditionalTax", "Discount"}, 5000};
     // A negative in brackets beside the largest amount needs a little more than one amount's room
-    // to stand apart from it.
+    // to stand apart from it. The last stands clear of the band's end.
     AddAmounts(l.columns, PrintAmountWidth + 150,
                {{"Received", "Received"}, {"W. H. Tax", "Carriage"}, {"Adv. Adj.", "AdditionalTax"},
-                {"Discount", "Discount"}});
+                {"Discount", "Discount"}},
+               BandMargin);
     return l;
 }
 

@@ -137,9 +137,4 @@ QString CountText(qint64 count)
     return text::Format(count, QStringLiteral("#,##0; (#,##0)"));
 }
 
-QString PlainTotalText(Money amount)
-{
-    return text::Format(amount, QStringLiteral("0.00; (0.00)"));
-}
-
 } // namespace kevra::salesreports

@@ -42,6 +42,5 @@ qint64 SumCount(const db::Recordset &rows, const QString &column);
 inline const QString TotalFormat = QStringLiteral("#,##0.00; (#,##0.00)");
 QString TotalText(Money amount);          // TotalFormat
 QString CountText(qint64 count);          // "#,##0; (#,##0)"
-QString PlainTotalText(Money amount);     // "0.00; (0.00)"
 
 } // namespace kevra::salesreports

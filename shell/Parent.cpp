@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -336,6 +337,7 @@ void Parent::openModal(const QString &screen)
         return;
     widget->setObjectName(screen);
     prepareScreen(screen, widget);
+    keepClearOfTheMenus(widget);
     if (auto *dialog = qobject_cast<QDialog *>(widget.data())) {
         dialog->exec();
         delete widget.data();
@@ -354,6 +356,32 @@ void Parent::prepareScreen(const QString &screen, QWidget *widget)
         nav->openLinkHandler = [this](const QString &target, int rightId) { openLink(target, rightId); };
         nav->setLinkAvailability([this](const QString &target) { return screens.contains(target); });
     }
+}
+
+void Parent::keepClearOfTheMenus(QWidget *window)
+{
+    if (!isVisible() || !menuBar()->isVisible() || !window->isWindow())
+        return;
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    QSize size = window->size().expandedTo(window->minimumSizeHint());
+    // The window manager frames the window as it frames the main window.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const int titleBar = std::max(0, client.top() - frame.top());
+    const int sides = std::max(0, frame.width() - client.width());
+    const int bottomEdge = std::max(0, frame.bottom() - client.bottom());
+    const int menusBottom = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y();
+    const int centredTop = frame.center().y() - (size.height() + titleBar + bottomEdge) / 2;
+    if (centredTop >= menusBottom)
+        return; // centred, as Qt places it, it leaves the menus in view
+    const int room = frame.bottom() + 1 - menusBottom - titleBar - bottomEdge;
+    if (size.height() > room && window->minimumSizeHint().height() <= room)
+        size.setHeight(room);
+    window->resize(size);
+    const int left = frame.center().x() - (size.width() + sides) / 2;
+    window->move(std::max(frame.left(), left), menusBottom + std::max(0, (room - size.height()) / 2));
 }
 
 void Parent::RequestDailySummary()

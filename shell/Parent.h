@@ -85,6 +85,9 @@ private:
     QWidget *openChild(const QString &screen);
     void openModal(const QString &screen);
     void prepareScreen(const QString &screen, QWidget *widget);
+    // Places a window about to open from a menu under the menu bar where Qt would centre it over
+    // the bar (a window nearly as tall as the desktop), shortening it to the room there if it can.
+    void keepClearOfTheMenus(QWidget *window);
     QMdiSubWindow *findSubWindow(const QString &screen) const;
     void openStartScreen();
     // Checks the right, places the request, and brings the screen up; an open screen is asked

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev libsodium-dev
-          libxlsxwriter-dev libgtest-dev fonts-liberation ccache unzip)
+          libxlsxwriter-dev libgtest-dev fonts-liberation fonts-noto-ui-core ccache unzip)
+# fonts-noto-ui-core: the Arabic script fonts Urdu names and narrations show and print in.
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 #include "common/report/TextMetrics.h"
 
+#include "common/text/ScriptFonts.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
@@ -27,6 +29,14 @@ const QImage &TwipDevice()
 
 QFont ReportFont(double pointSize, bool bold, bool italic, bool underline)
 {
+    // Letters Liberation Sans lacks come from the fallback fonts, ahead of whatever the system
+    // would pick: an Urdu narration prints whole and in one design, italic too (the fallback's
+    // upright letters are slanted as the line is).
+    static const bool fallbacks = [] {
+        QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), text::ScriptFallbackFamilies);
+        return true;
+    }();
+    Q_UNUSED(fallbacks);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);

@@ -445,8 +445,10 @@ void EntryGrid::keyPressEvent(QKeyEvent *event)
         }
         break;
     case Qt::Key_Escape:
+        // The totals are brought up to date, and the key goes on to the window as it does from
+        // any other box of it: a dialog closes as its Cancel does.
         emit totalNeeded();
-        event->accept();
+        event->ignore();
         return;
     case Qt::Key_Delete:
         if (currentIndex().isValid() && selectionModel()->isRowSelected(currentIndex().row(), {})) {

@@ -5,7 +5,8 @@
 // dropped without a word; commitOpenCell() tells a save that the open cell was refused.
 //
 // Keys: Enter stores the cell and moves to the next cell, wrapping to the first cell of the next
-// row; Tab stores the cell and leaves the grid; Esc asks for the totals; Del deletes the rows
+// row; Tab stores the cell and leaves the grid; Esc (no cell being typed in) asks for the totals
+// and goes on to the window, which a dialog takes as Cancel; Del deletes the rows
 // selected by their headers. An edit the grid refuses is refused before its editor opens, and
 // its message is shown once the view has given the edit up, not inside it.
 // totalNeeded() asks the screen to recompute its totals: after a cell edit is dropped, a row is

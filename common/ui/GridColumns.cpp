@@ -123,6 +123,7 @@ struct Share {
     int column = -1;
     int floor = 0;
     int cap = 0;
+    bool takesRest = false; // a capped column that takes what the caps leave
 };
 
 class ColumnStretcher : public QObject {
@@ -173,12 +174,16 @@ private:
     {
         return std::any_of(m_shares.begin(), m_shares.end(), [column](const Share &s) { return s.column == column; });
     }
-    // A capped column's cap grows to the widest name its rows hold (a short grid, as a voucher's
-    // lines are), so that a name at the field's full length is whole where there is room.
+    // A capped column's cap is the widest name its rows hold (a short grid, as a voucher's lines
+    // are), so that a name at the field's full length is whole where there is room, and no more:
+    // room kept for a longer name than any there goes to the text beside it. Rows holding no
+    // name yet keep the room the cap was given for one.
     int capFor(const Share &s) const
     {
         const auto widest = m_widest.find(s.column);
-        return std::max(s.cap, widest == m_widest.end() ? 0 : widest->second);
+        if (widest == m_widest.end() || widest->second == 0)
+            return s.cap;
+        return std::max(s.floor, widest->second);
     }
     void measureAll()
     {
@@ -252,8 +257,16 @@ private:
         }
         // Where no column takes the rest, the first name does: the grid leaves no strip unused.
         const bool nothingTakesRest = std::all_of(m_shares.begin(), m_shares.end(), [](const Share &s) { return s.cap > 0; });
-        if (nothingTakesRest && !widths.empty())
-            widths.front() += std::max(0, left);
+        if (nothingTakesRest && !widths.empty()) {
+            size_t rest = 0;
+            for (size_t i = 0, capped = 0; i < m_shares.size(); ++i)
+                if (m_shares[i].cap > 0) {
+                    if (m_shares[i].takesRest)
+                        rest = capped;
+                    ++capped;
+                }
+            widths[rest] += std::max(0, left);
+        }
         size_t next = 0;
         for (const Share &s : m_shares)
             if (s.cap > 0) {
@@ -323,6 +336,24 @@ void shareRoomAmongNames(QTableView *grid, const std::vector<int> &names, int co
         new ColumnStretcher(grid, std::move(shares));
 }
 
+void shareRoomEvenly(QTableView *grid, const std::vector<int> &names, int column)
+{
+    const int columns = grid->model() ? grid->model()->columnCount() : 0;
+    if (column < 0 || column >= columns) {
+        shareRoomAmongNames(grid, names, column);
+        return;
+    }
+    std::vector<Share> shares;
+    for (int c : names)
+        if (c >= 0 && c < columns && c != column) {
+            const int floor = std::max(grid->columnWidth(c), captionWidth(grid, c));
+            shares.push_back({c, floor, floor});
+        }
+    const int floor = std::max(grid->columnWidth(column), captionWidth(grid, column));
+    shares.push_back({column, floor, floor, true});
+    new ColumnStretcher(grid, std::move(shares));
+}
+
 void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels)
 {
     if (!grid->model() || column < 0 || column >= grid->model()->columnCount() || nameColumn < 0
@@ -357,6 +388,14 @@ void cutLongNames(QListWidget *list)
         list->setItemDelegate(new NamesToListWidth(list));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+void keepCuttingLongNames(QListWidget *list)
+{
+    cutLongNames(list);
+    const auto cut = [list] { cutLongNames(list); };
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, cut);
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, list, cut);
 }
 
 void keepRoomForNames(QListWidget *list)

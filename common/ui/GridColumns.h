@@ -62,12 +62,18 @@ void shareRoom(QTableView *grid, int nameColumn, int column, int floorPixels = 0
 // leave; with none, the first name takes it. A name longer than its share is cut, so that no
 // figure is pushed out of view by it.
 void shareRoomAmongNames(QTableView *grid, const std::vector<int> &names, int column);
+// Lets name columns and a text column (a description) share the width the others leave evenly,
+// each from its present width up to its widest text, and the text column take what is left
+// beyond that: neither a name nor a description is cut while the other stretches beside it.
+void shareRoomEvenly(QTableView *grid, const std::vector<int> &names, int column);
 // Keeps a list of names wide enough for a name as long as real ones run, beside a scroll bar; a
 // longer name is cut with "..." and read whole in its tooltip.
 void keepRoomForNames(QListWidget *list);
 // Cuts a name longer than the list is wide with "..." (read whole in its tooltip), for the names
 // the list holds now: the list never scrolls sideways to show one.
 void cutLongNames(QListWidget *list);
+// Cuts the names as above, now and as the list is filled again or a name in it changes.
+void keepCuttingLongNames(QListWidget *list);
 // The width a text needs in a cell of the grid (margins included).
 int cellTextWidth(const QTableView *grid, const QString &text);
 // The width the widest text of a column's rows needs (the first 2,000 rows: enough to size a

@@ -4,6 +4,9 @@
 #include "common/ui/GridColumns.h"
 
 #include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace kevra::ui {
 
@@ -40,9 +43,11 @@ void VoucherLineGrid::setLineModel(VoucherLineModel *model)
 QSize VoucherLineGrid::sizeHint() const
 {
     // The screen opens with room for the columns' own widths, a long account name whole and a
-    // description as long as a name: the room the name and the description are given then, not
-    // what they hold as the window is laid out (the description takes whatever is left, and a
-    // hint read from that would open a journal with its description squeezed beside two amounts).
+    // description as long: the room the name and the description are given then, not what they
+    // hold as the window is laid out (the description takes whatever is left, and a hint read
+    // from that would open a journal with its description squeezed beside two amounts). Never
+    // more than the desktop is wide, less a window's frame and margins: on the smallest desktop
+    // the screen opens as wide as it allows, rather than cutting names beside unused room.
     QSize hint = EntryGrid::sizeHint();
     if (m_desc < 0 || isColumnHidden(m_desc))
         return hint;
@@ -51,13 +56,16 @@ QSize VoucherLineGrid::sizeHint() const
         if (isColumnHidden(c))
             continue;
         if (c == m_desc)
-            columns += cellTextWidth(this, TypicalName);
+            columns += cellTextWidth(this, TypicalLongName);
         else if (c == m_name)
             columns += std::max(m_nameWidth, cellTextWidth(this, TypicalLongName));
         else
             columns += columnWidth(c);
     }
-    hint.setWidth(widthToShowColumns(this, columns));
+    int width = widthToShowColumns(this, columns);
+    if (const QScreen *desktop = screen())
+        width = std::min(width, desktop->availableGeometry().width() - 48);
+    hint.setWidth(width);
     return hint;
 }
 

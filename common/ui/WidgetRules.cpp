@@ -1,9 +1,12 @@
 #include "common/ui/WidgetRules.h"
 
+#include "common/text/ScriptFonts.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -154,6 +157,11 @@ void KeepShowingStart(QLineEdit *box)
 void InstallWidgetRules(QApplication &app)
 {
     app.installEventFilter(new WidgetRules(&app));
+    // Letters the screens' font lacks (Urdu ones) come from the fallback fonts before any other
+    // the system would pick, so an Urdu name shows whole wherever a screen shows it.
+    const QString family = QFontInfo(QApplication::font()).family();
+    if (!QFont::substitutes(family).contains(text::ScriptFallbackFamilies.first()))
+        QFont::insertSubstitutions(family, text::ScriptFallbackFamilies);
 }
 
 } // namespace kevra::ui

@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kevra {
 
@@ -47,8 +46,6 @@ CompanyInfo::CompanyInfo(Session &session, QWidget *parent) : QDialog(parent), m
 
 void CompanyInfo::Form_Load()
 {
-    if (QScreen *s = screen())
-        move(s->availableGeometry().topLeft());
     const CompanyDetails d = m_settings.loadCompany();
     for (int i = 0; i < CompanyDetails::Count; ++i)
         ui::setStoredText(Info[size_t(i)], d.values[size_t(i)]);

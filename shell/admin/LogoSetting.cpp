@@ -24,7 +24,8 @@ LogoSetting::LogoSetting(Session &session, QWidget *parent) : QDialog(parent)
     auto *frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     PreviewArea = frame;
-    // The picture keeps its own size inside the area; what does not fit is cut off.
+    // The picture is fitted into the area keeping its shape, as the print-outs fit it into the
+    // logo's place on paper: the whole logo is seen, never a corner of a large one.
     LogoImg = new QLabel(PreviewArea);
     LogoImg->move(0, 0);
     Lbl = new QLabel(QStringLiteral("No Logo"), PreviewArea);
@@ -57,8 +58,9 @@ void LogoSetting::showLogo()
     const QImage picture = LogoFile::load();
     const bool shown = !picture.isNull();
     if (shown) {
-        LogoImg->setPixmap(QPixmap::fromImage(picture));
-        LogoImg->resize(picture.size());
+        const QSize fitted = picture.size().scaled(PreviewArea->size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+        LogoImg->setPixmap(QPixmap::fromImage(picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        LogoImg->resize(fitted);
     } else {
         LogoImg->clear();
     }
@@ -68,9 +70,9 @@ void LogoSetting::showLogo()
 
 void LogoSetting::Form_Load()
 {
-    showLogo();
     PreviewArea->setFixedSize(admin::px(3060), admin::px(1500));
     Lbl->setGeometry(0, 0, PreviewArea->width(), PreviewArea->height());
+    showLogo();
 }
 
 void LogoSetting::NewBttn_Click()

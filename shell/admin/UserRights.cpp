@@ -35,6 +35,9 @@ UserRights::UserRights(Session &session, QWidget *parent) : QDialog(parent), m_s
     for (int k = 0; k < UserRightsModel::OperatorCount; ++k)
         ui::sizeColumn(RightsGrid, UserRightsModel::FirstStatusColumn + k, admin::px(1995));
     RightsGrid->setColumnHidden(UserRightsModel::IdColumn, true);
+    // The chosen operator's status column reaches the grid's right edge: no blank strip beside
+    // it that reads as an empty third column.
+    RightsGrid->horizontalHeader()->setStretchLastSection(true);
     SaveBttn = admin::button(QStringLiteral("Save"), this);
     CancelBttn = admin::button(QStringLiteral("Cancel"), this);
 
@@ -47,7 +50,14 @@ UserRights::UserRights(Session &session, QWidget *parent) : QDialog(parent), m_s
     layout->addWidget(new QLabel(QStringLiteral("Double-click on selected right type to change right status."), this));
     layout->addWidget(RightsGrid, 1);
     layout->addLayout(admin::buttonRow({SaveBttn, CancelBttn}));
-    resize(RightsGrid->columnWidth(UserRightsModel::TypeColumn) + RightsGrid->columnWidth(UserRightsModel::FirstStatusColumn) + 60, 480);
+    // As wide as the right's name and one status column need (their captions are drawn bold and
+    // may be wider than designed), beside the grid's frame and scroll bar: nothing to scroll
+    // sideways to once an operator is chosen.
+    const QMargins margins = layout->contentsMargins();
+    resize(ui::widthToShowColumns(RightsGrid, RightsGrid->columnWidth(UserRightsModel::TypeColumn)
+                                                  + RightsGrid->columnWidth(UserRightsModel::FirstStatusColumn))
+               + margins.left() + margins.right(),
+           480);
 
     connect(LoginList, &QComboBox::currentIndexChanged, this, &UserRights::LoginList_Change);
     connect(RightsGrid, &QTableView::doubleClicked, this, &UserRights::RightsGrid_DblClick);

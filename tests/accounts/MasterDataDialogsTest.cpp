@@ -1,6 +1,7 @@
 #include "accounts/AccountsTestData.h"
 #include "accounts/EmployeeRules.h"
 #include "accounts/Employees.h"
+#include "accounts/ModifyAccounts.h"
 #include "accounts/ModifyBanks.h"
 #include "accounts/ModifyCustomers.h"
 #include "accounts/Regions.h"
@@ -525,8 +526,9 @@ TEST_F(MasterData, AccountListsGiveLongNamesTheirRoom)
 }
 
 // A name longer than a list's room is cut in the list and read whole in its tooltip and in the box
-// beside it: the customers', the bank accounts', their types' and the employees' lists never scroll
-// sideways to show one, which would leave every other name cut at its start.
+// beside it: the customers', the bank accounts', their types', the employees', the chart of
+// accounts', the regions' and the sectors' lists never scroll sideways to show one, which would
+// leave every other name cut at its start.
 TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
 {
     const QString customer = QStringLiteral("Kevra Engineering & Technical Services International (Private) Limited");
@@ -539,6 +541,30 @@ TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
     db().exec("INSERT INTO AccLevel2 (Level2ID, L2AccName, TypeID) VALUES (11001, ?, 110)", {bankType});
     db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (11001001, ?, 110, 11001)", {bank});
     db().exec("INSERT INTO Employees (EmpName) VALUES (?)", {employee});
+    const QString region = QStringLiteral("Southern Punjab, Bahawalpur and Rahim Yar Khan Districts");
+    const QString subRegion = QStringLiteral("Bahawalpur City, Cantonment and the Satellite Town Areas");
+    const QString sector = QStringLiteral("Textile Spinning, Weaving, Dyeing and Garment Manufacturing");
+    db().exec("INSERT INTO Regions1 (Region1Name) VALUES (?)", {region});
+    db().exec("INSERT INTO Regions2 (Region2Name, Region1ID) SELECT ?, Region1ID FROM Regions1 WHERE Region1Name = ?",
+              {subRegion, region});
+    db().exec("INSERT INTO bizsectors (SectorName) VALUES (?)", {sector});
+    const QString customers = db().scalar("SELECT Type FROM AccLevel1 WHERE TypeID = 120").toString();
+    // The chart's account list is wider than the customers' screen's: a name longer still.
+    const QString chartAccount = customer + QStringLiteral(", Karachi, Lahore and Faisalabad Branches");
+    db().exec("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (12001005, ?, 120, 12001)",
+              {chartAccount});
+    const auto pickIn = [](QListWidget *list, const QString &text) {
+        const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+        if (!items.isEmpty())
+            list->setCurrentItem(items.front());
+    };
+    // The chart of accounts with the customers' main type and their long sub type chosen.
+    const auto chartAt = [=](QDialog *d) {
+        auto *chart = static_cast<ModifyAccounts *>(d);
+        pickIn(chart->L1List, customers);
+        pickIn(chart->L2List, customerType);
+        return chart;
+    };
     struct Case {
         const char *screen;
         std::function<std::unique_ptr<QDialog>()> make;
@@ -560,6 +586,25 @@ TEST_F(MasterData, ListsCutANameLongerThanTheirRoomInsteadOfScrollingSideways)
         {"employees", [this] { return std::make_unique<Employees>(session()); },
          [](QDialog *d) { return static_cast<Employees *>(d)->EmpList; },
          [](QDialog *d) { return static_cast<Employees *>(d)->EmpTxt[0]->text(); }, employee},
+        {"chart of accounts: sub types", [this] { return std::make_unique<ModifyAccounts>(session()); },
+         [=](QDialog *d) { return chartAt(d)->L2List; },
+         [](QDialog *d) { return static_cast<ModifyAccounts *>(d)->SubCatCodeTxt->text(); }, customerType},
+        {"chart of accounts: accounts", [this] { return std::make_unique<ModifyAccounts>(session()); },
+         [=](QDialog *d) { return chartAt(d)->L3List; },
+         [](QDialog *d) { return static_cast<ModifyAccounts *>(d)->AccCodeTxt->text(); }, chartAccount},
+        {"regions", [this] { return std::make_unique<Regions>(session()); },
+         [](QDialog *d) { return static_cast<Regions *>(d)->L1List; },
+         [](QDialog *d) { return static_cast<Regions *>(d)->CatCodeTxt->text(); }, region},
+        {"sub regions", [this] { return std::make_unique<Regions>(session()); },
+         [=](QDialog *d) {
+             auto *regions = static_cast<Regions *>(d);
+             pickIn(regions->L1List, region);
+             return regions->L2List;
+         },
+         [](QDialog *d) { return static_cast<Regions *>(d)->SubCatCodeTxt->text(); }, subRegion},
+        {"sectors", [this] { return std::make_unique<Sectors>(session()); },
+         [](QDialog *d) { return static_cast<Sectors *>(d)->LocList; },
+         [](QDialog *d) { return static_cast<Sectors *>(d)->LocName->text(); }, sector},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.screen);

@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +47,21 @@ TEST_F(BusinessSettingsTest, CompanySaveWritesTheRowAndTheLoginRecord)
         EXPECT_EQ(session().UName, oldUser) << "identity values never change";
     }
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// The company's details open over the main window, centred on it as every other dialog does,
+// not in the desktop's top-left corner.
+TEST_F(BusinessSettingsTest, CompanySetupOpensCentredOnTheMainWindow)
+{
+    QMainWindow main;
+    main.setGeometry(200, 120, 1000, 600);
+    main.show();
+    CompanyInfo dlg(session(), &main);
+    dlg.show();
+    QCoreApplication::processEvents();
+    const QPoint offCentre = dlg.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 8) << dlg.frameGeometry().x() << "," << dlg.frameGeometry().y();
+    dlg.reject();
 }
 
 TEST_F(BusinessSettingsTest, CompanyCancelAndCloseBoxDropWhatWasTyped)

@@ -89,7 +89,7 @@ TEST_F(LogoSettingTest, SetNewLogoReplacesTheOldOne)
     EXPECT_FALSE(lastRequest.save);
     EXPECT_EQ(LogoFile::load().size(), QSize(20, 10));
     EXPECT_TRUE(showsLogo(dlg));
-    EXPECT_EQ(dlg.LogoImg->size(), QSize(20, 10)) << "shown at the picture's own size";
+    EXPECT_EQ(dlg.LogoImg->size(), QSize(200, 100)) << "fitted into the area, its shape kept";
     EXPECT_EQ(programFiles(), QStringList{LogoFile::fileName()}) << "no temporary file is left";
     EXPECT_EQ(boxes.count(), 0);
 
@@ -97,6 +97,24 @@ TEST_F(LogoSettingTest, SetNewLogoReplacesTheOldOne)
     chosen = picture(program.path(), "other.jpg", {8, 6});
     dlg.NewBttn->click();
     EXPECT_EQ(LogoFile::load().size(), QSize(8, 6));
+}
+
+// The preview shows the whole picture as the print-outs do, fitted into the area with its shape
+// kept: a logo larger than the area was cut to its top-left corner.
+TEST_F(LogoSettingTest, ThePreviewFitsThePictureKeepingItsShape)
+{
+    struct Case {
+        QSize picture, shown;
+    };
+    for (const Case &c : {Case{{1200, 300}, {204, 51}}, Case{{300, 600}, {50, 100}}, Case{{408, 200}, {204, 100}},
+                          Case{{51, 25}, {204, 100}}}) {
+        picture(program.path(), LogoFile::fileName(), c.picture);
+        LogoSetting dlg(session());
+        ASSERT_TRUE(showsLogo(dlg));
+        EXPECT_EQ(dlg.LogoImg->size(), c.shown) << c.picture.width() << "x" << c.picture.height();
+        EXPECT_EQ(dlg.LogoImg->pixmap().size(), c.shown);
+        EXPECT_TRUE(QRect(QPoint(), dlg.PreviewArea->size()).contains(dlg.LogoImg->geometry()));
+    }
 }
 
 TEST_F(LogoSettingTest, ChoosingTheLogoItselfOrCancellingKeepsIt)

@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -87,6 +89,23 @@ TEST_F(UserRightsTest, ListStartsOnTheFirstOperatorByNameShowingOnlyHisColumn)
     EXPECT_EQ(visibleColumns(dlg), (QList<int>{UserRightsModel::TypeColumn, UserRightsModel::statusColumn(4)}));
     choose(dlg, 5);
     EXPECT_EQ(visibleColumns(dlg), (QList<int>{UserRightsModel::TypeColumn, UserRightsModel::statusColumn(5)}));
+}
+
+// With an operator chosen the grid shows the rights and his status column up to its right edge:
+// nothing to scroll sideways to and no blank strip beside them that reads as a third column.
+TEST_F(UserRightsTest, TheRightsAndTheChosenOperatorsColumnFillTheGridWithoutScrolling)
+{
+    UserRights dlg(session());
+    dlg.show();
+    QCoreApplication::processEvents();
+    for (const int id : {4, 5}) {
+        choose(dlg, id);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleColumns(dlg), (QList<int>{UserRightsModel::TypeColumn, UserRightsModel::statusColumn(id)}));
+        QTableView *grid = dlg.RightsGrid;
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << id;
+        EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width()) << id;
+    }
 }
 
 TEST_F(UserRightsTest, DoubleClickTogglesAndSaveReachesTheNextRightsCheck)

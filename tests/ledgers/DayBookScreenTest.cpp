@@ -4,10 +4,13 @@
 #include "ledgers/DrillDownGrid.h"
 #include "support/PlacedItems.h"
 
+#include "common/ui/GridColumns.h"
+
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace kevra;
 using namespace kevra::ledgers;
@@ -57,6 +60,29 @@ TEST_F(BalancesTest, DayBookAmountCaptionsStandAtTheRightOverTheirFigures)
         const bool figures = Qt::Alignment(m->index(0, column).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight;
         EXPECT_EQ(caption.isValid() && (Qt::Alignment(caption.toInt()) & Qt::AlignRight), figures);
     }
+}
+
+// Account names and descriptions share the room the figures leave: a 40-character name reads
+// whole beside its description on the smallest desktop (it was cut at 185 pixels while the
+// description took 527).
+TEST_F(BalancesTest, DayBookShowsAFortyCharacterNameWholeBesideItsDescription)
+{
+    const QString name = QStringLiteral("Mills Foods 001 Industries (Private) Ltd");
+    ASSERT_EQ(name.size(), 40);
+    // The day book shows the name each line was posted under.
+    db().exec("UPDATE SubTransactions SET AccName = ? WHERE AccCode = ?", {name, kRent});
+    DailyJournal screen(session());
+    screen.resize(1366, 640);
+    screen.show();
+    screen.LedgerDt[0]->setDate(d("2026-07-01"));
+    screen.LedgerDt[1]->setDate(d("2026-09-30"));
+    screen.ViewBttn->click();
+    QCoreApplication::processEvents();
+    DrillDownGrid *grid = screen.GJGrid;
+    ASSERT_GT(grid->gridModel()->rowCount(), 0);
+    EXPECT_GE(grid->columnWidth(3), ui::cellTextWidth(grid, name));
+    EXPECT_GE(grid->columnWidth(4), 3200 / 15) << "the description gives up its own room";
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(BalancesTest, AnotherViewOnTheSameScreenShowsExactlyWhatAFreshScreenShows)

@@ -105,6 +105,20 @@ TEST_F(JobLedgerTest, ScreenShowsTheJobAndItsLedgerOnlyOnDisplay)
     EXPECT_EQ(drills[0].type, TranTypeSaleInvoice);
 }
 
+TEST_F(JobLedgerTest, EachTotalStandsUnderItsColumn)
+{
+    JobLedgers screen(session());
+    screen.resize(1200, 600);
+    screen.show();
+    screen.JobList->setCurrentIndex(1);
+    screen.ViewBttn->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(screen.LedgerGrid->gridModel()->rowCount(), 3);
+    const std::pair<QLineEdit *, int> totals[] = {{screen.TotalDr, 5}, {screen.TotalCr, 6}, {screen.Balance, 7}};
+    for (const auto &[box, column] : totals)
+        EXPECT_EQ(test::OffItsColumn(box, screen.LedgerGrid, column).toStdString(), "");
+}
+
 TEST_F(JobLedgerTest, PrintOutIsLandscapeWithTheScreensResultText)
 {
     session().BizName = "Kevra Traders";

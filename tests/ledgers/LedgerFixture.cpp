@@ -3,6 +3,7 @@
 #include "common/db/Money.h"
 
 #include <QProcess>
+#include <QWidget>
 #include <QXmlStreamReader>
 
 namespace kevra::test {
@@ -173,6 +174,21 @@ void LedgerTest::addAccount(qint64 code, const QString &name, int level1, int le
     db().exec(QStringLiteral("INSERT INTO AccLevel3 (AccCode, AccName, Level1ID, Level2ID) VALUES (?, ?, ?, ?)"),
               {code, name, level1, level2});
     session().AccListRst.load(db());
+}
+
+QString OffItsColumn(const QWidget *box, const QTableView *grid, int column)
+{
+    const QWidget *window = box->window();
+    const int boxLeft = box->mapTo(window, QPoint()).x();
+    const int columnLeft = grid->viewport()->mapTo(window, QPoint(grid->columnViewportPosition(column), 0)).x();
+    if (boxLeft == columnLeft && box->width() == grid->columnWidth(column))
+        return {};
+    return QStringLiteral("%1 stands at %2, %3 wide; its column at %4, %5 wide")
+        .arg(box->objectName())
+        .arg(boxLeft)
+        .arg(box->width())
+        .arg(columnLeft)
+        .arg(grid->columnWidth(column));
 }
 
 } // namespace kevra::test

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTableView>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct XlsxCells {
     QStringList figuresAsText() const;
 };
 XlsxCells ReadXlsx(const QString &path);
+
+// Where a totals box stands against the grid column it sums, as a user reads it: empty when it
+// stands right under the column (same left edge, same width), else what is off.
+QString OffItsColumn(const QWidget *box, const QTableView *grid, int column);
 
 class LedgerTest : public SessionTest {
 protected:

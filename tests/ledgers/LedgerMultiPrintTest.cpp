@@ -193,6 +193,25 @@ TEST_F(MultiLedger, RangeRowGivesTheNameTheRoomAndThePickListFitsTheWindow)
     EXPECT_GT(dialog.AccFrom->width(), 2 * dialog.CodeFrom->width());
 }
 
+// The title heads the window and the choices follow right under it: the height the pick list
+// needs stands above the Print button, not as a blank band above the title.
+TEST_F(MultiLedger, TheTitleHeadsTheWindowWithTheChoicesUnderIt)
+{
+    PrintLedgers dialog(session());
+    dialog.show();
+    dialog.Timer1->fire();
+    QCoreApplication::processEvents();
+    QLabel *banner = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->text() == QLatin1String("Print Accounts Ledgers"))
+            banner = label;
+    ASSERT_NE(banner, nullptr);
+    const int margin = dialog.layout()->contentsMargins().top();
+    const int spacing = std::max(0, dialog.layout()->spacing());
+    EXPECT_LE(banner->y(), margin + 2);
+    EXPECT_LE(dialog.LFrame->y(), banner->geometry().bottom() + 1 + spacing + 2);
+}
+
 TEST_F(MultiLedger, FailedRewriteChangesNoStoredBalanceAndRefusesToPrint)
 {
     db().exec("UPDATE SubTransactions SET Balance = 5, Status = 'Debit'");

@@ -239,6 +239,31 @@ TEST_F(LedgerScreen, TotalBoxesShowTheLargestAllowedAmountWhole)
     EXPECT_GE(screen->Status->width(), screen->Status->fontMetrics().horizontalAdvance("Dr") + 8);
 }
 
+// A short ledger's grid has no scroll bar and its columns stand wider than a long one's: each
+// total stands under its column either way (they stood some 80 pixels left of a short ledger's).
+TEST_F(LedgerScreen, EachTotalStandsUnderItsColumnWhateverTheLedgersLength)
+{
+    const qint64 sales = AccSales;
+    for (int i = 0; i < 60; ++i)
+        post(TranTypeCashReceipt, 200 + i, "2026-09-02", {{sales, {}, 1000 + i, "Sale"}});
+    for (const qint64 account : {kCash, sales}) {
+        auto screen = open();
+        screen->resize(1200, 600);
+        screen->show();
+        screen->ACodeTxt->setText(QString::number(account));
+        screen->ViewBttn->click();
+        QCoreApplication::processEvents();
+        const int rows = screen->LedgerGrid->model()->rowCount();
+        SCOPED_TRACE(rows);
+        ASSERT_GE(rows, 3);
+        EXPECT_EQ(screen->LedgerGrid->verticalScrollBar()->isVisible(), account == sales);
+        const std::pair<QLineEdit *, int> totals[] = {
+            {screen->TotalDr, 4}, {screen->TotalCr, 5}, {screen->Balance, 6}, {screen->Status, 7}};
+        for (const auto &[box, column] : totals)
+            EXPECT_EQ(test::OffItsColumn(box, screen->LedgerGrid, column).toStdString(), "");
+    }
+}
+
 TEST_F(LedgerScreen, OpensWithEveryColumnInViewOnceItsRowsAreShown)
 {
     // The screen opens as wide as its grid asks; the grid must ask for the row numbers its rows

@@ -1,4 +1,5 @@
 #include "ReceiptsFixture.h"
+#include "support/ReadableWindow.h"
 #include "support/TableTexts.h"
 
 #include "receipts/AllocationModel.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace kevra;
@@ -152,6 +154,28 @@ TEST_F(ReceiptFindTest, TypedTextIsMatchedCharacterForCharacter)
         find(*c.list, c.entry, c.value);
         EXPECT_EQ(column(c.list->TranGrid, 0), c.serials) << c.entry << " " << c.value;
     }
+}
+
+// On the smallest desktop the list shows every column, the Status last, beside a long customer
+// and bank and amounts at the ceiling: the names give way (cut, read whole in the window's boxes)
+// rather than the Status standing behind a sideways scroll.
+TEST_F(ReceiptFindTest, EveryColumnIsInViewBesideLongNamesAndTheLargestAmounts)
+{
+    const QString customer = QStringLiteral("Kevra Engineering & Technical Services International (Private) Limited");
+    const QString bankName = QStringLiteral("Northern Bank of Commerce and Industry Limited, Main Boulevard Branch 01");
+    db().exec("UPDATE Transactions SET Text1 = ?, Text2 = ?, D1 = 'CHQ-0000987654321', Carriage = 99999999999, "
+              "AdditionalTax = 99999999999, Discount = 99999999999, Received = 99999999999999 WHERE TranNo = ?",
+              {customer, bankName, bankSecond});
+    BankReceipts bank(session());
+    FindBankReceipts d(session(), &bank);
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(d.frameGeometry().width(), kSmallestDesktop.width());
+    QTableWidget *grid = d.TranGrid;
+    const int last = grid->columnCount() - 1;
+    EXPECT_EQ(grid->horizontalHeaderItem(last)->text().trimmed(), "Status");
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
 }
 
 TEST_F(ReceiptFindTest, ChosenReceiptOpensOnTheScreenUnderTheBrowseRight)

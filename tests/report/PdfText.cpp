@@ -159,8 +159,10 @@ QStringList PdfPageTexts(const QString &path)
                 text += u'\n';
             } else if (cmap) {
                 const QByteArray hex = m.captured(2).toLatin1();
-                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
-                    text += cmap->value(hex.mid(i, 4).toUInt(nullptr, 16));
+                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) {
+                    const uint glyph = hex.mid(i, 4).toUInt(nullptr, 16);
+                    text += glyph == 0 ? QString(QChar::ReplacementCharacter) : cmap->value(glyph);
+                }
             }
         }
         pages << text;

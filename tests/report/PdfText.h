@@ -9,7 +9,8 @@
 namespace kevra::test {
 
 // The text of each content stream (one per page), in file order; each text run starts on a new
-// line. Empty when the file cannot be read.
+// line. A glyph the font lacks (the box a font draws for a letter it has not, glyph 0) reads as
+// U+FFFD. Empty when the file cannot be read.
 QStringList PdfPageTexts(const QString &path);
 
 } // namespace kevra::test

@@ -3,6 +3,7 @@
 #include "common/ui/Platform.h"
 #include "salesreports/ActivityScreens.h"
 #include "salesreports/AgingDebtors.h"
+#include "salesreports/ReportParts.h"
 #include "salesreports/SaleSummaryScreens.h"
 #include "support/LayoutChecks.h"
 
@@ -251,20 +252,21 @@ TEST_F(Printouts, LongNamesAndTheLargestAmountsPrintWholeAndNothingPrintsOverAny
         const char *what;
         std::function<void()> print;
         QString nameField;
+        bool clearOfBandEnd = false; // the last column keeps the band's margin
     };
     const std::vector<Case> cases = {
         {"sale summary", [&] { QTest::mouseClick(summary.Frame->PrintBttn, Qt::LeftButton); }, "Text1"},
         {"party summary", [&] { QTest::mouseClick(partySummary.Frame->PrintBttn, Qt::LeftButton); }, "Text1"},
         {"realisation by invoice", [&] { QTest::mouseClick(byInvoice.Frame->PrintBttn, Qt::LeftButton); }, "accname"},
         {"realisation by customer", [&] { QTest::mouseClick(byCustomer.Frame->PrintBttn, Qt::LeftButton); }, "accname"},
-        {"receipts", [&] { QTest::mouseClick(receipts.Frame->PrintBttn, Qt::LeftButton); }, "text1"},
-        {"aging by tens", [&] { QTest::mouseClick(aging.PrintBttn, Qt::LeftButton); }, "accname"},
+        {"receipts", [&] { QTest::mouseClick(receipts.Frame->PrintBttn, Qt::LeftButton); }, "text1", true},
+        {"aging by tens", [&] { QTest::mouseClick(aging.PrintBttn, Qt::LeftButton); }, "accname", true},
         {"aging by thirties",
          [&] {
              aging.GapOpt[1]->click();
              QTest::mouseClick(aging.PrintBttn, Qt::LeftButton);
          },
-         "accname"},
+         "accname", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,5 +280,23 @@ TEST_F(Printouts, LongNamesAndTheLargestAmountsPrintWholeAndNothingPrintsOverAny
         EXPECT_EQ(name->lines.join(' '), longName);
         EXPECT_GT(name->lines.size(), 1);
         EXPECT_TRUE(l.texts().contains("999,999,999,999.99") || l.texts().contains("(999,999,999,999.99)"));
+        if (!c.clearOfBandEnd)
+            continue;
+        // The headings, the rows and the totals end the band's margin short of its right end,
+        // as the first column starts that far into it: none stands flush against the end.
+        const report::PlacedItem *band = l.pages.at(0).find(QStringLiteral("Shape1"));
+        ASSERT_TRUE(band);
+        const int bandRight = band->rect.left() + band->rect.width();
+        int columns = 0;
+        for (const report::PlacedItem &i : l.pages.at(0).items) {
+            const bool text = i.kind == report::Item::Kind::Label || i.kind == report::Item::Kind::Field
+                              || i.kind == report::Item::Kind::Sum;
+            if (!text || i.text.isEmpty()
+                || !QStringList{"Section2", "Section1", "Section5"}.contains(i.section))
+                continue;
+            ++columns;
+            EXPECT_LE(i.rect.left() + i.rect.width(), bandRight - BandMargin) << i.name.toStdString();
+        }
+        EXPECT_GE(columns, 10);
     }
 }

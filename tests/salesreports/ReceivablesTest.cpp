@@ -169,7 +169,7 @@ TEST_F(Receivables, RealisationByInvoiceSumsReceiptsAndCreditNotesAndListsTheirD
     EXPECT_EQ(rows.integer("TotPayments"), 40000 + 33500 + 20000);
     EXPECT_EQ(rows.integer("BalAmt"), 6500);
     EXPECT_EQ(rows.integer("TranType"), 32);
-    EXPECT_EQ(PlainTotalText(SumColumn(rows, "BalAmt")), "265.00");
+    EXPECT_EQ(TotalText(SumColumn(rows, "BalAmt")), "265.00");
 
     db::Recordset detail = RealisationDetail(db(), 1, 1, inv, 12001002);
     QStringList docs;

@@ -62,7 +62,6 @@ TEST_F(SaleSummary, ListsTheYearsUncancelledInvoicesAndCreditNotesWithCreditNote
     EXPECT_EQ(TotalText(Money::fromCents(340055)), "3,400.55");
     EXPECT_EQ(TotalText(Money::fromCents(-123450)), " (1,234.50)");
     EXPECT_EQ(CountText(1234), "1,234");
-    EXPECT_EQ(PlainTotalText(Money::fromCents(-123450)), " (1234.50)");
 }
 
 TEST_F(SaleSummary, EachTickedOptionRestrictsOnItsOwnColumn)

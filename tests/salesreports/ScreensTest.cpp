@@ -225,8 +225,8 @@ TEST_F(Screens, RealisationDetailFollowsTheCurrentInvoiceAndOpensItsDocuments)
     SaleActivityReportInvoice screen(session());
     ASSERT_EQ(screen.Model->rowCount(), 2);
     EXPECT_EQ(screen.DetailModel->rowCount(), 1);
-    EXPECT_EQ(screen.InvTxt2->text(), "1000.00");
-    EXPECT_EQ(screen.BalTxt->text(), "1050.00");
+    EXPECT_EQ(screen.InvTxt2->text(), "1,000.00");
+    EXPECT_EQ(screen.BalTxt->text(), "1,050.00");
     screen.DetailGrid2_DblClick();
     EXPECT_EQ(opened, (QList<QPair<int, qint64>>{{32, inv1}}));
 
@@ -255,7 +255,7 @@ TEST_F(Screens, RealisationDetailFollowsTheCurrentInvoiceAndOpensItsDocuments)
     screen.Frame->setTicked(OptCustomer, false);
     QTest::mouseClick(screen.Frame->ViewBttn, Qt::LeftButton);
     EXPECT_EQ(screen.DetailModel->rowCount(), 1);
-    EXPECT_EQ(screen.InvTxt2->text(), "1000.00");
+    EXPECT_EQ(screen.InvTxt2->text(), "1,000.00");
 }
 
 TEST_F(Screens, ReceiptReportOpensReceiptsOnly)
@@ -372,6 +372,32 @@ TEST_F(Screens, EveryTotalBoxShowsTheLargestTotalWholeAndNoneCoversAnother)
     aging->GapOpt[1]->click(); // the other four buckets come into view
     QCoreApplication::processEvents();
     check(aging);
+}
+
+// Money totals read alike on the sale summaries and the activity reports, in thousands as the
+// other totals of the program are: the summaries had them, the activity reports did not.
+TEST_F(Screens, EveryMoneyTotalIsShownInThousands)
+{
+    addInvoice(1, "2026-11-20", 12001002, 150000);
+    addInvoice(2, "2026-11-25", 12001003, 98765432);
+    std::vector<std::unique_ptr<QWidget>> screens;
+    screens.emplace_back(new SaleReport(session()));
+    screens.emplace_back(new SaleReportParty(session()));
+    screens.emplace_back(new SaleActivityReportInvoice(session()));
+    screens.emplace_back(new SaleActivityReportParty(session()));
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(screen->windowTitle().toStdString());
+        int large = 0;
+        for (TotalsStrip *strip : screen->findChildren<TotalsStrip *>())
+            for (QLineEdit *box : strip->findChildren<QLineEdit *>()) {
+                const QString total = box->text().trimmed();
+                if (!total.contains(QLatin1Char('.')) || Money::parseOrZero(total).cents() < 100000)
+                    continue;
+                ++large;
+                EXPECT_TRUE(total.contains(QLatin1Char(','))) << box->objectName().toStdString() << " " << total.toStdString();
+            }
+        EXPECT_GE(large, 1);
+    }
 }
 
 // Amount columns are as wide as the amounts and totals they show, not as the largest amount the

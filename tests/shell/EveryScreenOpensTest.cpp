@@ -8,6 +8,7 @@
 #include "common/session/Codes.h"
 
 #include "common/report/Preview.h"
+#include "common/ui/EntryGrid.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/VoucherLineGrid.h"
 
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -157,12 +160,13 @@ QList<QAbstractButton *> fillOrOpenButtons(QWidget *window)
 }
 
 // Screens of long lists, which take the whole height of the client area for them: a line for
-// every account, a year's postings, the balances of hundreds of customers or accounts, and the
-// sale reports.
-const QStringList kWholeHeightScreens{"OpeningBalancesAcc",        "DailyJournal",   "CustomerBalances",
-                                      "CashBalances",              "AccBalances",    "SaleReport",
-                                      "SaleReportParty",           "ReceiptReport",  "SaleActivityReportInvoice",
-                                      "SaleActivityReportParty",   "AgingDebtors"};
+// every account, a year's postings, an account's or a job's ledger, the balances of hundreds of
+// customers or accounts, and the sale reports.
+const QStringList kWholeHeightScreens{"OpeningBalancesAcc",      "DailyJournal",   "AccLedgers",
+                                      "JobLedgers",              "CustomerBalances", "CashBalances",
+                                      "AccBalances",             "SaleReport",     "SaleReportParty",
+                                      "ReceiptReport",           "SaleActivityReportInvoice",
+                                      "SaleActivityReportParty", "AgingDebtors"};
 
 // What a user on the smallest desktop sees of a window: all of it on the screen (a child within
 // the main window's client area) and every caption and text of it whole.
@@ -225,6 +229,30 @@ void openByKeys(ModalLook &look, QWidget *screen, const QString &name)
     look.run(name + QStringLiteral(" after F4"), [allocations] { QTest::keyClick(allocations, Qt::Key_F4); });
 }
 
+// Clicks the menu item that opens a screen, as a user does, and hands back the child screen it
+// opened (none for a modal window, which the click runs until it closes).
+QWidget *clickMenuItemOf(Parent &parent, const QString &screen)
+{
+    const auto item = std::find_if(menuTable().begin(), menuTable().end(),
+                                   [&](const MenuItemSpec &i) { return i.screen == screen; });
+    if (item == menuTable().end()) {
+        ADD_FAILURE() << "no menu item opens " << screen.toStdString();
+        return nullptr;
+    }
+    parent.MenuItem_Click(item->group, item->index);
+    QCoreApplication::processEvents();
+    return parent.childScreen(screen);
+}
+
+// The column of a grid under a caption, or -1.
+int columnCaptioned(const QTableView *grid, const QString &caption)
+{
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->model()->headerData(c, Qt::Horizontal).toString().trimmed() == caption)
+            return c;
+    return -1;
+}
+
 // A voucher screen opens wide enough for its lines: the account name whole and the description
 // as wide as a name, the amounts beside them, within the client area of the smallest desktop. (A
 // journal opened at 1027 px with its description squeezed to 94 px beside its two amounts, while
@@ -237,24 +265,12 @@ TEST_F(ParentTest, EveryVoucherScreenOpensWithRoomForItsDescription)
     const QRect room = parent->mdiArea()->viewport()->rect();
     for (const char *name : {"GeneralJournal", "BankPayments", "CashPayments"}) {
         SCOPED_TRACE(name);
-        const QString screenName = QString::fromLatin1(name);
-        const auto item = std::find_if(menuTable().begin(), menuTable().end(),
-                                       [&](const MenuItemSpec &i) { return i.screen == screenName; });
-        ASSERT_NE(item, menuTable().end());
-        parent->MenuItem_Click(item->group, item->index);
-        QCoreApplication::processEvents();
-        QWidget *screen = parent->childScreen(screenName);
+        QWidget *screen = clickMenuItemOf(*parent, QString::fromLatin1(name));
         ASSERT_NE(screen, nullptr);
         auto *lines = screen->findChild<ui::VoucherLineGrid *>();
         ASSERT_NE(lines, nullptr);
-        const QStringList captions = [&] {
-            QStringList all;
-            for (int c = 0; c < lines->model()->columnCount(); ++c)
-                all << lines->model()->headerData(c, Qt::Horizontal).toString().trimmed();
-            return all;
-        }();
-        const int desc = int(captions.indexOf(QStringLiteral("Description")));
-        const int accountName = int(captions.indexOf(QStringLiteral("Account Name")));
+        const int desc = columnCaptioned(lines, QStringLiteral("Description"));
+        const int accountName = columnCaptioned(lines, QStringLiteral("Account Name"));
         ASSERT_GE(desc, 0);
         ASSERT_GE(accountName, 0);
         EXPECT_GE(lines->columnWidth(desc), ui::cellTextWidth(lines, ui::TypicalName));
@@ -263,6 +279,62 @@ TEST_F(ParentTest, EveryVoucherScreenOpensWithRoomForItsDescription)
         EXPECT_LE(sub->width(), room.width());
         for (const QString &fault : readabilityFaults(sub))
             ADD_FAILURE() << fault.toStdString();
+        sub->close();
+        processDeferredDeletes();
+    }
+}
+
+// A window opened from a menu never covers the menus: the job card, nearly as tall as the
+// desktop, opened centred over the main window with its top over the menu bar. Every other
+// window still opens centred on the main window (the company's details did open in the
+// desktop's top-left corner).
+TEST_F(ParentTest, MenuWindowsOpenClearOfTheMenuBar)
+{
+    parent->setGeometry(0, 0, kSmallestDesktop.width(), kSmallestDesktop.height() - 60);
+    parent->show();
+    QCoreApplication::processEvents();
+    const int menusBottom = parent->menuBar()->mapToGlobal(QPoint(0, parent->menuBar()->height())).y();
+    for (const char *name : {"Jobs", "CompanyInfo", "UserRights", "Employees"}) {
+        SCOPED_TRACE(name);
+        QRect opened;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                opened = dialog->frameGeometry();
+                dialog->reject();
+            }
+        });
+        clickMenuItemOf(*parent, QString::fromLatin1(name));
+        ASSERT_FALSE(opened.isNull());
+        EXPECT_GE(opened.top(), menusBottom);
+        EXPECT_LE(opened.bottom(), parent->frameGeometry().bottom());
+        EXPECT_LE(std::abs(opened.center().x() - parent->frameGeometry().center().x()), 2);
+    }
+}
+
+// A document screen opens wide enough for what its lines hold, a description and names as long as
+// the longest run, or as wide as the client area where that is less: a bank payment opened at
+// 1089 pixels cutting 70-character names while 277 pixels of the desktop stood unused.
+TEST_F(ParentTest, EveryDocumentScreenOpensAsWideAsItsLinesNeedWithinTheClientArea)
+{
+    parent->resize(kSmallestDesktop);
+    parent->show();
+    QCoreApplication::processEvents();
+    const QRect room = parent->mdiArea()->viewport()->rect();
+    for (const char *name : {"GeneralJournal", "BankPayments", "CashPayments", "Quotations", "SaleOrders",
+                             "SaleInvoicesSimple", "SaleReturns"}) {
+        SCOPED_TRACE(name);
+        QWidget *screen = clickMenuItemOf(*parent, QString::fromLatin1(name));
+        ASSERT_NE(screen, nullptr);
+        auto *lines = screen->findChild<ui::EntryGrid *>();
+        ASSERT_NE(lines, nullptr);
+        const int desc = columnCaptioned(lines, QStringLiteral("Description"));
+        ASSERT_GE(desc, 0);
+        QWidget *sub = screen->parentWidget();
+        EXPECT_LE(sub->width(), room.width());
+        const bool longDescriptionWhole = lines->columnWidth(desc) >= ui::cellTextWidth(lines, ui::TypicalLongName);
+        EXPECT_TRUE(longDescriptionWhole || sub->width() == room.width())
+            << "opens " << sub->width() << " wide of " << room.width() << " with its description at "
+            << lines->columnWidth(desc);
         sub->close();
         processDeferredDeletes();
     }

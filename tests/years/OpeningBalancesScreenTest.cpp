@@ -300,6 +300,36 @@ TEST_F(OpeningBalancesScreenTest, OpeningInvoicesOfACustomerBecomeItsDebit)
     EXPECT_EQ(count("SELECT SUM(TrAmount) FROM AgingDr WHERE TranNo = ?", {header(1)}), 75000);
 }
 
+// Esc in the invoices' grid does what it does anywhere else in the dialog: it closes it as Cancel
+// does, storing nothing. In a cell being typed in it first gives up the cell only.
+TEST_F(OpeningBalancesScreenTest, EscInTheInvoicesGridClosesTheDialogAsCancel)
+{
+    auto s = open();
+    enter(*s, 0, kCustomer, 4, "75");
+    s->Grid->setCurrentIndex(s->Lines->index(0, 0));
+    bool closedByEsc = false;
+    whenShown<OBInvoices>([&](OBInvoices &d) {
+        ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 0), "101"));
+        ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 1), "01-05-2026"));
+        ASSERT_TRUE(d.Invoices->setData(d.Invoices->index(0, 2), "500"));
+        InvoiceEntryGrid *grid = d.InvoicesGrid;
+        grid->setFocus();
+        grid->setCurrentIndex(d.Invoices->index(1, 0));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget *editor = grid->indexWidget(d.Invoices->index(1, 0));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible()) << "Esc in a cell closed the dialog";
+        EXPECT_EQ(grid->indexWidget(d.Invoices->index(1, 0)), nullptr);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        closedByEsc = !d.isVisible() && d.result() == QDialog::Rejected;
+    });
+    s->PInvoices_Click();
+    EXPECT_TRUE(closedByEsc);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AgingDr WHERE TranNo = ?", {header(1)}), 0);
+    EXPECT_FALSE(s->Lines->amount(0, 3).has_value());
+}
+
 // Typed key by key into the invoices dialog: an impossible date is refused with its message and
 // leaves the cell empty, a pasted one is read as typed, and a row with a number but no date stops
 // the save, named, with nothing stored, instead of being left out of it.
