@@ -102,8 +102,9 @@ TEST(ScriptFallback, LatinAndChineseTakeNoLetterFromTheFallback)
         const Glyphs chinese = glyphsOf(font, kChinese);
         for (const QString &family : text::ScriptFallbackFamilies)
             EXPECT_FALSE(chinese.families.contains(family)) << family.toStdString();
-        if (chineseFont)
+        if (chineseFont) {
             EXPECT_EQ(chinese.missing, 0);
+        }
     }
 }
 
