@@ -5,7 +5,6 @@
 #include "common/session/SqlCodes.h"
 #include "sales/SaleTotals.h"
 
-#include <QStringList>
 
 namespace kevra::sales {
 
@@ -43,20 +42,13 @@ Money unallocatedAdvance(db::Connection &conn, int fyid, qint64 partyCode, qint6
 
 InvoiceCredits advanceAdjustments(db::Connection &conn, int fyid, qint64 partyCode, qint64 exceptTranNo)
 {
-    const db::Recordset rs = conn.query(
+    return creditsFrom(conn.query(
         QStringLiteral("SELECT COALESCE(ty.Name, ''), t.DocNo, t.AdditionalTax FROM Transactions t "
                        "LEFT JOIN TranType ty ON ty.TranType = t.TranType "
                        "WHERE t.TranType IN (") + kReceiptTypes +
             QStringLiteral(") AND t.FYID = ? AND t.PartyCode = ? AND t.Cancel = 0 AND t.TranNo <> ? "
                            "AND t.AdditionalTax <> 0 ORDER BY t.TranDate, t.TranNo"),
-        {fyid, partyCode, exceptTranNo});
-    InvoiceCredits adjusted;
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        CreditingDocument d{rs.valueAt(r, 0).toString(), rs.valueAt(r, 1).toLongLong(), Money::fromDb(rs.valueAt(r, 2))};
-        adjusted.total += d.credited;
-        adjusted.documents.push_back(std::move(d));
-    }
-    return adjusted;
+        {fyid, partyCode, exceptTranNo}));
 }
 
 std::vector<qint64> customersAdjustingAdvances(db::Connection &conn, int fyid)
@@ -74,15 +66,7 @@ std::vector<qint64> customersAdjustingAdvances(db::Connection &conn, int fyid)
 QString advanceInUseText(const InvoiceCredits &adjustments, const QString &partyName, const QString &refused,
                          Money shortfall)
 {
-    QString receipts = adjustments.names();
-    if (const int more = int(adjustments.documents.size()) - kNamedReceipts; more > 0) {
-        QStringList first;
-        for (int i = 0; i < kNamedReceipts; ++i) {
-            const CreditingDocument &d = adjustments.documents[size_t(i)];
-            first << d.typeName + QStringLiteral(" No. ") + QString::number(d.docNo);
-        }
-        receipts = first.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(more);
-    }
+    const QString receipts = adjustments.names(kNamedReceipts);
     return QStringLiteral("%1 adjusted %2 of the advance of %3 against invoices. %4 while they do: %5 of what they "
                           "adjusted would be left without an advance. Lower their Advance Adjusted first.")
         .arg(receipts, formatTotal(adjustments.total), partyName, refused, formatTotal(shortfall));

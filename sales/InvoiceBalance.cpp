@@ -124,11 +124,15 @@ Money balanceWithout(db::Connection &conn, int fyid, qint64 partyCode, qint64 do
     return balance;
 }
 
-QString InvoiceCredits::names() const
+QString InvoiceCredits::names(int most) const
 {
     QStringList parts;
-    for (const CreditingDocument &d : documents)
+    for (const CreditingDocument &d : documents) {
+        if (parts.size() == most)
+            return parts.join(QStringLiteral(", ")) +
+                   QStringLiteral(" and %1 more").arg(qsizetype(documents.size()) - most);
         parts << d.typeName + QStringLiteral(" No. ") + QString::number(d.docNo);
+    }
     if (parts.size() <= 1)
         return parts.join(QString());
     const QString last = parts.takeLast();
@@ -148,9 +152,15 @@ InvoiceCredits creditsAgainst(db::Connection &conn, int fyid, qint64 partyCode, 
             sqlCodes({TranTypeOpeningBalance, TranTypeSalesTaxInvoice, TranTypeSaleInvoice}) +
             QStringLiteral(") GROUP BY a.TranNo HAVING SUM(a.TotPayment) <> 0 ORDER BY t.TranDate, t.TranNo"),
         {fyid, partyCode, docNo, tranDate, invoiceTranNo});
+    return creditsFrom(rs);
+}
+
+InvoiceCredits creditsFrom(const db::Recordset &rows)
+{
     InvoiceCredits credits;
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        CreditingDocument d{rs.valueAt(r, 0).toString(), rs.valueAt(r, 1).toLongLong(), Money::fromDb(rs.valueAt(r, 2))};
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        CreditingDocument d{rows.valueAt(r, 0).toString(), rows.valueAt(r, 1).toLongLong(),
+                            Money::fromDb(rows.valueAt(r, 2))};
         credits.total += d.credited;
         credits.documents.push_back(std::move(d));
     }

@@ -19,12 +19,14 @@
 
 #include <QDate>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 namespace kevra::db {
 class Connection;
+class Recordset;
 }
 
 namespace kevra::sales {
@@ -69,9 +71,12 @@ struct CreditingDocument {
 struct InvoiceCredits {
     std::vector<CreditingDocument> documents; // by date, then key
     Money total;
-    // "Bank Receipt Voucher No. 3 and Credit Note No. 1"
-    QString names() const;
+    // "Bank Receipt Voucher No. 3 and Credit Note No. 1"; beyond `most` documents the first
+    // ones and "and 4 more".
+    QString names(int most = std::numeric_limits<int>::max()) const;
 };
+// Rows of (type name, serial, amount) read as documents with their total.
+InvoiceCredits creditsFrom(const db::Recordset &rows);
 // Every uncancelled document other than the invoice `invoiceTranNo` crediting the invoice of
 // this identity.
 InvoiceCredits creditsAgainst(db::Connection &conn, int fyid, qint64 partyCode, qint64 docNo, const QString &tranDate,

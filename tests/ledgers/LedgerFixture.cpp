@@ -1,31 +1,19 @@
 #include "LedgerFixture.h"
 
 #include "common/db/Money.h"
+#include "support/WorkbookParts.h"
 
-#include <QProcess>
 #include <QWidget>
 #include <QXmlStreamReader>
 
 namespace kevra::test {
-
-namespace {
-
-QByteArray unzipEntry(const QString &path, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, entry});
-    unzip.waitForFinished(30000);
-    return unzip.readAllStandardOutput();
-}
-
-} // namespace
 
 XlsxCells ReadXlsx(const QString &path)
 {
     XlsxCells out;
     QStringList shared;
     {
-        QXmlStreamReader xml(unzipEntry(path, QStringLiteral("xl/sharedStrings.xml")));
+        QXmlStreamReader xml(WorkbookPart(path, QStringLiteral("xl/sharedStrings.xml")));
         QString current;
         bool inSi = false;
         while (!xml.atEnd()) {
@@ -44,7 +32,7 @@ XlsxCells ReadXlsx(const QString &path)
     // Style index -> (bold, blue).
     std::vector<std::pair<bool, bool>> fonts, styles;
     {
-        QXmlStreamReader xml(unzipEntry(path, QStringLiteral("xl/styles.xml")));
+        QXmlStreamReader xml(WorkbookPart(path, QStringLiteral("xl/styles.xml")));
         bool inFonts = false, inXfs = false;
         while (!xml.atEnd()) {
             xml.readNext();
@@ -72,7 +60,7 @@ XlsxCells ReadXlsx(const QString &path)
             }
         }
     }
-    QXmlStreamReader xml(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader xml(WorkbookPart(path, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString cell, type;
     int style = 0;
     while (!xml.atEnd()) {

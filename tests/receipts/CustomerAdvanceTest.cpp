@@ -77,23 +77,6 @@ protected:
     {
         return customerReceipt({allocation(101, kInvoiceDate, kDelta, adjusted, "0", adjusted)});
     }
-
-    template <typename Screen>
-    std::unique_ptr<Screen> open()
-    {
-        auto screen = std::make_unique<Screen>(session());
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        return screen;
-    }
-    static void typeCell(ReceiptFrame &s, int row, int column, const QString &text)
-    {
-        auto *editor = test::openCellEditor(s.AgingGrid, s.Allocations->index(row, column));
-        ASSERT_NE(editor, nullptr) << "no editor on column " << column;
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
 };
 
 TEST_F(CustomerAdvanceTest, TheScreenRefusesAnAdjustmentBeyondTheAdvanceAndTakesOneWithin)

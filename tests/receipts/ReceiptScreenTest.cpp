@@ -47,25 +47,6 @@ protected:
         report::SetPreviewHook(m_previous);
         ReceiptsTest::TearDown();
     }
-    template <typename Screen>
-    std::unique_ptr<Screen> open()
-    {
-        auto screen = std::make_unique<Screen>(session());
-        screen->show();
-        // Focus moves (leaving the advance, the grid taking the focus) need an active window.
-        QApplication::setActiveWindow(screen.get());
-        return screen;
-    }
-    // Types into a cell of the allocation grid as the user does, ending with Enter.
-    static void typeCell(ReceiptFrame &s, int row, int column, const QString &text)
-    {
-        const QModelIndex index = s.Allocations->index(row, column);
-        auto *editor = test::openCellEditor(s.AgingGrid, index);
-        ASSERT_NE(editor, nullptr) << "no editor on column " << column;
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
     static QString cell(ReceiptFrame &s, int row, int column)
     {
         return s.Allocations->index(row, column).data().toString();

@@ -1,7 +1,14 @@
 #include "ReceiptsFixture.h"
 
 #include "common/ui/Platform.h"
+#include "receipts/AllocationGrid.h"
+#include "receipts/AllocationModel.h"
+#include "receipts/ReceiptFrame.h"
 #include "sales/InvoiceBalance.h"
+#include "support/CellEditor.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace kevra::test {
 
@@ -107,6 +114,15 @@ qint64 ReceiptsTest::pendingBalance(qint64 docNo)
             return r.balance().cents();
     }
     return 0;
+}
+
+void ReceiptsTest::typeCell(receipts::ReceiptFrame &s, int row, int column, const QString &text)
+{
+    auto *editor = test::openCellEditor(s.AgingGrid, s.Allocations->index(row, column));
+    ASSERT_NE(editor, nullptr) << "no editor on column " << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 } // namespace kevra::test

@@ -7,6 +7,13 @@
 #include "receipts/ReceiptKind.h"
 #include "support/Fixtures.h"
 
+#include <QApplication>
+#include <memory>
+
+namespace kevra::receipts {
+class ReceiptFrame;
+}
+
 namespace kevra::test {
 
 inline constexpr qint64 kBank = 11001001;
@@ -36,6 +43,18 @@ protected:
     // A new petty receipt on the bank with credit lines of these amounts on kRent.
     receipts::ReceiptInput pettyReceipt(std::initializer_list<QString> amounts);
     qint64 count(const QString &sql, const QVariantList &params = {});
+    // A receipt screen shown and made the active window, as focus moves (leaving the advance,
+    // the grid taking the focus) need.
+    template <typename Screen>
+    std::unique_ptr<Screen> open()
+    {
+        auto screen = std::make_unique<Screen>(session());
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        return screen;
+    }
+    // Types into a cell of the allocation grid as the user does, ending with Enter.
+    static void typeCell(receipts::ReceiptFrame &s, int row, int column, const QString &text);
     // The open balance of one of Delta's invoices by the invoice balance rule (0 when not pending).
     qint64 pendingBalance(qint64 docNo);
 

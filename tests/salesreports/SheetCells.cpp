@@ -1,32 +1,23 @@
 #include "SheetCells.h"
 
-#include <QProcess>
+#include "support/WorkbookParts.h"
+
 #include <QStringList>
 #include <QXmlStreamReader>
 
 namespace kevra::test {
 
-namespace {
-QByteArray Unzip(const QString &path, const QString &member)
-{
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, member});
-    p.waitForFinished(10000);
-    return p.readAllStandardOutput();
-}
-} // namespace
-
 SheetCells ReadSheet(const QString &xlsxPath)
 {
     QStringList shared;
-    QXmlStreamReader s(Unzip(xlsxPath, QStringLiteral("xl/sharedStrings.xml")));
+    QXmlStreamReader s(WorkbookPart(xlsxPath, QStringLiteral("xl/sharedStrings.xml")));
     while (!s.atEnd())
         if (s.readNext() == QXmlStreamReader::StartElement && s.name() == u"si")
             shared << s.readElementText(QXmlStreamReader::IncludeChildElements);
 
     // Which cell styles (xf index) are bold.
     QList<bool> fontBold, xfBold;
-    QXmlStreamReader st(Unzip(xlsxPath, QStringLiteral("xl/styles.xml")));
+    QXmlStreamReader st(WorkbookPart(xlsxPath, QStringLiteral("xl/styles.xml")));
     QString section;
     while (!st.atEnd()) {
         st.readNext();
@@ -43,7 +34,7 @@ SheetCells ReadSheet(const QString &xlsxPath)
     }
 
     SheetCells cells;
-    QXmlStreamReader x(Unzip(xlsxPath, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader x(WorkbookPart(xlsxPath, QStringLiteral("xl/worksheets/sheet1.xml")));
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement || x.name() != u"c")
             continue;

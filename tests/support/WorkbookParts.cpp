@@ -10,14 +10,6 @@ namespace kevra::test {
 
 namespace {
 
-QByteArray unzipped(const QString &path, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, entry});
-    unzip.waitForFinished(30000);
-    return unzip.readAllStandardOutput();
-}
-
 // The format codes Excel builds in, of those a workbook may refer to by number alone.
 QString builtInFormat(int id)
 {
@@ -33,9 +25,17 @@ QString builtInFormat(int id)
 
 } // namespace
 
+QByteArray WorkbookPart(const QString &xlsxPath, const QString &entry)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsxPath, entry});
+    unzip.waitForFinished(30000);
+    return unzip.readAllStandardOutput();
+}
+
 QString FirstSheetName(const QString &xlsxPath)
 {
-    QXmlStreamReader xml(unzipped(xlsxPath, QStringLiteral("xl/workbook.xml")));
+    QXmlStreamReader xml(WorkbookPart(xlsxPath, QStringLiteral("xl/workbook.xml")));
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
             return xml.attributes().value(QLatin1String("name")).toString();
@@ -48,7 +48,7 @@ QHash<QString, QString> CellNumberFormats(const QString &xlsxPath)
     QHash<int, QString> codes;
     std::vector<QString> styles; // cell style (xf) index -> format code
     {
-        QXmlStreamReader xml(unzipped(xlsxPath, QStringLiteral("xl/styles.xml")));
+        QXmlStreamReader xml(WorkbookPart(xlsxPath, QStringLiteral("xl/styles.xml")));
         bool inXfs = false;
         while (!xml.atEnd()) {
             xml.readNext();
@@ -66,7 +66,7 @@ QHash<QString, QString> CellNumberFormats(const QString &xlsxPath)
         }
     }
     QHash<QString, QString> out;
-    QXmlStreamReader xml(unzipped(xlsxPath, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader xml(WorkbookPart(xlsxPath, QStringLiteral("xl/worksheets/sheet1.xml")));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("c"))
             continue;
