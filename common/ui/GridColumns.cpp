@@ -5,8 +5,11 @@
 
 #include <QDate>
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <vector>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
@@ -96,21 +99,89 @@ QString widestAmountUpTo(Money magnitude, const QString &format)
     return format.isEmpty() ? widest.toString() : text::Format(widest, format);
 }
 
-int widestCellText(const QTableView *grid, int column)
-{
-    const QAbstractItemModel *model = grid->model();
-    // A name column repeats its names (a customer's invoices, an account's postings) and laying
-    // out a text is what costs: each distinct text is measured once.
-    QSet<QString> seen;
-    int widest = 0;
-    for (int r = 0, rows = model ? std::min(model->rowCount(), 2000) : 0; r < rows; ++r) {
-        QString text = model->index(r, column).data().toString();
-        if (!seen.contains(text)) {
-            widest = std::max(widest, cellTextWidth(grid, text));
-            seen.insert(std::move(text));
+namespace {
+// The widest of many texts in a grid's cells, shaping only the texts that can be the widest.
+// Laying a text out is what costs (a year's day book holds thousands of distinct descriptions);
+// adding up the advances of its letters costs little. For the letters below U+0530 (Latin, Greek,
+// Cyrillic), which are laid out one by one, that sum bounds the laid-out width from above but for
+// kerning and rounding, so a text whose sum cannot reach the widest shaped so far, with room left
+// for those, is not shaped. A text with any other letter (Arabic and Urdu join their letters,
+// which changes their widths) is always shaped.
+class WidestText {
+public:
+    explicit WidestText(const QTableView *grid)
+        : m_grid(grid), m_metrics(grid->font(), const_cast<QTableView *>(grid)), m_advance(0x530, -1)
+    {
+    }
+    // A name column repeats its names (a customer's invoices, an account's postings): each
+    // distinct text is weighed once.
+    void add(QString text)
+    {
+        if (!text.isEmpty() && !m_seen.contains(text)) {
+            m_texts.push_back({sumOfAdvances(text), text});
+            m_seen.insert(std::move(text));
         }
     }
-    return widest;
+    // cellTextWidth of the widest text added; 0 when none was.
+    int width()
+    {
+        std::sort(m_texts.begin(), m_texts.end(), [](const Weighed &a, const Weighed &b) { return a.sum > b.sum; });
+        int widest = 0;
+        const QString *widestText = nullptr;
+        for (const Weighed &t : m_texts) {
+            if (widestText && t.sum * 1.05 + 2 <= widest)
+                break; // sorted: no text after it can reach the widest either
+            const int shaped = m_grid->fontMetrics().horizontalAdvance(t.text);
+            if (!widestText || shaped > widest) {
+                widest = shaped;
+                widestText = &t.text;
+            }
+        }
+        return widestText ? cellTextWidth(m_grid, *widestText) : 0;
+    }
+
+private:
+    struct Weighed {
+        qreal sum; // infinite for a text that must be shaped
+        QString text;
+    };
+    qreal sumOfAdvances(const QString &text)
+    {
+        qreal sum = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= m_advance.size())
+                return std::numeric_limits<qreal>::infinity();
+            qreal &advance = m_advance[c.unicode()];
+            if (advance < 0)
+                advance = m_metrics.horizontalAdvance(c);
+            sum += advance;
+        }
+        return sum;
+    }
+    const QTableView *m_grid;
+    QFontMetricsF m_metrics;
+    std::vector<qreal> m_advance; // by letter, -1 until first asked
+    QSet<QString> m_seen;
+    std::vector<Weighed> m_texts;
+};
+
+// The widest text of a column's rows first to last (the first 2,000 rows at most: enough to
+// size a column by, and a bound on the time a long list takes).
+int widestCellTextOf(const QTableView *grid, int column, int first, int last)
+{
+    const QAbstractItemModel *model = grid->model();
+    if (!model)
+        return 0;
+    WidestText texts(grid);
+    for (int r = std::max(0, first), end = std::min({last + 1, model->rowCount(), 2000}); r < end; ++r)
+        texts.add(model->index(r, column).data().toString());
+    return texts.width();
+}
+} // namespace
+
+int widestCellText(const QTableView *grid, int column)
+{
+    return widestCellTextOf(grid, column, 0, std::numeric_limits<int>::max() - 1);
 }
 
 namespace {
@@ -197,12 +268,9 @@ private:
     {
         if (!m_header || !m_viewport)
             return;
-        const QAbstractItemModel *model = m_grid->model();
         for (const Share &s : m_shares)
             if (s.cap > 0)
-                for (int r = std::max(0, first); r <= last && r < 2000; ++r)
-                    m_widest[s.column] = std::max(m_widest[s.column],
-                                                  cellTextWidth(m_grid, model->index(r, s.column).data().toString()));
+                m_widest[s.column] = std::max(m_widest[s.column], widestCellTextOf(m_grid, s.column, first, last));
     }
     void fit()
     {

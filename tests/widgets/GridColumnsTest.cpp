@@ -130,3 +130,44 @@ TEST(GridColumns, NamesShareTheRoomTheAmountsLeave)
 }
 
 } // namespace
+
+namespace {
+
+// The widest text of a column is found without laying out every text: whatever the letters, it
+// is the width the widest text really needs, as measuring each one would give.
+TEST(GridColumns, TheWidestTextOfAColumnIsTheOneEachMeasuredWouldGive)
+{
+    QStringList many;
+    for (int i = 0; i < 2500; ++i)
+        many << QStringLiteral("Receipt %1 against invoice %2").arg(i * 7919 % 100000).arg(QString(i % 37, u'i'));
+    // Beyond the first 2,000 rows a text is not weighed.
+    many[2100] = QString(200, u'W');
+    const struct Case {
+        const char *name;
+        QStringList texts;
+    } cases[] = {
+        {"narrow letters against wide ones", {"iiiiiiiiiiiiiiiiiiiiiiii", "WWWWWWWWWW", "mmmmmmm", "llllllllllllllll"}},
+        {"kerned pairs", {"AVAVAVAVAVAVAVAVAVAV", "AAAAAAAAAAAAAAAAAAAA", "To Wa Yo To Wa Yo"}},
+        {"Urdu beside Latin",
+         {QString::fromUtf8("ادائیگی برائے کرایہ دکان ماہ جنوری"), "Rent of the shop for January",
+          QString::fromUtf8("نقد وصولی")}},
+        {"accents and combining marks", {QString::fromUtf8("Café Zürich Ångström"), QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")}},
+        {"repeated names", {"Delta Traders", "Delta Traders", "Alpha", "Delta Traders"}},
+        {"a year of descriptions", many},
+        {"empty cells only", {"", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStandardItemModel model(int(c.texts.size()), 1);
+        for (int r = 0; r < c.texts.size(); ++r)
+            model.setItem(r, 0, new QStandardItem(c.texts[r]));
+        QTableView grid;
+        grid.setModel(&model);
+        int measured = 0;
+        for (int r = 0; r < std::min<int>(int(c.texts.size()), 2000); ++r)
+            measured = std::max(measured, cellTextWidth(&grid, c.texts[r]));
+        EXPECT_EQ(widestCellText(&grid, 0), measured);
+    }
+}
+
+} // namespace
