@@ -237,6 +237,7 @@ void AccBalances::SubTypeOpt_Click()
 
 void AccBalances::TrialOpt_Click(int index)
 {
+    bindShownForm(index);
     DetailGrid->setVisible(index == 0);
     LedgerTotals->setVisible(index == 0);
     DetailGrid2->setVisible(index == 1);
@@ -307,19 +308,32 @@ bool AccBalances::LoadBalances()
     if (!read)
         return false;
     BalancesQry = forms.six;
-    DetailGrid->bind(BalancesQry);
+    BalancesQry2 = forms.two;
+    m_bound = {false, false};
+    bindShownForm(DetailGrid->isHidden() ? 1 : 0);
     const SixColumnTotals six = sumSixColumns(BalancesQry);
     OpenBalance->setText(balanceTotalText(six.odiff));
     TotalDr->setText(totalText(six.debits));
     TotalCr->setText(totalText(six.credits));
     CloseBalance->setText(balanceTotalText(six.cdiff));
 
-    BalancesQry2 = forms.two;
-    DetailGrid2->bind(BalancesQry2);
     const TwoColumnTotals two = sumTwoColumns(BalancesQry2);
     TDr->setText(totalText(two.debits));
     TCr->setText(totalText(two.credits));
     return true;
+}
+
+void AccBalances::bindShownForm(int form)
+{
+    // Both forms are computed at once, but a grid takes its rows only when its form is shown: the
+    // screen opens and answers View without filling a grid no one sees.
+    if (m_bound[size_t(form)])
+        return;
+    if (form == 0)
+        DetailGrid->bind(BalancesQry);
+    else
+        DetailGrid2->bind(BalancesQry2);
+    m_bound[size_t(form)] = true;
 }
 
 bool AccBalances::Recompute()

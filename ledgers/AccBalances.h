@@ -9,6 +9,7 @@
 #include "ledgers/AccBalQuery.h"
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class QCheckBox;
@@ -75,9 +76,12 @@ private:
     // The View path: checks the selection and recomputes both lists; false when refused.
     bool Recompute();
     void setButtons(bool enabled);
+    // Fills the grid of the form shown (0 six columns, 1 two) with the last rows computed.
+    void bindShownForm(int form);
     void buildControls();
     Session &session;
     AccBalSelection m_lastSelection;
+    std::array<bool, 2> m_bound{}; // each form's grid holds the last rows computed
 };
 
 } // namespace kevra::ledgers

@@ -1,6 +1,7 @@
 #include "common/db/Recordset.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kevra::db {
 
@@ -83,7 +84,8 @@ const QVariant &Recordset::cell(int row, int column) const
     static const QVariant null;
     if (!m_data || row < 0 || row >= int(m_view.size()) || column < 0 || column >= m_data->columns.size())
         return null;
-    return m_data->rows[size_t(m_view[size_t(row)])][column];
+    // Read through a const row: an index into a shared list must not copy it.
+    return std::as_const(m_data->rows[size_t(m_view[size_t(row)])])[column];
 }
 
 QVariant Recordset::valueAt(int row, const QString &column) const

@@ -90,7 +90,8 @@ AccountPicker::AccountPicker(Session &session, QWidget *screen)
     m_timer.setInterval(500);
     connect(&m_timer, &QTimer::timeout, this, &AccountPicker::HidePickList);
     connect(qApp, &QApplication::focusChanged, this, &AccountPicker::onFocusChanged);
-    load(AccountScope::All, {});
+    // The list is filled when it is first shown: a screen opens without listing the whole chart
+    // of accounts for a list it may never show.
 }
 
 AccountPicker::~AccountPicker() = default;
@@ -123,6 +124,8 @@ bool AccountPicker::listShown() const
 
 QVector<PickEntry> AccountPicker::entries() const
 {
+    if (!m_loaded)
+        return pickEntries(m_session.AccListRst, AccountScope::All, {});
     return m_model->entries();
 }
 
@@ -159,6 +162,7 @@ bool AccountPicker::inList(const QWidget *w) const
 void AccountPicker::load(AccountScope scope, const QString &typed)
 {
     m_model->setEntries(pickEntries(m_session.AccListRst, scope, typed));
+    m_loaded = true;
     // AccCodes moves to its first row, which the list highlights.
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0));
@@ -258,6 +262,8 @@ void AccountPicker::ShowGridPickList(QLineEdit *editor, const QModelIndex &index
     m_list->move(m_screen->mapFromGlobal(QPoint(left.x(), top)));
 
     // The list shows what it last held (the last filter or the full list), from its first row.
+    if (!m_loaded)
+        load(AccountScope::All, {});
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0));
     showList();

@@ -144,6 +144,7 @@ private:
     QPointer<QWidget> m_screen;
     QListView *m_list = nullptr;
     PickListModel *m_model = nullptr;
+    bool m_loaded = false; // the list was filled once
     QTimer m_timer;
     std::vector<std::unique_ptr<Box>> m_boxes;
     QPointer<QLineEdit> m_gridEditor;

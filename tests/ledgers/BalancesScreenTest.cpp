@@ -141,6 +141,29 @@ TEST_F(BalancesTest, TrialBalanceViewsAMainTypeASubTypeAndARange)
     EXPECT_EQ(screen.TCr->text(), "0.00");
 }
 
+// Either form shown after a View holds that View's rows, whichever form was shown at the View.
+TEST_F(BalancesTest, TrialBalanceFormsShowTheLastViewsRowsWhenSwitched)
+{
+    session().AccListRst.load(db());
+    AccBalances screen(session());
+    const QStringList all = gridCodes(screen.DetailGrid2);
+    screen.RangeOpt->click();
+    screen.CodeFrom->setText("10001001");
+    screen.CodeTo->setText("11001001");
+    screen.ViewBttn->click();
+    screen.TrialOpt[0]->click();
+    EXPECT_EQ(gridCodes(screen.DetailGrid), (QStringList{"10001001", "11001001"}));
+
+    screen.AllOpt->click();
+    screen.ViewBttn->click();
+    EXPECT_EQ(gridCodes(screen.DetailGrid).size(), screen.BalancesQry.recordCount());
+    screen.TrialOpt[1]->click();
+    EXPECT_EQ(gridCodes(screen.DetailGrid2), all);
+    screen.TrialOpt[0]->click();
+    EXPECT_EQ(gridCodes(screen.DetailGrid).size(), screen.BalancesQry.recordCount());
+    EXPECT_GT(screen.BalancesQry.recordCount(), 2);
+}
+
 TEST_F(BalancesTest, TrialBalanceDoubleClickOpensTheLedgerOfTheRowOnlyWithRightAndRow)
 {
     AccBalances screen(session());

@@ -211,6 +211,9 @@ public:
     }
     Fingerprint rows() override
     {
+        // The grid of a form takes its rows when the form is shown: both are shown, untimed.
+        m_window->TrialOpt[0]->click();
+        m_window->TrialOpt[1]->click();
         Fingerprint f;
         addSixColumnRows(f, m_window->DetailGrid, false);
         db::Recordset two = m_window->DetailGrid2->gridModel()->rows().clone();
