@@ -1,11 +1,13 @@
 #include "ledgers/AccBalQuery.h"
 
 #include "common/db/Connection.h"
+#include "common/db/Statement.h"
 #include "common/session/Codes.h"
 #include "common/text/Format.h"
 #include "ledgers/LedgerQuery.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kevra::ledgers {
 
@@ -156,24 +158,46 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
                                  " x.CCredits AS CCredits FROM ") +
                   accountSums(period) + QStringLiteral(" x JOIN AccLevel3 a ON a.AccCode = x.AccCode") + employeeJoin(sel) +
                   QStringLiteral(" WHERE ") + cond + QStringLiteral(")");
-    const QString o = QStringLiteral("(s.ODebits - s.OCredits)");
-    const QString c = QStringLiteral("(s.CDebits - s.CCredits)");
+    // The query gives each account's four sums; the figures a user reads are worked out from
+    // them here, as the rows are read, rather than by the query for each row.
     const QString sql =
-        QStringLiteral("SELECT s.AccCode AS AccCode, s.AccName AS AccName, ") + o + QStringLiteral(" AS ODiff, ABS(") + o +
-        QStringLiteral(") AS OBalance, ") + sideOf(o) +
-        QStringLiteral(" AS OStatus, s.CDebits - s.ODebits AS Debits, s.CCredits - s.OCredits AS Credits, ") + c +
-        QStringLiteral(" AS CDiff, ABS(") + c + QStringLiteral(") AS CBalance, ") + sideOf(c) +
-        QStringLiteral(" AS CStatus, s.Level1ID AS Level1ID, s.Level2ID AS Level2ID,"
-                       " s.CDebits AS CDebits, s.CCredits AS CCredits") +
-        (customers ? QStringLiteral(", s.EmpID AS EmpID, s.Department AS Department, s.SectorID AS SectorID,"
-                                    " s.Region1ID AS Region1ID, s.Region2ID AS Region2ID")
-                   : QString()) +
+        QStringLiteral("SELECT s.AccCode, s.AccName, s.Level1ID, s.Level2ID, s.ODebits, s.OCredits, s.CDebits,"
+                       " s.CCredits") +
+        (customers ? QStringLiteral(", s.EmpID, s.Department, s.SectorID, s.Region1ID, s.Region2ID") : QString()) +
         QStringLiteral(" FROM ") + sums +
         // An account is listed when any of its four figures is not zero, so that one cleared within
         // the period still shows its opening and its movements and the totals add up to the ledgers.
         QStringLiteral(" s WHERE (s.ODebits <> s.OCredits OR s.CDebits <> s.ODebits OR s.CCredits <> s.OCredits"
                        " OR s.CDebits <> s.CCredits) ORDER BY s.AccCode");
-    return conn.query(sql, params);
+    QStringList columns{QStringLiteral("AccCode"), QStringLiteral("AccName"), QStringLiteral("ODiff"),
+                        QStringLiteral("OBalance"), QStringLiteral("OStatus"), QStringLiteral("Debits"),
+                        QStringLiteral("Credits"), QStringLiteral("CDiff"), QStringLiteral("CBalance"),
+                        QStringLiteral("CStatus"), QStringLiteral("Level1ID"), QStringLiteral("Level2ID"),
+                        QStringLiteral("CDebits"), QStringLiteral("CCredits")};
+    if (customers)
+        columns << QStringLiteral("EmpID") << QStringLiteral("Department") << QStringLiteral("SectorID")
+                << QStringLiteral("Region1ID") << QStringLiteral("Region2ID");
+    // Every row shares these two texts.
+    const QVariant debitSide(QStringLiteral("Debit")), creditSide(QStringLiteral("Credit"));
+    const auto side = [&](qint64 diff) { return diff < 0 ? creditSide : debitSide; };
+    db::Statement st(conn, sql);
+    st.bindAll(params);
+    std::vector<db::Recordset::Row> rows;
+    while (st.step()) {
+        const qint64 oDebits = st.int64(4), oCredits = st.int64(5), cDebits = st.int64(6), cCredits = st.int64(7);
+        const qint64 opening = oDebits - oCredits, closing = cDebits - cCredits;
+        db::Recordset::Row row;
+        row.reserve(columns.size());
+        row << st.value(0) << st.value(1) << qlonglong(opening) << qlonglong(std::abs(opening)) << side(opening)
+            << qlonglong(cDebits - oDebits) << qlonglong(cCredits - oCredits) << qlonglong(closing)
+            << qlonglong(std::abs(closing)) << side(closing) << st.value(2) << st.value(3) << qlonglong(cDebits)
+            << qlonglong(cCredits);
+        if (customers)
+            for (int i = 8; i < 13; ++i)
+                row << st.value(i);
+        rows.push_back(std::move(row));
+    }
+    return db::Recordset(std::move(columns), std::move(rows));
 }
 
 db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
