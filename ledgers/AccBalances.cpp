@@ -141,23 +141,21 @@ void AccBalances::buildControls()
     WaitPic->hide();
     top->addWidget(WaitPic);
 
-    DetailGrid = new DrillDownGrid(this);
-    DetailGrid->setColumns(SixColumnGridColumns());
-    DetailGrid->hide();
+    // The six-column grid and its totals are made when that form is first shown.
+    DetailGrid = nullptr;
+    LedgerTotals = nullptr;
+    TtlLbl = nullptr;
+    OpenBalance = TotalDr = TotalCr = CloseBalance = nullptr;
     DetailGrid2 = new DrillDownGrid(this);
     DetailGrid2->setColumns(twoColumns());
-    top->addWidget(DetailGrid, 1);
     top->addWidget(DetailGrid2, 1);
 
-    LedgerTotals = SixColumnTotalsStrip(DetailGrid, this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
-    LedgerTotals->hide();
     auto *twoTotals = new ui::TotalsStrip(DetailGrid2, QStringLiteral("Totals"), this);
     LedgerTotals2 = twoTotals;
     Label6 = twoTotals->Caption();
     Label6->setObjectName(QStringLiteral("Label6"));
     TDr = twoTotals->addBox(QStringLiteral("TDr"), 2);
     TCr = twoTotals->addBox(QStringLiteral("TCr"), 3);
-    top->addWidget(LedgerTotals);
     top->addWidget(LedgerTotals2);
     // Six columns of balances beside long names: the main window gives the screen its whole
     // client area.
@@ -176,7 +174,6 @@ void AccBalances::buildControls()
     connect(ViewBttn, &QPushButton::clicked, this, &AccBalances::ViewBttn_Click);
     connect(PrintBttn, &QPushButton::clicked, this, &AccBalances::PrintBttn_Click);
     connect(ExcelBttn, &QPushButton::clicked, this, &AccBalances::ExcelBttn_Click);
-    connect(DetailGrid, &DrillDownGrid::rowDoubleClicked, this, &AccBalances::DetailGrid_DblClick);
     connect(DetailGrid2, &DrillDownGrid::rowDoubleClicked, this, &AccBalances::DetailGrid2_DblClick);
 }
 
@@ -191,7 +188,6 @@ void AccBalances::Form_Load()
         Acc->addItem(types.text(QStringLiteral("MainType")), types.value(QStringLiteral("TypeID")));
     Acc->setCurrentIndex(-1);
     Acc->setEditText(QString());
-    TtlLbl->setText(QStringLiteral("Totals ") + session.CurrencySymbol);
     BalDt[0]->setDate(session.FYStart);
     BalDt[1]->setDate(DefaultToDate(session));
     LoadBalances();
@@ -235,11 +231,42 @@ void AccBalances::SubTypeOpt_Click()
     SubList->setEnabled(SubTypeOpt->isChecked());
 }
 
+void AccBalances::buildSixColumnForm()
+{
+    if (DetailGrid)
+        return;
+    auto *top = static_cast<QVBoxLayout *>(layout());
+    DetailGrid = new DrillDownGrid(this);
+    DetailGrid->setColumns(SixColumnGridColumns());
+    DetailGrid->hide();
+    top->insertWidget(top->indexOf(DetailGrid2), DetailGrid, 1);
+    LedgerTotals = SixColumnTotalsStrip(DetailGrid, this, TtlLbl, OpenBalance, TotalDr, TotalCr, CloseBalance);
+    LedgerTotals->hide();
+    top->insertWidget(top->indexOf(LedgerTotals2), LedgerTotals);
+    TtlLbl->setText(QStringLiteral("Totals ") + session.CurrencySymbol);
+    connect(DetailGrid, &DrillDownGrid::rowDoubleClicked, this, &AccBalances::DetailGrid_DblClick);
+    showSixColumnTotals();
+}
+
+void AccBalances::showSixColumnTotals()
+{
+    if (!DetailGrid)
+        return;
+    OpenBalance->setText(balanceTotalText(m_sixTotals.odiff));
+    TotalDr->setText(totalText(m_sixTotals.debits));
+    TotalCr->setText(totalText(m_sixTotals.credits));
+    CloseBalance->setText(balanceTotalText(m_sixTotals.cdiff));
+}
+
 void AccBalances::TrialOpt_Click(int index)
 {
+    if (index == 0)
+        buildSixColumnForm();
     bindShownForm(index);
-    DetailGrid->setVisible(index == 0);
-    LedgerTotals->setVisible(index == 0);
+    if (DetailGrid) {
+        DetailGrid->setVisible(index == 0);
+        LedgerTotals->setVisible(index == 0);
+    }
     DetailGrid2->setVisible(index == 1);
     LedgerTotals2->setVisible(index == 1);
 }
@@ -310,12 +337,9 @@ bool AccBalances::LoadBalances()
     BalancesQry = forms.six;
     BalancesQry2 = forms.two;
     m_bound = {false, false};
-    bindShownForm(DetailGrid->isHidden() ? 1 : 0);
-    const SixColumnTotals six = sumSixColumns(BalancesQry);
-    OpenBalance->setText(balanceTotalText(six.odiff));
-    TotalDr->setText(totalText(six.debits));
-    TotalCr->setText(totalText(six.credits));
-    CloseBalance->setText(balanceTotalText(six.cdiff));
+    bindShownForm(!DetailGrid || DetailGrid->isHidden() ? 1 : 0);
+    m_sixTotals = sumSixColumns(BalancesQry);
+    showSixColumnTotals();
 
     const TwoColumnTotals two = sumTwoColumns(BalancesQry2);
     TDr->setText(totalText(two.debits));
@@ -392,11 +416,11 @@ void AccBalances::ExcelBttn_Click()
                         "",
                         totalText(six.odiff.abs()),
                         balanceSide(six.odiff),
-                        TotalDr->text(),
-                        TotalCr->text(),
+                        totalText(six.debits),
+                        totalText(six.credits),
                         totalText(six.cdiff.abs()),
                         balanceSide(six.cdiff)};
-        sheet.totalsCaption = TtlLbl->text();
+        sheet.totalsCaption = QStringLiteral("Totals ") + session.CurrencySymbol;
     } else {
         sheet.columns = {{10, ExcelKind::Number}, {40}, {12, ExcelKind::Money}, {12, ExcelKind::Money}};
         sheet.period = QStringLiteral("As On ") + ExcelTitleDate(BalDt[1]->date());
@@ -410,6 +434,8 @@ void AccBalances::ExcelBttn_Click()
 
 void AccBalances::DetailGrid_DblClick()
 {
+    if (!DetailGrid)
+        return;
     OpenLedgerByCode(session, DetailGrid->current().text(QStringLiteral("AccCode")), LedgerCheckOrder::EmptyCodeFirst);
 }
 

@@ -78,10 +78,15 @@ private:
     void setButtons(bool enabled);
     // Fills the grid of the form shown (0 six columns, 1 two) with the last rows computed.
     void bindShownForm(int form);
+    // The six-column grid and its totals, made when that form is first shown: until then
+    // DetailGrid, LedgerTotals, TtlLbl and the four totals boxes are null.
+    void buildSixColumnForm();
+    void showSixColumnTotals();
     void buildControls();
     Session &session;
     AccBalSelection m_lastSelection;
     std::array<bool, 2> m_bound{}; // each form's grid holds the last rows computed
+    SixColumnTotals m_sixTotals;
 };
 
 } // namespace kevra::ledgers

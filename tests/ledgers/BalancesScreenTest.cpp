@@ -38,14 +38,16 @@ TEST_F(BalancesTest, TrialBalanceOpensWithBothFormsComputedForTheYearToDate)
     EXPECT_EQ(screen.BalDt[1]->date(), today);
     EXPECT_TRUE(screen.TrialOpt[1]->isChecked());
     EXPECT_FALSE(screen.DetailGrid2->isHidden());
-    EXPECT_TRUE(screen.DetailGrid->isHidden());
+    EXPECT_EQ(screen.DetailGrid, nullptr); // made when its form is first shown
     EXPECT_EQ(gridCodes(screen.DetailGrid2).size(), 8);
     EXPECT_EQ(screen.TDr->text(), "8070.25");
     EXPECT_EQ(screen.TCr->text(), "8070.25");
-    EXPECT_EQ(screen.TtlLbl->text(), "Totals " + session().CurrencySymbol);
     EXPECT_EQ(screen.DetailGrid2->gridModel()->cellText(0, 2), "1099.90");
 
     screen.TrialOpt[0]->click();
+    ASSERT_NE(screen.DetailGrid, nullptr);
+    EXPECT_EQ(screen.TtlLbl->text(), "Totals " + session().CurrencySymbol);
+    EXPECT_TRUE(screen.DetailGrid2->isHidden());
     EXPECT_FALSE(screen.DetailGrid->isHidden());
     EXPECT_FALSE(screen.LedgerTotals->isHidden());
     EXPECT_TRUE(screen.LedgerTotals2->isHidden());
