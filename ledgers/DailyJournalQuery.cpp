@@ -211,8 +211,9 @@ void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
         const int c = compare(m_lines[size_t(a)], m_lines[size_t(b)]);
         return c < 0 || (c == 0 && a < b);
     };
-    // A document's date, type and serial place all its lines: the documents are sorted on one
-    // number made of the three, and only each document's few lines among themselves. That
+    // A document's date, type and serial place all its lines: the documents are sorted on their
+    // date and one number made of the other two, and only each document's few lines among
+    // themselves. That
     // takes the type's rank for its short name, which holds unless one short name begins
     // another; else every line is compared as the texts are.
     const bool byDocument = m_typesByRank && m_dateRank.size() < (size_t(1) << 24) && m_types.size() <= 256;
@@ -223,18 +224,43 @@ void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
     }
     for (DocRun &d : docs) {
         const Line &l = m_lines[d.first];
-        d.key = (static_cast<unsigned __int128>(m_dateRank[l.date]) << 88)
-              | (static_cast<unsigned __int128>(m_types[l.type].rank) << 80) | l.docKey;
+        d.key = (static_cast<unsigned __int128>(m_types[l.type].rank) << 80) | l.docKey;
     }
-    std::sort(docs.begin(), docs.end(), [](const DocRun &a, const DocRun &b) {
+    // The documents come by date within each of two runs (kept, then cancelled): they are put
+    // in their dates' order first, keeping the reading order within a date, and each date's
+    // few documents are then sorted on the rest of the key.
+    std::vector<quint32> perDate(m_dateRank.size() + 1, 0);
+    for (const DocRun &d : docs)
+        ++perDate[size_t(m_dateRank[m_lines[d.first].date]) + 1];
+    for (size_t i = 1; i < perDate.size(); ++i)
+        perDate[i] += perDate[i - 1];
+    db::LargeArray<DocRun> byDate(docs.size());
+    {
+        std::vector<quint32> next(perDate.begin(), perDate.end() - 1);
+        for (const DocRun &d : docs)
+            byDate[next[size_t(m_dateRank[m_lines[d.first].date])]++] = d;
+    }
+    const auto byKey = [](const DocRun &a, const DocRun &b) {
         return a.key < b.key || (a.key == b.key && a.first < b.first);
-    });
+    };
+    for (size_t i = 0; i + 1 < perDate.size(); ++i)
+        std::sort(byDate.begin() + qsizetype(perDate[i]), byDate.begin() + qsizetype(perDate[i + 1]), byKey);
+
+    // A document's lines differ only in their amounts.
+    const auto byAmounts = [this](int a, int b) {
+        const int c = compareAmounts(m_lines[size_t(a)], m_lines[size_t(b)]);
+        return c < 0 || (c == 0 && a < b);
+    };
     size_t at = 0;
-    for (const DocRun &d : docs) {
+    for (const DocRun &d : byDate) {
         const auto run = m_order.begin() + qsizetype(at);
         std::iota(run, run + d.count, int(d.first));
-        if (d.count > 1)
-            std::sort(run, run + d.count, byKeys);
+        if (d.count == 2) {
+            if (byAmounts(run[1], run[0]))
+                std::swap(run[0], run[1]);
+        } else if (d.count > 2) {
+            std::sort(run, run + d.count, byAmounts);
+        }
         at += d.count;
     }
 }
@@ -256,6 +282,12 @@ int DayBookRows::compare(const Line &a, const Line &b) const
                 return c;
         }
     }
+    return compareAmounts(a, b);
+}
+
+int DayBookRows::compareAmounts(const Line &a, const Line &b)
+{
+    const auto three = [](qint64 x, qint64 y) { return x < y ? -1 : y < x ? 1 : 0; };
     // Debit lines first, largest first; then credit lines (no debit), largest first. Null
     // sorts below every amount, as in the database.
     if (a.debitNull != b.debitNull)

@@ -75,6 +75,8 @@ private:
     };
     // Below 0 when a comes first in the day book, above 0 when b does, 0 when alike.
     int compare(const Line &a, const Line &b) const;
+    // The same for two lines of one document: by their amounts alone.
+    static int compareAmounts(const Line &a, const Line &b);
     void sortLines(db::LargeArray<DocRun> &docs);
     void appendText(QByteArrayView bytes);
     const Line &line(int row) const { return m_lines[size_t(m_order[size_t(row)])]; }

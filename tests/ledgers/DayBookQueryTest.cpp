@@ -44,6 +44,44 @@ TEST_F(BalancesTest, DayBookOrdersByDateReferenceTextThenDebitsAndCreditsByAmoun
                                  "JV 9:/1000"}));
 }
 
+// Documents entered out of date order, cancelled ones among them and several types on a day,
+// come in the day book's order: by date, then the reference as text ("JV 10" before "JV 9"),
+// then each document's debits and credits by amount.
+TEST_F(BalancesTest, DayBookOrdersManyDocumentsOverSeveralDaysAsTheTextsSort)
+{
+    const int types[] = {41, 32, 29, 39};
+    for (int i = 0; i < 60; ++i) {
+        const QString date = QStringLiteral("2026-11-%1").arg(1 + (i * 7) % 5, 2, 10, QLatin1Char('0'));
+        const qint64 a = 100 + i, b = 300 + i;
+        post(types[i % 4], 100 + (i * 37) % 61, date,
+             {{kRent, a, {}}, {kSupplier, {}, a + b}, {kCash, b, {}}}, i % 6 == 0);
+    }
+    db::Recordset rows = dayBookRows(db(), 1, d("2026-11-01"), d("2026-11-05"));
+    ASSERT_EQ(rows.recordCount(), 180);
+    struct Seen {
+        QString date, ref;
+        qint64 debit, credit;
+        bool operator<(const Seen &o) const
+        {
+            // Debit lines first, largest first; then the credit lines, largest first.
+            if (date != o.date || ref != o.ref)
+                return date != o.date ? date < o.date : ref.toUtf8() < o.ref.toUtf8();
+            if ((debit > 0) != (o.debit > 0))
+                return debit > 0;
+            return debit != o.debit ? debit > o.debit : credit > o.credit;
+        }
+    };
+    std::vector<Seen> seen;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        seen.push_back({rows.text("TranDate"), rows.text("TranRefShort"), rows.integer("Debit"), rows.integer("Credit")});
+    std::vector<Seen> sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 0; i < seen.size(); ++i)
+        ASSERT_TRUE(!(seen[i] < sorted[i]) && !(sorted[i] < seen[i]))
+            << i << ": " << seen[i].date.toStdString() << " " << seen[i].ref.toStdString() << " against "
+            << sorted[i].date.toStdString() << " " << sorted[i].ref.toStdString();
+}
+
 TEST_F(BalancesTest, DayBookShowsTheAccountNameStoredWithThePosting)
 {
     db().exec("UPDATE AccLevel3 SET AccName = 'Renamed' WHERE AccCode = ?", {kRent});
