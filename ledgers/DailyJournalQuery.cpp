@@ -65,6 +65,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
     rows.m_types.clear();
     rows.m_dates.clear();
     rows.m_typesByRank = true;
+    rows.m_docs.clear();
     rows.m_lines.clear();
     rows.m_order.clear();
     rows.m_textSize = 0;
@@ -107,6 +108,7 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
                                                " WHERE FYID = ? AND TranDate >= ? AND TranDate <= ?"),
                                 range).toLongLong();
         constexpr qint64 kLinesPerDocument = 4, kTextPerLine = 64;
+        rows.m_docs.reserve(size_t(documents));
         rows.m_lines.reserve(size_t(documents * kLinesPerDocument));
         rows.m_text.resize(size_t(documents * kLinesPerDocument * kTextPerLine));
     }
@@ -123,20 +125,21 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
     QHash<QByteArray, quint32> dateIndex;
     qint64 lastTranNo = 0; // no document's key: keys start at 1
     bool knownType = false;
-    Line doc{};
     // Each document's run of lines, in reading order: its lines come together.
     db::LargeArray<DocRun> docs;
     docs.reserve(size_t(documents));
     while (st.step()) {
-        Line l{};
-        l.tranNo = st.int64(0);
-        if (l.tranNo != lastTranNo) {
+        const qint64 tranNo = st.int64(0);
+        if (tranNo != lastTranNo) {
             // A document's lines come together: its date, type and serial are taken once.
-            lastTranNo = l.tranNo;
+            lastTranNo = tranNo;
             const auto type = typeIndex.constFind(st.int64(2));
             knownType = type != typeIndex.cend();
             if (!knownType)
                 continue;
+            Doc doc{};
+            doc.tranNo = tranNo;
+            doc.date = rows.m_docs.empty() ? 0 : rows.m_docs.back().date;
             const QByteArrayView date = st.utf8(1);
             if (dates.empty() || date != QByteArrayView(dates[doc.date])) {
                 const QByteArray key = date.toByteArray();
@@ -149,17 +152,17 @@ void DayBookRows::reload(db::Connection &conn, int fyid, const QDate &from, cons
             }
             doc.type = *type;
             doc.docNo = st.int64(3);
-            doc.docKey = textOrderKey(doc.docNo);
-            doc.cancel = st.int64(9);
-            docs.push_back({0, quint32(rows.m_lines.size()), 0});
+            doc.cancel = st.int64(9) != 0;
+            rows.m_docs.push_back(doc);
+            // The type's rank for its short name, then the serial as its text orders.
+            const unsigned __int128 key =
+                (static_cast<unsigned __int128>(rows.m_types[doc.type].rank) << 80) | textOrderKey(doc.docNo);
+            docs.push_back({key, quint32(rows.m_lines.size()), 0});
         } else if (!knownType) {
             continue;
         }
-        l.date = doc.date;
-        l.type = doc.type;
-        l.docNo = doc.docNo;
-        l.docKey = doc.docKey;
-        l.cancel = doc.cancel;
+        Line l{};
+        l.doc = quint32(rows.m_docs.size() - 1);
         l.accCode = st.int64(4);
         const QByteArrayView name = st.utf8(5), desc = st.utf8(6);
         l.nameAt = quint32(rows.m_textSize);
@@ -213,32 +216,27 @@ void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
     };
     // A document's date, type and serial place all its lines: the documents are sorted on their
     // date and one number made of the other two, and only each document's few lines among
-    // themselves. That
-    // takes the type's rank for its short name, which holds unless one short name begins
-    // another; else every line is compared as the texts are.
+    // themselves. That takes the type's rank for its short name, which holds unless one short
+    // name begins another; else every line is compared as the texts are.
     const bool byDocument = m_typesByRank && m_dateRank.size() < (size_t(1) << 24) && m_types.size() <= 256;
     if (!byDocument) {
         std::iota(m_order.begin(), m_order.end(), 0);
         std::sort(m_order.begin(), m_order.end(), byKeys);
         return;
     }
-    for (DocRun &d : docs) {
-        const Line &l = m_lines[d.first];
-        d.key = (static_cast<unsigned __int128>(m_types[l.type].rank) << 80) | l.docKey;
-    }
     // The documents come by date within each of two runs (kept, then cancelled): they are put
     // in their dates' order first, keeping the reading order within a date, and each date's
     // few documents are then sorted on the rest of the key.
     std::vector<quint32> perDate(m_dateRank.size() + 1, 0);
     for (const DocRun &d : docs)
-        ++perDate[size_t(m_dateRank[m_lines[d.first].date]) + 1];
+        ++perDate[size_t(m_dateRank[docOf(m_lines[d.first]).date]) + 1];
     for (size_t i = 1; i < perDate.size(); ++i)
         perDate[i] += perDate[i - 1];
     db::LargeArray<DocRun> byDate(docs.size());
     {
         std::vector<quint32> next(perDate.begin(), perDate.end() - 1);
         for (const DocRun &d : docs)
-            byDate[next[size_t(m_dateRank[m_lines[d.first].date])]++] = d;
+            byDate[next[size_t(m_dateRank[docOf(m_lines[d.first]).date])]++] = d;
     }
     const auto byKey = [](const DocRun &a, const DocRun &b) {
         return a.key < b.key || (a.key == b.key && a.first < b.first);
@@ -268,13 +266,14 @@ void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
 int DayBookRows::compare(const Line &a, const Line &b) const
 {
     const auto three = [](const auto &x, const auto &y) { return x < y ? -1 : y < x ? 1 : 0; };
-    if (a.date != b.date)
-        return three(m_dateRank[a.date], m_dateRank[b.date]);
-    if (a.type != b.type || a.docKey != b.docKey) {
+    const Doc &x = docOf(a), &y = docOf(b);
+    if (x.date != y.date)
+        return three(m_dateRank[x.date], m_dateRank[y.date]);
+    if (x.type != y.type || x.docNo != y.docNo) {
         if (m_typesByRank) {
-            if (const int c = three(m_types[a.type].rank, m_types[b.type].rank))
+            if (const int c = three(m_types[x.type].rank, m_types[y.type].rank))
                 return c;
-            if (const int c = three(a.docKey, b.docKey))
+            if (const int c = three(textOrderKey(x.docNo), textOrderKey(y.docNo)))
                 return c;
         } else {
             const QByteArray ta = shortRef(a).toUtf8(), tb = shortRef(b).toUtf8();
@@ -311,7 +310,8 @@ QString DayBookRows::text(quint32 at, quint32 size) const
 
 QString DayBookRows::shortRef(const Line &l) const
 {
-    return m_types[l.type].shortName + QLatin1Char(' ') + QString::number(l.docNo);
+    const Doc &d = docOf(l);
+    return m_types[d.type].shortName + QLatin1Char(' ') + QString::number(d.docNo);
 }
 
 QVariant DayBookRows::value(int row, int field) const
@@ -319,11 +319,12 @@ QVariant DayBookRows::value(int row, int field) const
     if (row < 0 || row >= rowCount())
         return {};
     const Line &l = line(row);
+    const Doc &d = docOf(l);
     switch (field) {
-    case TranNo: return qlonglong(l.tranNo);
-    case TranDate: return m_dates[l.date];
-    case TranType: return qlonglong(m_types[l.type].id);
-    case TranRefLong: return m_types[l.type].name + QStringLiteral(" No. ") + QString::number(l.docNo);
+    case TranNo: return qlonglong(d.tranNo);
+    case TranDate: return m_dates[d.date];
+    case TranType: return qlonglong(m_types[d.type].id);
+    case TranRefLong: return m_types[d.type].name + QStringLiteral(" No. ") + QString::number(d.docNo);
     case TranRefShort: return shortRef(l);
     case AccCode: return qlonglong(l.accCode);
     case AccName: return text(l.nameAt, l.nameSize);
@@ -331,20 +332,20 @@ QVariant DayBookRows::value(int row, int field) const
     case Debit: return l.debitNull ? QVariant() : QVariant(qlonglong(l.debit));
     case Credit: return l.creditNull ? QVariant() : QVariant(qlonglong(l.credit));
     case FYID: return qlonglong(m_fyid);
-    case Cancel: return qlonglong(l.cancel);
-    case CancelMark: return l.cancel != 0 ? QStringLiteral("Cancelled") : QString();
+    case Cancel: return qlonglong(d.cancel ? 1 : 0);
+    case CancelMark: return d.cancel ? QStringLiteral("Cancelled") : QString();
     default: return {};
     }
 }
 
 qint64 DayBookRows::tranNo(int row) const
 {
-    return row >= 0 && row < rowCount() ? line(row).tranNo : 0;
+    return row >= 0 && row < rowCount() ? docOf(line(row)).tranNo : 0;
 }
 
 int DayBookRows::tranType(int row) const
 {
-    return row >= 0 && row < rowCount() ? int(m_types[line(row).type].id) : 0;
+    return row >= 0 && row < rowCount() ? int(m_types[docOf(line(row)).type].id) : 0;
 }
 
 QString DayBookRows::tranRefLong(int row) const

@@ -60,15 +60,20 @@ private:
         QString name, shortName;
         int rank; // place of the type's short name (and its blank) in text order
     };
+    // What a document's lines share, kept once for all of them.
+    struct Doc {
+        qint64 tranNo, docNo;
+        quint32 date, type; // indexes into m_dates, m_types
+        bool cancel;
+    };
     struct Line {
-        qint64 tranNo, docNo, accCode, debit, credit, cancel;
-        unsigned __int128 docKey;        // the serial's decimal text, in text order
+        qint64 accCode, debit, credit;
+        quint32 doc;                     // index into m_docs
         quint32 nameAt, nameSize;        // AccName in m_text
         quint32 descAt, descSize;        // Desc in m_text
-        quint32 date, type;              // indexes into m_dates, m_types
         bool debitNull, creditNull;
     };
-    // A document's lines as read: from first, count of them; key orders the documents.
+    // A document's lines as read: from first, count of them; key orders the documents of a date.
     struct DocRun {
         unsigned __int128 key;
         quint32 first, count;
@@ -80,6 +85,7 @@ private:
     void sortLines(db::LargeArray<DocRun> &docs);
     void appendText(QByteArrayView bytes);
     const Line &line(int row) const { return m_lines[size_t(m_order[size_t(row)])]; }
+    const Doc &docOf(const Line &l) const { return m_docs[l.doc]; }
     QString text(quint32 at, quint32 size) const;
     QString shortRef(const Line &l) const;
 
@@ -88,6 +94,7 @@ private:
     std::vector<QString> m_dates;  // distinct TranDate texts
     std::vector<int> m_dateRank;   // text order of each of m_dates
     bool m_typesByRank = true;     // no short name and blank begins another's: ranks decide
+    db::LargeArray<Doc> m_docs;    // in reading order
     db::LargeArray<Line> m_lines;  // in reading order
     db::LargeArray<int> m_order;   // the day book's order
     db::LargeArray<db::RawByte> m_text; // the texts, in its first m_textSize bytes
