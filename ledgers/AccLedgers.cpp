@@ -172,7 +172,6 @@ void AccLedgers::DateOpt_Click()
 
 bool AccLedgers::LoadLedger()
 {
-    LedgerGrid->unbind();
     LedgerRequest request;
     request.accCode = ACodeTxt->text().trimmed().toLongLong();
     request.fyid = session.FYID;
@@ -182,8 +181,12 @@ bool AccLedgers::LoadLedger()
     LedgerQry.close();
     m_rows.reset();
     LedgerResult result;
-    if (!GuardedRead(this, [&] { result = LoadLedgerRows(session.Kevraconn, request); }))
+    // The grid keeps the last rows while the new ones are read and takes them in one change; a
+    // read that fails leaves it empty.
+    if (!GuardedRead(this, [&] { result = LoadLedgerRows(session.Kevraconn, request); })) {
+        LedgerGrid->unbind();
         return false;
+    }
     m_rows = result.rows;
     showResult(result);
     LedgerGrid->bind(std::static_pointer_cast<const GridRowSource>(m_rows));

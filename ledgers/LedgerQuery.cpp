@@ -183,7 +183,8 @@ LedgerResult LoadLedgerRows(db::Connection &conn, const LedgerRequest &request)
             lastDate = day.toByteArray();
             rows->m_dates.push_back(QString::fromUtf8(lastDate));
         }
-        const Money d = Money::fromDb(st.value(6)), c = Money::fromDb(st.value(7));
+        const bool debitNull = st.isNull(6), creditNull = st.isNull(7);
+        const Money d = Money::fromCents(debitNull ? 0 : st.int64(6)), c = Money::fromCents(creditNull ? 0 : st.int64(7));
         running += d - c;
         result.totalDr += d;
         result.totalCr += c;
@@ -193,8 +194,8 @@ LedgerResult LoadLedgerRows(db::Connection &conn, const LedgerRequest &request)
         line.serial = st.int64(8);
         line.debit = d.cents();
         line.credit = c.cents();
-        line.debitNull = st.isNull(6);
-        line.creditNull = st.isNull(7);
+        line.debitNull = debitNull;
+        line.creditNull = creditNull;
         line.balance = running.cents();
         keepText(st.utf8(3), line.d1At, line.d1Size);
         keepText(st.utf8(5), line.descAt, line.descSize);
