@@ -100,11 +100,12 @@ std::shared_ptr<const AgingList> LoadAging(db::Connection &conn, int fyid, const
         }
         line.party = *p;
         line.cancel = st.int64(6);
+        // Amounts are whole cents; a Null one reads 0.
         line.amountNull = st.isNull(7);
-        line.amount = Money::fromDb(st.value(7)).cents();
+        line.amount = line.amountNull ? 0 : st.int64(7);
         line.paidNull = st.isNull(8);
-        line.paid = Money::fromDb(st.value(8)).cents();
-        line.balance = Money::fromDb(st.value(9)).cents();
+        line.paid = line.paidNull ? 0 : st.int64(8);
+        line.balance = st.isNull(9) ? 0 : st.int64(9);
         line.daysNull = st.isNull(10);
         line.days = line.daysNull ? 0 : st.int64(10);
         line.ten = line.thirty = -1;
