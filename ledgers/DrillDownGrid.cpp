@@ -154,6 +154,9 @@ DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new 
     setVerticalHeader(new RowNumbers(this));
     setModel(m_model);
     ui::ChooseWholeRows(this);
+    // A row is one line: a long description is cut with "..." at its column's edge, not at the
+    // last word that fits, which leaves room unused.
+    setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(18);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now) { onCurrentChanged(now); });

@@ -121,6 +121,9 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
     grid->setModel(model);
     ui::ChooseWholeRows(grid);
     grid->verticalHeader()->setDefaultSectionSize(18);
+    // A row is one line: a long text is cut with "..." at its column's edge, not at the last
+    // word that fits, which leaves room unused.
+    grid->setWordWrap(false);
     // Customer, bank and employee names run long; their columns share the room the figures leave, each
     // up to its longest name, so that a long name is cut rather than pushing an amount out of
     // view. The widest other text column takes what they leave.
