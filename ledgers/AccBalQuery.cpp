@@ -143,7 +143,12 @@ QString accountColumns(const AccBalSelection &sel)
 
 } // namespace
 
-db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+namespace {
+
+// The six-column rows; with forms, also the two-column rows and both forms' totals, from the
+// same pass.
+db::Recordset readBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel,
+                           AccBalForms *forms)
 {
     QVariantList params = periodParams(period);
     const QString cond = selectionCondition(sel, params);
@@ -182,22 +187,53 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
     const auto side = [&](qint64 diff) { return diff < 0 ? creditSide : debitSide; };
     db::Statement st(conn, sql);
     st.bindAll(params);
-    std::vector<db::Recordset::Row> rows;
+    std::vector<db::Recordset::Row> rows, twoRows;
+    const QVariant none;
     while (st.step()) {
         const qint64 oDebits = st.int64(4), oCredits = st.int64(5), cDebits = st.int64(6), cCredits = st.int64(7);
         const qint64 opening = oDebits - oCredits, closing = cDebits - cCredits;
+        const QVariant code = st.value(0), name = st.value(1), level1 = st.value(2), level2 = st.value(3);
         db::Recordset::Row row;
         row.reserve(columns.size());
-        row << st.value(0) << st.value(1) << qlonglong(opening) << qlonglong(std::abs(opening)) << side(opening)
+        row << code << name << qlonglong(opening) << qlonglong(std::abs(opening)) << side(opening)
             << qlonglong(cDebits - oDebits) << qlonglong(cCredits - oCredits) << qlonglong(closing)
-            << qlonglong(std::abs(closing)) << side(closing) << st.value(2) << st.value(3) << qlonglong(cDebits)
+            << qlonglong(std::abs(closing)) << side(closing) << level1 << level2 << qlonglong(cDebits)
             << qlonglong(cCredits);
         if (customers)
             for (int i = 8; i < 13; ++i)
                 row << st.value(i);
         rows.push_back(std::move(row));
+        if (!forms)
+            continue;
+        SixColumnTotals &six = forms->sixTotals;
+        six.odiff += Money::fromCents(opening);
+        six.debits += Money::fromCents(cDebits - oDebits);
+        six.credits += Money::fromCents(cCredits - oCredits);
+        six.cdiff += Money::fromCents(closing);
+        // The sums up to To are an account's net balance: one not at zero is a two-column row.
+        if (closing == 0)
+            continue;
+        const qint64 debit = std::max<qint64>(closing, 0), credit = std::max<qint64>(-closing, 0);
+        twoRows.push_back({code, name, level1, level2, qlonglong(cDebits), qlonglong(cCredits), qlonglong(closing),
+                           closing > 0 ? QVariant(qlonglong(debit)) : none,
+                           closing < 0 ? QVariant(qlonglong(credit)) : none, qlonglong(debit), qlonglong(credit)});
+        forms->twoTotals.debits += Money::fromCents(debit);
+        forms->twoTotals.credits += Money::fromCents(credit);
     }
+    if (forms)
+        forms->two = db::Recordset({QStringLiteral("AccCode"), QStringLiteral("AccName"), QStringLiteral("Level1ID"),
+                                    QStringLiteral("Level2ID"), QStringLiteral("Debit1"), QStringLiteral("Credit1"),
+                                    QStringLiteral("Diff"), QStringLiteral("Debits"), QStringLiteral("Credits"),
+                                    QStringLiteral("Debits2"), QStringLiteral("Credits2")},
+                                   std::move(twoRows));
     return db::Recordset(std::move(columns), std::move(rows));
+}
+
+} // namespace
+
+db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
+{
+    return readBalances(conn, period, sel, nullptr);
 }
 
 db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel)
@@ -239,28 +275,7 @@ AccBalForms bothBalanceForms(db::Connection &conn, const AccBalPeriod &period, c
     // an account whose closing balance is not zero is listed by it: those sums are the two-column
     // rows, so the postings are read once for both forms.
     AccBalForms forms;
-    forms.six = sixColumnBalances(conn, period, sel);
-    const db::Recordset &six = forms.six;
-    const auto column = [&six](const char *name) { return six.columnIndex(QLatin1String(name)); };
-    const int code = column("AccCode"), name = column("AccName"), level1 = column("Level1ID"),
-              level2 = column("Level2ID"), debits = column("CDebits"), credits = column("CCredits");
-    std::vector<db::Recordset::Row> rows;
-    for (int r = 0; r < six.recordCount(); ++r) {
-        const qint64 debit = six.cell(r, debits).toLongLong(), credit = six.cell(r, credits).toLongLong();
-        if (debit == credit)
-            continue;
-        const qint64 diff = debit - credit;
-        const QVariant none;
-        rows.push_back({six.cell(r, code), six.cell(r, name), six.cell(r, level1), six.cell(r, level2),
-                        qlonglong(debit), qlonglong(credit), qlonglong(diff),
-                        diff > 0 ? QVariant(qlonglong(diff)) : none, diff < 0 ? QVariant(qlonglong(-diff)) : none,
-                        qlonglong(std::max<qint64>(diff, 0)), qlonglong(std::max<qint64>(-diff, 0))});
-    }
-    forms.two = db::Recordset({QStringLiteral("AccCode"), QStringLiteral("AccName"), QStringLiteral("Level1ID"),
-                               QStringLiteral("Level2ID"), QStringLiteral("Debit1"), QStringLiteral("Credit1"),
-                               QStringLiteral("Diff"), QStringLiteral("Debits"), QStringLiteral("Credits"),
-                               QStringLiteral("Debits2"), QStringLiteral("Credits2")},
-                              std::move(rows));
+    forms.six = readBalances(conn, period, sel, &forms);
     return forms;
 }
 

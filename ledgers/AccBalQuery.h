@@ -59,11 +59,6 @@ db::Recordset sixColumnBalances(db::Connection &conn, const AccBalPeriod &period
 db::Recordset twoColumnBalances(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel);
 // Both forms from one pass over the postings, for a screen that holds both: the rows of
 // sixColumnBalances and of twoColumnBalances, the latter made from the former's closing sums.
-struct AccBalForms {
-    db::Recordset six, two;
-};
-AccBalForms bothBalanceForms(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel);
-
 // Sums of a six-column list, walked on a clone so the caller's row stays where it is.
 struct SixColumnTotals {
     Money odiff, debits, credits, cdiff;
@@ -74,6 +69,14 @@ struct TwoColumnTotals {
     Money debits, credits;
 };
 TwoColumnTotals sumTwoColumns(const db::Recordset &rows);
+
+// Both forms and their totals, as sumSixColumns and sumTwoColumns give them.
+struct AccBalForms {
+    db::Recordset six, two;
+    SixColumnTotals sixTotals;
+    TwoColumnTotals twoTotals;
+};
+AccBalForms bothBalanceForms(db::Connection &conn, const AccBalPeriod &period, const AccBalSelection &sel);
 
 // The side of a balance: "Credit" below 0, "Debit" otherwise.
 QString balanceSide(Money diff);

@@ -338,12 +338,11 @@ bool AccBalances::LoadBalances()
     BalancesQry2 = forms.two;
     m_bound = {false, false};
     bindShownForm(!DetailGrid || DetailGrid->isHidden() ? 1 : 0);
-    m_sixTotals = sumSixColumns(BalancesQry);
+    m_sixTotals = forms.sixTotals;
     showSixColumnTotals();
 
-    const TwoColumnTotals two = sumTwoColumns(BalancesQry2);
-    TDr->setText(totalText(two.debits));
-    TCr->setText(totalText(two.credits));
+    TDr->setText(totalText(forms.twoTotals.debits));
+    TCr->setText(totalText(forms.twoTotals.credits));
     return true;
 }
 

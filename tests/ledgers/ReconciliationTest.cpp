@@ -321,6 +321,14 @@ TEST_F(Reconciliation, BothFormsFromOnePassAreTheRowsOfTheTwoQueries)
             const db::Recordset two = twoColumnBalances(db(), period, sel);
             same(forms.six, sixColumnBalances(db(), period, sel));
             same(forms.two, two);
+            // The totals made as the rows were read are the rows' sums.
+            const SixColumnTotals six = sumSixColumns(forms.six);
+            EXPECT_EQ(forms.sixTotals.odiff.cents(), six.odiff.cents());
+            EXPECT_EQ(forms.sixTotals.debits.cents(), six.debits.cents());
+            EXPECT_EQ(forms.sixTotals.credits.cents(), six.credits.cents());
+            EXPECT_EQ(forms.sixTotals.cdiff.cents(), six.cdiff.cents());
+            EXPECT_EQ(forms.twoTotals.debits.cents(), sumTwoColumns(two).debits.cents());
+            EXPECT_EQ(forms.twoTotals.credits.cents(), sumTwoColumns(two).credits.cents());
             twoRows += two.recordCount();
             sixOnly += forms.six.recordCount() - two.recordCount();
         }
