@@ -2,6 +2,7 @@
 
 #include "common/db/Money.h"
 #include "common/text/Format.h"
+#include "common/ui/ReportCellDelegate.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/FocusChain.h"
 
@@ -157,6 +158,7 @@ DrillDownGrid::DrillDownGrid(QWidget *parent) : QTableView(parent), m_model(new 
     // A row is one line: a long description is cut with "..." at its column's edge, not at the
     // last word that fits, which leaves room unused.
     setWordWrap(false);
+    setItemDelegate(new ui::ReportCellDelegate(this));
     verticalHeader()->setDefaultSectionSize(18);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &now) { onCurrentChanged(now); });

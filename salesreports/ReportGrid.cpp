@@ -1,6 +1,7 @@
 #include "salesreports/ReportGrid.h"
 
 #include "common/text/Format.h"
+#include "common/ui/ReportCellDelegate.h"
 #include "common/ui/AmountBox.h"
 #include "common/ui/GridColumns.h"
 #include "common/ui/FocusChain.h"
@@ -124,6 +125,7 @@ QTableView *MakeReportGrid(ReportGridModel *model, QWidget *parent)
     // A row is one line: a long text is cut with "..." at its column's edge, not at the last
     // word that fits, which leaves room unused.
     grid->setWordWrap(false);
+    grid->setItemDelegate(new ui::ReportCellDelegate(grid));
     // Customer, bank and employee names run long; their columns share the room the figures leave, each
     // up to its longest name, so that a long name is cut rather than pushing an amount out of
     // view. The widest other text column takes what they leave.
