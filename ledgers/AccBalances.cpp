@@ -410,7 +410,7 @@ void AccBalances::ExcelBttn_Click()
         sheet.addRows(BalancesQry, {"acccode", "accname", "obalance", "ostatus", "debits", "credits", "cbalance",
                                     "cstatus"});
         // The opening and closing totals are amounts with their side beside them, as on each row.
-        const SixColumnTotals six = sumSixColumns(BalancesQry);
+        const SixColumnTotals &six = m_sixTotals;
         sheet.totals = {"",
                         "",
                         totalText(six.odiff.abs()),

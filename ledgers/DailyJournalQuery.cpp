@@ -218,7 +218,7 @@ void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
     // date and one number made of the other two, and only each document's few lines among
     // themselves. That takes the type's rank for its short name, which holds unless one short
     // name begins another; else every line is compared as the texts are.
-    const bool byDocument = m_typesByRank && m_dateRank.size() < (size_t(1) << 24) && m_types.size() <= 256;
+    const bool byDocument = m_typesByRank && m_types.size() <= 256;
     if (!byDocument) {
         std::iota(m_order.begin(), m_order.end(), 0);
         std::sort(m_order.begin(), m_order.end(), byKeys);
@@ -253,12 +253,8 @@ void DayBookRows::sortLines(db::LargeArray<DocRun> &docs)
     for (const DocRun &d : byDate) {
         const auto run = m_order.begin() + qsizetype(at);
         std::iota(run, run + d.count, int(d.first));
-        if (d.count == 2) {
-            if (byAmounts(run[1], run[0]))
-                std::swap(run[0], run[1]);
-        } else if (d.count > 2) {
+        if (d.count > 1)
             std::sort(run, run + d.count, byAmounts);
-        }
         at += d.count;
     }
 }
