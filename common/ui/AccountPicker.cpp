@@ -425,8 +425,15 @@ bool AccountPicker::eventFilter(QObject *watched, QEvent *event)
     VoucherLineGrid *grid = m_grid.grid;
     const bool editor = m_gridEditor && watched == m_gridEditor;
     if (grid && (editor || watched == grid)) {
-        if (type == QEvent::KeyPress)
+        if (type == QEvent::KeyPress) {
+            // Esc ends the cell's edit, or is pressed with none: the list goes with it, and the
+            // key goes on to put the cell's code back.
+            if (key == Qt::Key_Escape) {
+                hideList();
+                return false;
+            }
             return (key == Qt::Key_Up || key == Qt::Key_Down) && EnterPickList();
+        }
         const QModelIndex current = grid->currentIndex();
         if (!current.isValid() || current.column() != grid->lineModel()->codeColumn())
             return false;

@@ -211,6 +211,29 @@ TEST_F(WidgetTest, GridCodeEditOpensTheListUnderEarlyRowsAndOverLaterOnes)
     }
 }
 
+// Esc ends the cell's edit, putting its code back, and the list goes with it; it stays away
+// for as long as the cell is not edited again.
+TEST_F(WidgetTest, EscInTheGridHidesTheListWithTheEdit)
+{
+    focus(Grid);
+    Lines->setData(Lines->index(0, 0), QStringLiteral("11001001"));
+    Grid->setCurrentIndex(Lines->index(0, 0));
+    QTest::keyClick(Grid, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, Grid);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, '9');
+    ASSERT_TRUE(Picker->listShown());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Lines->accCode(0), 11001001);
+    EXPECT_FALSE(Picker->listShown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Picker->listShown());
+    EXPECT_TRUE(Grid->hasFocus());
+}
+
 TEST_F(WidgetTest, TypingInTheGridFiltersAllAccountsAndTheListFillsTheRow)
 {
     focus(Grid);
